@@ -2,11 +2,15 @@
 
 #include "inpatient/schema.h"
 #include "frame/core/modules.h"
+#include "inpatient/masters.h"
 
 namespace inpatient {
 
 void registerSchema() {
-    frame::Modules::instance().addSchema(QStringLiteral("inpatient"), [](db::Schema &schema) { declareTables(schema); });
+    frame::Modules::instance().addSchema(QStringLiteral("inpatient"), [](db::Schema &schema) {
+        declareTables(schema);
+        declareKeptNames(schema);
+    });
 }
 
 }  // namespace inpatient

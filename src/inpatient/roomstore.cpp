@@ -1,5 +1,8 @@
 #include "inpatient/roomstore.h"
 
+#include "frame/data/masteruses.h"
+#include "frame/data/shownrecord.h"
+#include "inpatient/masters.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "reports/inpatient/rptBeds.h"
@@ -47,25 +50,36 @@ std::optional<Refusal> heldAsLoaded(const LoadedRow &read, const frame::RecordSh
 // The parent a row is saved under, as its list shows it.
 QString shownAs(const QString &shown, qint64 number) { return shown.simplified().isEmpty() ? QString::number(number) : shown.simplified(); }
 
-QList<frame::MasterUse> typeUses(qint64 type) {
-    return {use(QStringLiteral("select count(*) from Rooms where RTID = ?"), {type}, "The selected room Type is in use. Cannot delete it."),
-            use(QStringLiteral("select count(*) from Admissions where RTID = ?"), {type}, "The selected room Type is in use. Cannot delete it.")};
+const char *const TypeInUse = "The selected room Type is in use. Cannot delete it.";
+const char *const RoomInUse = "The selected room is in use. Cannot delete it.";
+const char *const RoomNumberInUse = "The selected room  is in use. Cannot delete it.";
+const char *const BedInUse = "The selected Bed is in use. Cannot delete it.";
+const char *const BedNumberInUse = "The selected Bed  is in use. Cannot delete it.";
+
+// The deletes of the rows as the screen's grids show them (`shown`: the row's name there). What
+// names a row is its master's list; the screen's refusals tell a room's beds and a stay of the
+// room's number apart, and a bed's own stays and its occupant from a stay of its number.
+frame::MasterDelete typeDelete(qint64 type, const QString &shown) {
+    return {.master = roomTypeTable(), .key = {type}, .shown = shown,
+            .shownRecordName = frame::shownRecord(QStringLiteral("Room type"), type, shown), .inUse = deleteRefusal(TypeInUse)};
 }
 
 // A room number used by any stay, of whatever type, keeps the room.
-QList<frame::MasterUse> roomUses(qint64 type, qint64 room) {
-    return {use(QStringLiteral("select count(*) from Beds where RTID = ? and RoomID = ?"), {type, room},
-                "The selected room is in use. Cannot delete it."),
-            use(QStringLiteral("select count(*) from Admissions where RoomID = ?"), {room}, "The selected room  is in use. Cannot delete it.")};
+frame::MasterDelete roomDelete(qint64 type, qint64 room, const QString &shown) {
+    return {.master = roomTable(), .key = {type, room}, .shown = shown,
+            .shownRecordName = frame::shownRecord(QStringLiteral("Room"), room, shown) + QStringLiteral(" of room type %1").arg(type),
+            .inUse = deleteRefusal(RoomInUse),
+            .uses = {frame::referenceUse(roomTable(), QStringLiteral("Beds"), {type, room}, deleteRefusal(RoomInUse)),
+                     use(QStringLiteral("select count(*) from Admissions where RoomID = ?"), {room}, RoomNumberInUse)}};
 }
 
-// A bed number used by any stay keeps the bed; so does a patient in it, whose stays were removed
-// by hand.
-QList<frame::MasterUse> bedUses(qint64 type, qint64 room, qint64 bed) {
-    return {use(QStringLiteral("select count(*) from Admissions where RTID = ? and RoomID = ? and BedID = ?"), {type, room, bed},
-                "The selected Bed is in use. Cannot delete it."),
-            use(QStringLiteral("select count(*) from Admissions where BedID = ?"), {bed}, "The selected Bed  is in use. Cannot delete it."),
-            use(QStringLiteral("select count(*) from Beds where BedID = ? and PID <> 0"), {bed}, "The selected Bed is in use. Cannot delete it.")};
+// A stay of the bed number in any room keeps the bed; so does a patient in it, whose stays were
+// removed by hand.
+frame::MasterDelete bedDelete(qint64 type, qint64 room, qint64 bed, const QString &shown) {
+    return {.master = bedTable(), .key = {bed}, .shown = shown, .shownRecordName = frame::shownRecord(QStringLiteral("Bed"), bed, shown),
+            .inUse = deleteRefusal(BedNumberInUse),
+            .uses = {use(QStringLiteral("select count(*) from Admissions where RTID = ? and RoomID = ? and BedID = ?"), {type, room, bed}, BedInUse),
+                     use(QStringLiteral("select count(*) from Beds where BedID = ? and PID <> 0"), {bed}, BedInUse)}};
 }
 
 }  // namespace
@@ -238,29 +252,20 @@ RoomStore::Saved RoomStore::saveBed(const BedEntry &bed, bool mayRewrite) {
     return saved;
 }
 
-std::optional<Refusal> RoomStore::firstUse(const QList<frame::MasterUse> &uses) {
-    for (const frame::MasterUse &u : uses)
-        if (count(m_connection, u.count.sql, u.count.params) > 0) return u.refusal;
-    return std::nullopt;
+std::optional<Refusal> RoomStore::typeInUse(qint64 type) { return frame::usesRefusal(typeDelete(type, {}), m_connection); }
+std::optional<Refusal> RoomStore::roomInUse(qint64 type, qint64 room) { return frame::usesRefusal(roomDelete(type, room, {}), m_connection); }
+std::optional<Refusal> RoomStore::bedInUse(qint64 type, qint64 room, qint64 bed) {
+    return frame::usesRefusal(bedDelete(type, room, bed, {}), m_connection);
 }
 
-std::optional<Refusal> RoomStore::typeInUse(qint64 type) { return firstUse(typeUses(type)); }
-std::optional<Refusal> RoomStore::roomInUse(qint64 type, qint64 room) { return firstUse(roomUses(type, room)); }
-std::optional<Refusal> RoomStore::bedInUse(qint64 type, qint64 room, qint64 bed) { return firstUse(bedUses(type, room, bed)); }
+frame::MasterRemoval RoomStore::removeType(qint64 type, const QString &shown) { return frame::removeMaster(typeDelete(type, shown), m_connection); }
 
-frame::MasterRemoval RoomStore::removeType(qint64 type) {
-    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("RoomTypes"), QStringLiteral("RTID"), type), typeUses(type), m_connection);
+frame::MasterRemoval RoomStore::removeRoom(qint64 type, qint64 room, const QString &shown) {
+    return frame::removeMaster(roomDelete(type, room, shown), m_connection);
 }
 
-frame::MasterRemoval RoomStore::removeRoom(qint64 type, qint64 room) {
-    return frame::removeMaster(frame::RecordKey{QStringLiteral("Rooms"), {QStringLiteral("RTID"), QStringLiteral("RoomID")}, {type, room}},
-                               roomUses(type, room), m_connection);
-}
-
-frame::MasterRemoval RoomStore::removeBed(qint64 type, qint64 room, qint64 bed) {
-    return frame::removeMaster(
-        frame::RecordKey{QStringLiteral("Beds"), {QStringLiteral("RTID"), QStringLiteral("RoomID"), QStringLiteral("BedID")}, {type, room, bed}},
-        bedUses(type, room, bed), m_connection);
+frame::MasterRemoval RoomStore::removeBed(qint64 type, qint64 room, qint64 bed, const QString &shown) {
+    return frame::removeMaster(bedDelete(type, room, bed, shown), m_connection);
 }
 
 reports::ReportRequest RoomStore::report(List list, const QDate &today, bool heading) {

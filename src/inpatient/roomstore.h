@@ -102,17 +102,18 @@ public:
     std::optional<Refusal> typeInUse(qint64 type);
     std::optional<Refusal> roomInUse(qint64 type, qint64 room);
     std::optional<Refusal> bedInUse(qint64 type, qint64 room, qint64 bed);
-    // Nothing refused and nothing removed: another desk deleted the row already.
-    frame::MasterRemoval removeType(qint64 type);
-    frame::MasterRemoval removeRoom(qint64 type, qint64 room);
-    frame::MasterRemoval removeBed(qint64 type, qint64 room, qint64 bed);
+    // The row as its grid showed it (`shown`: its name there; empty: the numbers alone tell it),
+    // refused while anything names it (inpatient::roomTypeTable and the others) and when the row
+    // now under its number is one made after the shown one was deleted. Nothing refused and
+    // nothing removed: another desk deleted the row already.
+    frame::MasterRemoval removeType(qint64 type, const QString &shown = {});
+    frame::MasterRemoval removeRoom(qint64 type, qint64 room, const QString &shown = {});
+    frame::MasterRemoval removeBed(qint64 type, qint64 room, qint64 bed, const QString &shown = {});
 
     enum class List { Types, Rooms, Beds };
     static reports::ReportRequest report(List list, const QDate &today, bool heading);
 
 private:
-    std::optional<Refusal> firstUse(const QList<frame::MasterUse> &uses);
-
     db::Connection &m_connection;
 };
 

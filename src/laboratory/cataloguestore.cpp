@@ -2,8 +2,10 @@
 
 #include <QSet>
 
+#include "frame/data/masteruses.h"
 #include "frame/ledger/accountids.h"
 #include "laboratory/heldsave.h"
+#include "laboratory/masters.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/statement.h"
@@ -58,6 +60,12 @@ frame::NamedRecord namedTest(const QString &code, const QString &field) {
 frame::NamedRecord namedGroup(qint64 hid, const QString &name, const QString &field) {
     return frame::namedRecord(frame::RecordKey::of(QStringLiteral("TestRepHeading"), QStringLiteral("HID"), hid),
                               captioned(QStringLiteral("Report heading"), hid, name), field);
+}
+
+// The delete of a test as its list showed it (`shown`: its name there).
+frame::MasterDelete testDelete(const QString &code, const QString &shown) {
+    return {.master = testTable(), .key = {code.trimmed()}, .shown = shown, .shownRecordName = (testName(code) + u' ' + shown.trimmed()).trimmed(),
+            .inUse = frame::Refusal{{}, TestInUseText, QStringLiteral("Delete")}};
 }
 
 // The group and the account title a test's header names; none chosen names nothing.
@@ -360,29 +368,17 @@ db::Statement CatalogueStore::sheet(const QString &code) {
             {code.trimmed()}};
 }
 
-db::Statement CatalogueStore::uses(const QString &code) {
-    return {QStringLiteral("select case when exists (select 1 from LabTest where Code = ?) "
-                           "or exists (select 1 from PAccount where ActNo = ? and CODE = ?) then 1 else 0 end"),
-            {code.trimmed(), frame::LabTestsAccount, code.trimmed()}};
-}
+bool CatalogueStore::inUse(const QString &code) { return frame::usesRefusal(testDelete(code, {}), m_db).has_value(); }
 
-bool CatalogueStore::inUse(const QString &code) {
-    const db::Statement count = uses(code);
-    return m_db.scalar(count.sql, count.params).toInt() != 0;
-}
-
-TestDeleted CatalogueStore::deleteTest(const QString &code) {
+frame::MasterRemoval CatalogueStore::deleteTest(const QString &code, const QString &shown) {
     const QString c = code.trimmed();
     // The row is held before the count: an order saving this test holds it until its result
     // lines are written, and the count must see them.
-    const frame::MasterRemoval removal = frame::removeMaster(
-        frame::RecordKey::of(QStringLiteral("TMain"), QStringLiteral("CODE"), c), {{uses(c), frame::Refusal{{}, TestInUseText, QStringLiteral("Delete")}}},
-        m_db, [&] {
-            // The sheet goes with the test: a test created later under the code starts empty.
-            m_db.execute(QStringLiteral("delete from TDes where CODE = ?"), {c});
-            m_db.execute(QStringLiteral("delete from THeading where Code = ?"), {c});
-        });
-    return removal.refusal ? TestDeleted::InUse : TestDeleted::Deleted;
+    return frame::removeMaster(testDelete(c, shown), m_db, [&] {
+        // The sheet and the formula go with the test: a test created later under the code starts empty.
+        for (const char *table : {"TDes", "THeading", "TestChemicals"})
+            m_db.execute(QStringLiteral("delete from %1 where CODE = ?").arg(QLatin1String(table)), {c});
+    });
 }
 
 db::Statement CatalogueStore::groups() { return {QStringLiteral("select HID, HeadName from TestRepHeading order by HID"), {}}; }
@@ -415,10 +411,11 @@ std::optional<QString> CatalogueStore::groupName(qint64 hid) {
     return r.value(0).toString();
 }
 
-frame::MasterRemoval CatalogueStore::deleteGroup(qint64 hid) {
-    const frame::MasterUse tests{{QStringLiteral("select count(*) from TMain where HID = ?"), {hid}},
-                                 frame::Refusal{{}, GroupInUseText, QStringLiteral("Delete")}};
-    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("TestRepHeading"), QStringLiteral("HID"), hid), {tests}, m_db);
+frame::MasterRemoval CatalogueStore::deleteGroup(qint64 hid, const QString &shown) {
+    return frame::removeMaster({.master = testGroupTable(), .key = {hid}, .shown = shown,
+                                .shownRecordName = captioned(QStringLiteral("Report heading"), hid, shown),
+                                .inUse = frame::Refusal{{}, GroupInUseText, QStringLiteral("Delete")}},
+                               m_db);
 }
 
 db::Statement CatalogueStore::groupTests(qint64 hid, const QString &filter) const {

@@ -106,7 +106,6 @@ struct LineRow {
 };
 
 enum class TestSearch { None, Code, Name };
-enum class TestDeleted { Deleted, InUse };
 
 // The boxes a refusal of the test tabs sends the focus to.
 struct TestBoxes {
@@ -174,11 +173,14 @@ public:
     db::Statement testList(TestSearch by, const QString &text, const QString &layout) const;
     // The test's headings and lines (QTestGroup).
     static db::Statement sheet(const QString &code);
-    // Whether an order line or a laboratory charge names the test.
+    // Whether anything names the test (laboratory::testTable): an order line, an alert, a
+    // laboratory charge.
     bool inUse(const QString &code);
-    // Removes the test with its headings and lines, unless something names it (TestInUseText);
-    // the test's row held before the count.
-    TestDeleted deleteTest(const QString &code);
+    // Removes the test as its list showed it (`shown`: its name there; empty: the code alone
+    // tells it) with its headings, lines and formula, unless something names it (TestInUseText),
+    // the test's row held before the count; refused too when the test now under the code is one
+    // made after the shown one was deleted.
+    frame::MasterRemoval deleteTest(const QString &code, const QString &shown = {});
 
     // Report groups.
     static db::Statement groups();       // HID, HeadName by number
@@ -190,9 +192,11 @@ public:
     bool groupExists(qint64 hid);
     // The group's name; none when there is no such group.
     std::optional<QString> groupName(qint64 hid);
-    // Removes the group unless a test names it (GroupInUseText); not removed, without a
-    // refusal, when another desk removed it already.
-    frame::MasterRemoval deleteGroup(qint64 hid);
+    // Removes the group as its screen showed it (`shown`: its name there; empty: the number alone
+    // tells it) unless a test names it (GroupInUseText), or the group now under the number is one
+    // made after the shown one was deleted; not removed, without a refusal, when another desk
+    // removed it already.
+    frame::MasterRemoval deleteGroup(qint64 hid, const QString &shown = {});
     // SNO, Code, Name, HID, POP of the group's tests whose name starts with the filter.
     db::Statement groupTests(qint64 hid, const QString &filter) const;
     // SNO, Code, Name, Price, HID of the other groups' tests whose name starts with the filter.
@@ -217,8 +221,6 @@ public:
     static db::Statement groupedExport(const QStringList &groupNames);
 
 private:
-    // Not 0 while an order line or a laboratory charge names the test.
-    static db::Statement uses(const QString &code);
     // A test just saved: its SNO and read, with the read of its line (single-line tests).
     SavedTest savedTest(const QString &code, frame::RecordRead line);
     // The condition and values of the print order's rows.

@@ -1,5 +1,6 @@
 #include "laboratory/dictionarystore.h"
 
+#include "laboratory/masters.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 
@@ -29,8 +30,9 @@ bool DictionaryStore::add(PhraseGroup group, const QString &phrase) {
     return added;
 }
 
-void DictionaryStore::remove(PhraseGroup group, qint64 id) {
-    m_db.execute(QStringLiteral("delete from Dictionary where GRP = ? and ID = ?"), {int(group), id});
+frame::MasterRemoval DictionaryStore::remove(qint64 id, const QString &shown) {
+    return frame::removeMaster({.master = phraseTable(), .key = {id}, .shown = shown, .shownRecordName = QStringLiteral("Phrase ") + shown.trimmed()},
+                               m_db);
 }
 
 }  // namespace laboratory

@@ -7,6 +7,7 @@
 //   frame::FillGrid(store.phrases(laboratory::PhraseGroup::Vocabulary, searchText), grdVocabulary);
 #include <QString>
 
+#include "frame/data/namedrecords.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
@@ -23,8 +24,9 @@ public:
     // Stores the trimmed phrase in the group once; a blank phrase is not stored (an empty
     // positive or negative word would match every blank result). False when nothing was added.
     bool add(PhraseGroup group, const QString &phrase);
-    // Removes the phrase of that ID from the group only.
-    void remove(PhraseGroup group, qint64 id);
+    // Removes the phrase of that ID as its list showed it (`shown`), held first: nothing names a
+    // phrase. Refused, nothing removed, when the ID names another phrase now.
+    frame::MasterRemoval remove(qint64 id, const QString &shown = {});
 
 private:
     db::Connection &m_db;

@@ -2,6 +2,7 @@
 
 #include "laboratory/schema.h"
 #include "frame/core/modules.h"
+#include "laboratory/masters.h"
 
 namespace laboratory {
 
@@ -13,6 +14,7 @@ void registerSchema() {
         declareResultViews(schema);
         declareChemicalViews(schema);
         declareReportViews(schema);
+        declareKeptNames(schema);
     });
 }
 

@@ -1,7 +1,10 @@
 #include "reception/departmentstore.h"
 
+#include "frame/data/masteruses.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/money.h"
 #include "platform/db/numbering.h"
+#include "reception/masters.h"
 #include "reports/reception/rptDepartments.h"
 
 namespace reception {
@@ -11,14 +14,13 @@ namespace {
 const QString Departments = QStringLiteral("Departments");
 const QString DepartmentTitle = QStringLiteral("Department");
 
-// What names a department: its staff, its visits and its consultants' assignments.
-QList<frame::MasterUse> departmentUses(qint64 depId) {
-    const frame::Refusal used{{}, QStringLiteral("There are some records attached to this department. Cannot be deleted."),
-                              QStringLiteral("Records")};
-    QList<frame::MasterUse> uses;
-    for (const char *table : {"Staff", "PHistory", "DepReg"})
-        uses.append({{QStringLiteral("select count(*) from %1 where DepID = ?").arg(QLatin1String(table)), {depId}}, used});
-    return uses;
+// The delete of the department its screen shows, refused while anything names it.
+frame::MasterDelete departmentDelete(qint64 depId, const QString &shown) {
+    return {.master = departmentTable(),
+            .key = {depId},
+            .shown = shown,
+            .shownRecordName = frame::shownRecord(DepartmentTitle, depId, shown),
+            .inUse = {{}, QStringLiteral("There are some records attached to this department. Cannot be deleted."), QStringLiteral("Records")}};
 }
 
 }  // namespace
@@ -85,15 +87,11 @@ DepartmentStore::SaveResult DepartmentStore::save(qint64 depId, const QString &n
     return result;
 }
 
-std::optional<Refusal> DepartmentStore::remove(qint64 depId) {
-    return frame::removeMaster(frame::RecordKey::of(Departments, QStringLiteral("DepID"), depId), departmentUses(depId), m_connection).refusal;
+std::optional<Refusal> DepartmentStore::remove(qint64 depId, const QString &shown) {
+    return frame::removeMaster(departmentDelete(depId, shown), m_connection).refusal;
 }
 
-std::optional<Refusal> DepartmentStore::inUse(qint64 depId) {
-    for (const frame::MasterUse &use : departmentUses(depId))
-        if (m_connection.scalar(use.count.sql, use.count.params).toLongLong() > 0) return use.refusal;
-    return std::nullopt;
-}
+std::optional<Refusal> DepartmentStore::inUse(qint64 depId) { return frame::usesRefusal(departmentDelete(depId, {}), m_connection); }
 
 db::Statement DepartmentStore::consultantsOf(qint64 depId) {
     return {QStringLiteral("select DepReg.EID, Staff.EmpName, Staff.CFee from DepReg inner join Staff on DepReg.EID = Staff.EID "

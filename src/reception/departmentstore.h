@@ -39,9 +39,12 @@ public:
         qint64 depId = 0;
     };
     SaveResult save(qint64 depId, const QString &name, bool mayRename, const frame::RecordRead &read = {});
-    // Refused while staff, visits or consultant assignments use the department; the row held
-    // before they are counted, so a save naming it meanwhile is counted or finds it gone.
-    std::optional<Refusal> remove(qint64 depId);
+    // The department as its screen shows it (`shown`: the name beside its number; empty: the
+    // number alone tells it): refused while anything names it (reception::departmentTable), the
+    // row held before it is counted, so a save naming it meanwhile is counted or finds it gone;
+    // refused too when the department now under the number is one made after the shown one was
+    // deleted.
+    std::optional<Refusal> remove(qint64 depId, const QString &shown = {});
     std::optional<Refusal> inUse(qint64 depId);
 
     // The consultants of a department: EID, EmpName, CFee in number order.

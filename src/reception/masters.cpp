@@ -2,13 +2,39 @@
 
 namespace reception {
 
+// Left out of every list here: the per-workstation work tables of unsaved lines (Temp*) and the
+// report work tables (General, GenSummary, TempAAAA), which hold copies for one desk's run only.
+
 const frame::MasterTable &departmentTable() {
-    static const frame::MasterTable master{QStringLiteral("Departments"), {"DepID"}, QStringLiteral("DepName"), {}};
+    // Its staff, its visits and its consultants' assignments.
+    static const frame::MasterTable master{QStringLiteral("Departments"), {"DepID"}, QStringLiteral("DepName"),
+                                           {{"Staff", {"DepID"}}, {"PHistory", {"DepID"}}, {"DepReg", {"DepID"}}}};
+    return master;
+}
+
+const frame::MasterTable &medicineTable() {
+    static const frame::MasterTable master{QStringLiteral("Medicines"), {"CODE"}, QStringLiteral("ItemName"), {}};
+    return master;
+}
+
+const frame::MasterTable &timingTable() {
+    static const frame::MasterTable master{QStringLiteral("PrescTiming"), {"CODE"}, QStringLiteral("Timings"), {}};
+    return master;
+}
+
+const frame::MasterTable &preventionTable() {
+    static const frame::MasterTable master{QStringLiteral("Preventions"), {"CODE"}, QStringLiteral("Prevention"), {}};
+    return master;
+}
+
+const frame::MasterTable &adviceTable() {
+    static const frame::MasterTable master{QStringLiteral("Advices"), {"CODE"}, QStringLiteral("Advice"), {}};
     return master;
 }
 
 void declareKeptNames(db::Schema &schema) {
-    for (const frame::MasterTable *master : {&departmentTable()}) frame::keepNames(schema, *master);
+    for (const frame::MasterTable *master : {&departmentTable(), &medicineTable(), &timingTable(), &preventionTable(), &adviceTable()})
+        frame::keepNames(schema, *master);
 }
 
 }  // namespace reception

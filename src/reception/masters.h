@@ -7,6 +7,12 @@
 namespace reception {
 
 const frame::MasterTable &departmentTable();
+// The prescription setting lists, by their codes; the consultant's page copies their phrases
+// into the visit, so nothing names a row.
+const frame::MasterTable &medicineTable();
+const frame::MasterTable &timingTable();
+const frame::MasterTable &preventionTable();
+const frame::MasterTable &adviceTable();
 
 // The triggers that keep the names of these masters' records.
 void declareKeptNames(db::Schema &schema);

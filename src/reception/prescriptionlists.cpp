@@ -3,8 +3,19 @@
 #include "frame/data/namedrecords.h"
 #include "platform/db/identifier.h"
 #include "platform/db/numbering.h"
+#include "reception/masters.h"
 
 namespace reception {
+
+namespace {
+
+const frame::MasterTable &phraseMaster(const QString &table) {
+    for (const frame::MasterTable *master : {&medicineTable(), &timingTable(), &preventionTable()})
+        if (master->table == table) return *master;
+    return adviceTable();
+}
+
+}  // namespace
 
 PhraseListStore::PhraseListStore(PhraseList list, db::Connection &connection)
     : m_list{db::checkedIdentifier(list.table, {QStringLiteral("Medicines"), QStringLiteral("PrescTiming"),
@@ -60,8 +71,11 @@ SavedEntry PhraseListStore::save(const QString &code, const QString &phrase, con
     return saved;
 }
 
-void PhraseListStore::remove(const QString &code) {
-    frame::removeMaster(frame::RecordKey::of(m_list.table, QStringLiteral("CODE"), code), {}, m_connection);
+std::optional<Refusal> PhraseListStore::remove(const QString &code, const QString &shown) {
+    const QString c = code.trimmed();
+    return frame::removeMaster({.master = phraseMaster(m_list.table), .key = {c}, .shown = shown, .shownRecordName = m_list.entry + u' ' + c + u' ' + shown.trimmed()},
+                               m_connection)
+        .refusal;
 }
 
 }  // namespace reception

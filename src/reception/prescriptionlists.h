@@ -49,8 +49,10 @@ public:
     // Refused, nothing written, when the code is the one read and its row is no longer as read
     // (another desk changed or deleted it since it was shown).
     SavedEntry save(const QString &code, const QString &phrase, const frame::RecordRead &read = {});
-    // The row held before it goes: nothing names it elsewhere.
-    void remove(const QString &code);
+    // The row of the code as its screen showed it (`shown`: its phrase there; empty: the code
+    // alone tells it), held before it goes: nothing names it elsewhere. Refused, nothing deleted,
+    // when the row now under the code is one made after the shown one was deleted.
+    std::optional<Refusal> remove(const QString &code, const QString &shown = {});
 
 private:
     PhraseList m_list;

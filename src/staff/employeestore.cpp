@@ -1,5 +1,6 @@
 #include "staff/employeestore.h"
 
+#include "frame/data/masteruses.h"
 #include "frame/data/namedrecords.h"
 #include "frame/data/shownrecord.h"
 #include "platform/db/dialect.h"
@@ -7,6 +8,7 @@
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "reports/staff/rptEmpMain.h"
+#include "staff/masters.h"
 
 namespace staff {
 
@@ -19,11 +21,13 @@ QString orDefault(const QString &text, const QString &blank) {
 
 QVariant dateOrNull(const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 
-// What an employee's removal must leave alone: one count over every table naming him.
-const QString AttachedCount = QStringLiteral(
-    "select (select count(*) from PHistory where EID = ?) + (select count(*) from MonthSalary where EID = ?)"
-    " + (select count(*) from StaffSecurity where EID = ?) + (select count(*) from Advance where EID = ?)"
-    " + (select count(*) from Vehicles where DrID = ?)");
+// The delete of the employee as his register shows him: refused while anything names him, a
+// user's "See Patient of" among them.
+frame::MasterDelete employeeDelete(qint64 eid, const QString &shown) {
+    const frame::Refusal attached{{}, QStringLiteral("There are some records attached to this person. Cannot be deleted."), QStringLiteral("Records")};
+    return {.master = employeeTable(), .key = {eid}, .shown = shown, .shownRecordName = EmployeeStore::employeeName(eid, shown), .inUse = attached,
+            .uses = {listEntryUse(QStringLiteral("Users"), QStringLiteral("SeePat"), {}, eid, attached)}};
+}
 
 }  // namespace
 
@@ -208,19 +212,11 @@ bool EmployeeStore::exists(qint64 eid) {
     return m_connection.scalar(QStringLiteral("select EID from Staff where EID = ?"), {eid}).isValid();
 }
 
-frame::MasterUse EmployeeStore::attachedRecords(qint64 eid) {
-    return {{AttachedCount, {eid, eid, eid, eid, eid}},
-            {{}, QStringLiteral("There are some records attached to this person. Cannot be deleted."), QStringLiteral("Records")}};
-}
+std::optional<frame::Refusal> EmployeeStore::attachedRecords(qint64 eid) { return frame::usesRefusal(employeeDelete(eid, {}), m_connection); }
 
-bool EmployeeStore::hasAttachedRecords(qint64 eid) {
-    const db::Statement count = attachedRecords(eid).count;
-    return m_connection.scalar(count.sql, count.params).toInt() > 0;
-}
-
-frame::MasterRemoval EmployeeStore::remove(qint64 eid) {
+frame::MasterRemoval EmployeeStore::remove(qint64 eid, const QString &shown) {
     // What is his alone goes with him: a later employee never inherits it.
-    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), eid), {attachedRecords(eid)}, m_connection, [&] {
+    return frame::removeMaster(employeeDelete(eid, shown), m_connection, [&] {
         for (const char *table : {"DepReg", "StaffPic", "PayRoll"})
             m_connection.execute(QStringLiteral("delete from %1 where EID = ?").arg(QString::fromLatin1(table)), {eid});
     });

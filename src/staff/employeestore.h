@@ -73,14 +73,15 @@ public:
     // (department, category, staff type, designation, duty type) was deleted meanwhile.
     frame::SaveOutcome<qint64> save(const Employee &e);
 
-    // Payroll, visits, securities, advances and vehicles that name the employee, and what a
-    // delete refused for them says.
-    static frame::MasterUse attachedRecords(qint64 eid);
-    bool hasAttachedRecords(qint64 eid);
+    // What a delete would be refused for now: anything that names the employee
+    // (staff::employeeTable, and a user who sees his patients); nothing while nothing does.
+    std::optional<frame::Refusal> attachedRecords(qint64 eid);
     bool exists(qint64 eid);
-    // Removes the employee with his departments, pictures and salary structure, his row held
-    // before what names him is counted; refused while records attach to him.
-    frame::MasterRemoval remove(qint64 eid);
+    // Removes the employee as his register showed him (`shown`: his name there; empty: the number
+    // alone tells him) with his departments, pictures and salary structure, his row held before
+    // what names him is counted; refused while records attach to him, and when the employee now
+    // under the number is one registered after the shown one was deleted.
+    frame::MasterRemoval remove(qint64 eid, const QString &shown = {});
 
     // Activation: DODep and DepartureRem cleared; de-activation: stamped with the date and
     // remarks. Refused when another desk deleted the employee meanwhile (name: as shown), or

@@ -8,6 +8,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
 #include "reports/staff/rptCalHolidays.h"
+#include "staff/masters.h"
 
 namespace staff {
 
@@ -17,10 +18,6 @@ constexpr int WeeklyHolidayRow = 23;  // Info.SNO
 
 QString holidayName(const QString &session, qint64 serial, const QString &name) {
     return frame::shownRecord(QStringLiteral("Holiday"), serial, name) + QStringLiteral(" (%1)").arg(session);
-}
-
-frame::RecordKey holidayKey(const QString &session, qint64 serial) {
-    return {QStringLiteral("Holidays"), {QStringLiteral("SchSession"), QStringLiteral("SNO")}, {session, serial}};
 }
 
 }  // namespace
@@ -115,8 +112,9 @@ std::optional<Holiday> HolidayStore::load(const QString &session, qint64 serial)
     return h;
 }
 
-bool HolidayStore::remove(const QString &session, qint64 serial) {
-    return frame::removeMaster(holidayKey(session, serial), {}, m_connection).removed;
+frame::MasterRemoval HolidayStore::remove(const QString &session, qint64 serial, const QString &shown) {
+    return frame::removeMaster({.master = holidayTable(), .key = {session, serial}, .shown = shown, .shownRecordName = holidayName(session, serial, shown)},
+                               m_connection);
 }
 
 db::Statement HolidayStore::grid(const QString &session) {

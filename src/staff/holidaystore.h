@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/data/namedrecords.h"
 #include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
@@ -58,8 +59,11 @@ public:
     HolidaySaved save(const Holiday &holiday);
     // The stored holiday of that session and serial, as loaded for editing.
     std::optional<Holiday> load(const QString &session, qint64 serial);
-    // Gives whether a row went; the row is held before it goes.
-    bool remove(const QString &session, qint64 serial);
+    // The holiday as its screen showed it (`shown`: its name there; empty: the session and serial
+    // alone tell it), held before it goes: nothing names a holiday. Refused, nothing removed, when
+    // the holiday now under the serial is one made after the shown one was deleted; nothing
+    // removed without a refusal when it is gone already.
+    frame::MasterRemoval remove(const QString &session, qint64 serial, const QString &shown = {});
 
     static db::Statement grid(const QString &session);
     static reports::ReportRequest report(const QString &session, const QDate &today, bool heading);

@@ -1,5 +1,6 @@
 #include "staff/staffbasics.h"
 
+#include "frame/data/masteruses.h"
 #include "frame/data/shownrecord.h"
 #include "frame/data/stafflists.h"
 #include "platform/db/numbering.h"
@@ -8,6 +9,7 @@
 #include "reports/staff/rptDutyType.h"
 #include "reports/staff/rptStaffCateg.h"
 #include "reports/staff/rptStaffType.h"
+#include "staff/masters.h"
 
 namespace staff {
 
@@ -70,20 +72,24 @@ QList<frame::RecordField> fieldsOf(BasicList list) {
 }
 
 
-// The rows that keep a master row from being deleted, counted at once.
-QString usesOf(BasicList list) {
+const frame::MasterTable &basicsMaster(BasicList list) {
     switch (list) {
-    case BasicList::Category:
-        return QStringLiteral("select (select count(*) from Staff where CID = ?) + (select count(*) from StaffType where CID = ?)"
-                              " + (select count(*) from Designations where CID = ?)");
-    case BasicList::DutyType:
-        return QStringLiteral("select (select count(*) from Staff where DtyID = ?)");
-    case BasicList::StaffType:
-        return QStringLiteral("select (select count(*) from Designations where TypID = ?) + (select count(*) from Staff where TypID = ?)");
-    case BasicList::Designation:
-        break;
+    case BasicList::Category: return staffCategoryTable();
+    case BasicList::DutyType: return dutyTypeTable();
+    case BasicList::StaffType: return staffTypeTable();
+    case BasicList::Designation: break;
     }
-    return QStringLiteral("select (select count(*) from Staff where DgID = ?)");
+    return designationTable();
+}
+
+// The delete of a row as its grid shows it: refused while anything names it, the transport's
+// driver category among what names a staff type.
+frame::MasterDelete basicDelete(BasicList list, qint64 id, const QString &shown) {
+    const ListTable t = tableOf(list);
+    const frame::Refusal used{{}, rowName(t, id, {}) + QStringLiteral(" is in use: it cannot be deleted."), t.title};
+    frame::MasterDelete doomed{.master = basicsMaster(list), .key = {id}, .shown = shown, .shownRecordName = rowName(t, id, shown), .inUse = used};
+    if (list == BasicList::StaffType) doomed.uses << listEntryUse(QStringLiteral("DefOptions"), QStringLiteral("Valu2"), QStringLiteral("SNO = 1"), id, used);
+    return doomed;
 }
 
 }  // namespace
@@ -142,17 +148,10 @@ BasicSaved StaffBasicsStore::save(BasicList list, const BasicRow &row) {
     return saved;
 }
 
-bool StaffBasicsStore::inUse(BasicList list, qint64 id) {
-    const QString sql = usesOf(list);
-    return m_connection.scalar(sql, QVariantList(sql.count(u'?'), id)).toInt() > 0;
-}
+bool StaffBasicsStore::inUse(BasicList list, qint64 id) { return frame::usesRefusal(basicDelete(list, id, {}), m_connection).has_value(); }
 
-frame::MasterRemoval StaffBasicsStore::remove(BasicList list, qint64 id) {
-    const ListTable t = tableOf(list);
-    const QString uses = usesOf(list);
-    const frame::MasterUse used{{uses, QVariantList(uses.count(u'?'), id)},
-                                {{}, rowName(t, id, {}) + QStringLiteral(" is in use: it cannot be deleted."), t.title}};
-    return frame::removeMaster(frame::RecordKey::of(t.table, t.key, id), {used}, m_connection);
+frame::MasterRemoval StaffBasicsStore::remove(BasicList list, qint64 id, const QString &shown) {
+    return frame::removeMaster(basicDelete(list, id, shown), m_connection);
 }
 
 frame::RecordShape StaffBasicsStore::record(BasicList list, qint64 id) {

@@ -47,10 +47,13 @@ public:
     // Refused, nothing written, when the loaded row was changed or deleted at another desk since
     // it was read, or the category or staff type it names was deleted meanwhile.
     BasicSaved save(BasicList list, const BasicRow &row);
-    // Employees, staff types or designations use the row: it is kept.
+    // Anything names the row (staff::staffCategoryTable and the others; a staff type also as the
+    // transport's driver category): it is kept.
     bool inUse(BasicList list, qint64 id);
-    // Deletes the row, held first, unless it is in use.
-    frame::MasterRemoval remove(BasicList list, qint64 id);
+    // Deletes the row as its grid showed it (`shown`: its name there; empty: the number alone
+    // tells it), held first, unless it is in use or the row now under the number is one made
+    // after the shown one was deleted.
+    frame::MasterRemoval remove(BasicList list, qint64 id, const QString &shown = {});
 
     static db::Statement grid(BasicList list);
     static reports::ReportRequest report(BasicList list, const QDate &today, bool heading);

@@ -1,5 +1,6 @@
 #include "staff/transportstore.h"
 
+#include "frame/data/masteruses.h"
 #include "frame/data/namedrecords.h"
 #include "frame/data/settingsstore.h"
 #include "frame/data/shownrecord.h"
@@ -9,6 +10,7 @@
 #include "reports/staff/rptActRouts.h"
 #include "reports/staff/rptEmergency.h"
 #include "reports/staff/rptVehicles.h"
+#include "staff/masters.h"
 
 namespace staff {
 
@@ -145,26 +147,31 @@ Columns columnsOf(TransportList list, const TransportEntry &e) {
             {e.date, e.vehicle, e.route, e.name.trimmed(), e.details.trimmed()}};
 }
 
-// What keeps a row from going: the count of the records naming it, and what the refusal says.
-struct InUse {
-    QString count;
-    frame::Refusal refusal;
-};
-
-std::optional<InUse> usesOf(TransportList list) {
+const frame::MasterTable &transportMaster(TransportList list) {
     switch (list) {
-    case TransportList::VehicleType:
-        return InUse{QStringLiteral("select count(*) from Vehicles where VTID = ?"),
-                     refusal("Text2", "V. Type  is in use. Cannot delete it.", "Type")};
-    case TransportList::Vehicle:
-        return InUse{QStringLiteral("select (select count(*) from ActRouts where VID = ?) + (select count(*) from Emergency where VID = ?)"),
-                     refusal("Text4", "Vehicle ID is in use. Cannot delete it.", "ID")};
-    case TransportList::Route:
-        return InUse{QStringLiteral("select count(*) from Emergency where RID = ?"), refusal("Combo4", "Rout is in use. Cannot delete it.", "Rout")};
-    case TransportList::Emergency:
-        break;
+    case TransportList::VehicleType: return vehicleTypeTable();
+    case TransportList::Vehicle: return vehicleTable();
+    case TransportList::Route: return routeTable();
+    case TransportList::Emergency: break;
     }
-    return std::nullopt;
+    return emergencyTable();
+}
+
+// What a delete refused for the records naming the row says (an emergency call: nothing names it).
+frame::Refusal inUseRefusal(TransportList list) {
+    switch (list) {
+    case TransportList::VehicleType: return refusal("Text2", "V. Type  is in use. Cannot delete it.", "Type");
+    case TransportList::Vehicle: return refusal("Text4", "Vehicle ID is in use. Cannot delete it.", "ID");
+    case TransportList::Route: return refusal("Combo4", "Rout is in use. Cannot delete it.", "Rout");
+    case TransportList::Emergency: break;
+    }
+    return {};
+}
+
+// The delete of a row as its grid shows it (`shown`: its name there).
+frame::MasterDelete transportDelete(TransportList list, qint64 id, const QString &shown) {
+    return {.master = transportMaster(list), .key = {id}, .shown = shown,
+            .shownRecordName = frame::shownRecord(describedAs(list).what, id, shown), .inUse = inUseRefusal(list)};
 }
 
 // A vehicle with its type and driver; a vehicle missing either is left out, as the lists and
@@ -289,16 +296,11 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
 }
 
 std::optional<frame::Refusal> TransportStore::inUse(TransportList list, qint64 id) {
-    const auto uses = usesOf(list);
-    if (uses && m_connection.scalar(uses->count, QVariantList(uses->count.count(u'?'), id)).toInt() > 0) return uses->refusal;
-    return std::nullopt;
+    return frame::usesRefusal(transportDelete(list, id, {}), m_connection);
 }
 
-TransportRemoved TransportStore::remove(TransportList list, qint64 id) {
-    const KeyOf k = keyOf(list);
-    QList<frame::MasterUse> uses;
-    if (const auto used = usesOf(list)) uses << frame::MasterUse{{used->count, QVariantList(used->count.count(u'?'), id)}, used->refusal};
-    const frame::MasterRemoval removal = frame::removeMaster(frame::RecordKey::of(k.table, k.key, id), uses, m_connection);
+TransportRemoved TransportStore::remove(TransportList list, qint64 id, const QString &shown) {
+    const frame::MasterRemoval removal = frame::removeMaster(transportDelete(list, id, shown), m_connection);
     return {removal.refusal, removal.removed};
 }
 

@@ -60,10 +60,12 @@ public:
     // was read: changed or deleted at another desk since, it is refused, never added again under
     // a new number. A new row takes the next number inside the save.
     TransportSaved save(TransportList list, const TransportEntry &entry);
-    // What refuses the delete while another record names the row.
+    // What refuses the delete while another record names the row (staff::vehicleTable and the others).
     std::optional<frame::Refusal> inUse(TransportList list, qint64 id);
-    // Refused while another record names the row, counted with the row held.
-    TransportRemoved remove(TransportList list, qint64 id);
+    // The row as its grid showed it (`shown`: its name there; empty: the number alone tells it):
+    // refused while another record names it, counted with the row held, and when the row now
+    // under the number is one made after the shown one was deleted.
+    TransportRemoved remove(TransportList list, qint64 id, const QString &shown = {});
     // Whether the delete of this list asks first (a vehicle type goes without a question).
     static bool asksBeforeDelete(TransportList list) { return list != TransportList::VehicleType; }
 

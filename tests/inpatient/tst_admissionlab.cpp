@@ -353,7 +353,7 @@ private slots:
         chargedesk::showTab(w.get(), "Lab Tests");
         addTest(w.get(), "A");
         addTest(w.get(), "C");
-        QCOMPARE(laboratory::CatalogueStore().deleteTest("A"), laboratory::TestDeleted::Deleted);
+        QVERIFY(laboratory::CatalogueStore().deleteTest("A").removed);
         ws->ui.clear();
         click(w.get(), "cmdSaveLab");
         QCOMPARE(ws->ui.messages.size(), 1);

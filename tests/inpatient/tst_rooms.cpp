@@ -19,6 +19,7 @@
 #include "platform/report/preview.h"
 #include "inpatient/roomstore.h"
 #include "support/deskrace.h"
+#include "support/otherdesk.h"
 #include "support/pdftext.h"
 #include "support/pickentry.h"
 #include "support/screen.h"
@@ -346,6 +347,96 @@ private slots:
         QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
         QCOMPARE(count("select count(*) from Beds where BedID = 3"), 0);
         QCOMPARE(child<frame::FlexGrid>(w.get(), "MSF3")->Rows(), 5);  // header and four beds
+    }
+
+    // The grid showed the row under its name; meanwhile another desk renamed it, or deleted it and
+    // made another under its number. A rename is still the row shown: it goes. One made anew is
+    // refused naming both, stays, and the grid shows it.
+    void aRowMadeAnewUnderItsNumberIsNotDeleted_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("row");            // the grid row's name
+        QTest::addColumn<QStringList>("meanwhile");  // the other desk's statements
+        QTest::addColumn<QString>("left");           // the row's name stored afterwards; empty: gone
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("room type renamed") << 0 << "MSF1" << 2 << "Deluxe" << QStringList{"update RoomTypes set RoomType = 'Deluxe Ward' where RTID = 3"}
+                                           << "" << "";
+        QTest::newRow("room type made anew")
+            << 0 << "MSF1" << 2 << "Deluxe" << QStringList{"delete from RoomTypes where RTID = 3", "insert into RoomTypes (RTID, RoomType) values (3, 'Suite')"}
+            << "Suite" << "Room type 3 Deluxe was deleted at another desk; 3 is now Suite. Nothing was deleted.";
+        QTest::newRow("room made anew")
+            << 1 << "MSF2" << 4 << "Room P9"
+            << QStringList{"delete from Rooms where RTID = 2 and RoomID = 9", "insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 9, 'Room Q9', 100)"}
+            << "Room Q9" << "Room 9 Room P9 of room type 2 was deleted at another desk; 2|9 is now Room Q9. Nothing was deleted.";
+        QTest::newRow("bed renamed") << 2 << "MSF3" << 6 << "P2" << QStringList{"update Beds set BedRefName = 'P2 window' where BedID = 5"} << "" << "";
+        QTest::newRow("bed made anew")
+            << 2 << "MSF3" << 6 << "P2"
+            << QStringList{"delete from Beds where BedID = 5", "insert into Beds (RTID, RoomID, BedID, BedRefName, PID) values (2, 2, 5, 'P-1 corner', 0)"}
+            << "P-1 corner" << "Bed 5 P2 was deleted at another desk; 5 is now P-1 corner. Nothing was deleted.";
+    }
+    void aRowMadeAnewUnderItsNumberIsNotDeleted() {
+        QFETCH(int, tab);
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        QFETCH(QString, row);
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, left);
+        QFETCH(QString, refusal);
+        conn().execute("insert into RoomTypes (RTID, RoomType) values (3, 'Deluxe')");
+        conn().execute("insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 9, 'Room P9', 100)");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        selectRow(w.get(), qPrintable(grid), column, row);
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            for (const QString &sql : meanwhile) desk.execute(sql);
+        });
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDelete");
+        const QString stored = tab == 0   ? wardfixtures::value("select RoomType from RoomTypes where RTID = 3")
+                               : tab == 1 ? wardfixtures::value("select RoomName from Rooms where RTID = 2 and RoomID = 9")
+                                          : wardfixtures::value("select BedRefName from Beds where BedID = 5");
+        QCOMPARE(stored, left);
+        if (refusal.isEmpty()) {
+            QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+            return;
+        }
+        QCOMPARE(ws->ui.lastMessage(), refusal);
+        QCOMPARE(ws->ui.messages.last().title, QString("Delete"));
+        // The grid shows the row another desk made.
+        frame::FlexGrid *g = child<frame::FlexGrid>(w.get(), qPrintable(grid));
+        QStringList names;
+        for (int r = 1; r < g->Rows(); ++r) names << g->TextMatrix(r, column);
+        QVERIFY2(names.contains(left) && !names.contains(row), qPrintable(names.join(u',')));
+    }
+
+    // A row of another table naming the row keeps it, counted by the store's delete whatever its
+    // screen asked first: a bed naming a type with no room left under it, a room charge of a stay
+    // whose bed number the ledger keeps.
+    void aRowNamedElsewhereIsKept_data() {
+        QTest::addColumn<QString>("naming");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a type named by a bed alone") << "insert into Beds (RTID, RoomID, BedID, BedRefName, PID) values (3, 1, 9, 'ICU-1', 0)" << 0
+                                                     << "The selected room Type is in use. Cannot delete it.";
+        QTest::newRow("a bed named by a room charge")
+            << "insert into PAccount (PRNO, LOC, ActNo, RefNO, CODE, dat, Amount) values ('202403-00001', 5, 134, 3, '1', '2024-03-01', 1500)" << 2
+            << "The selected Bed  is in use. Cannot delete it.";
+        QTest::newRow("a bed named by a stay") << "insert into Admissions (PRNO, RTID, RoomID, BedID, FDate) values ('202403-00001', 1, 1, 3, '2024-03-01')"
+                                               << 2 << "The selected Bed is in use. Cannot delete it.";
+    }
+    void aRowNamedElsewhereIsKept() {
+        QFETCH(QString, naming);
+        QFETCH(int, tab);
+        QFETCH(QString, refusal);
+        conn().execute("insert into RoomTypes (RTID, RoomType) values (3, 'ICU')");
+        testsupport::atOtherDesk([&](db::Connection &desk) { desk.execute(naming); });
+        inpatient::RoomStore store;
+        const frame::MasterRemoval removal = tab == 0 ? store.removeType(3, "ICU") : store.removeBed(1, 1, 3, "A-3");
+        QVERIFY(removal.refusal);
+        QCOMPARE(removal.refusal->text, refusal);
+        QVERIFY(!removal.removed);
+        QCOMPARE(count(tab == 0 ? "select count(*) from RoomTypes where RTID = 3" : "select count(*) from Beds where BedID = 3"), 1);
     }
 
     void theReportsListTheMasters_data() {

@@ -442,7 +442,7 @@ private slots:
         addTest(w.get(), "A");
         addTest(w.get(), "B");
         addTest(w.get(), "C");
-        QCOMPARE(laboratory::CatalogueStore().deleteTest("C"), laboratory::TestDeleted::Deleted);
+        QVERIFY(laboratory::CatalogueStore().deleteTest("C").removed);
         ws->ui.clear();
         click(w.get(), "WanButton3");
         QCOMPARE(ws->ui.messages.size(), 1);

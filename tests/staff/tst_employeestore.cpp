@@ -149,6 +149,13 @@ private slots:
         QTest::newRow("a security deposit") << "insert into StaffSecurity (EID, Security) values (?, 500)";
         QTest::newRow("an advance") << "insert into Advance (SNO, EID, Credit) values (1, ?, 100)";
         QTest::newRow("a vehicle he drives") << "insert into Vehicles (VID, DrID, VName) values (1, ?, 'Ambulance')";
+        QTest::newRow("a charge of his in the patient ledger") << "insert into PAccount (PRNO, LOC, ActNo, EID) values ('202401-00001', 4, 113, ?)";
+        QTest::newRow("a laboratory order of his") << "insert into Lab (PRNO, EID) values ('202401-00001', ?)";
+        QTest::newRow("a pharmacy bill he made free") << "insert into InvM (RNDT, PRNO, FreeID) values ('RN1', '202401-00001', ?)";
+        QTest::newRow("an attendance month") << "insert into StaffAttendance (EID, SchSession, Mont) values (?, '2023-24', 'Jan')";
+        QTest::newRow("his salary in the journal") << "insert into AccTransactions (AccTID, PerID, LOC, TrDate, DR, CR) values (137, ?, 13, '2024-01-31', 0, 15000)";
+        QTest::newRow("a user who sees his patients")
+            << "insert into Users (UID, Name, Act, SeePat) select 9, 'nurse', 1, cast(EID as varchar(10)) || '      ' || EmpName from Staff where EID = ?";
     }
     void deleteRefusedForAttachedRecords() {
         QFETCH(QString, insert);
@@ -156,13 +163,33 @@ private slots:
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
         const qint64 other = saved(store.save(typedEmployee("Bilal")));
         conn().execute(insert, {eid});
-        QVERIFY(store.hasAttachedRecords(eid));
+        QVERIFY(store.attachedRecords(eid));
         const frame::MasterRemoval removal = store.remove(eid);
         QVERIFY(!removal.removed);
         QVERIFY(removal.refusal);
         QCOMPARE(removal.refusal->text, QString("There are some records attached to this person. Cannot be deleted."));
         QVERIFY(store.exists(eid));
-        QVERIFY(!store.hasAttachedRecords(other));
+        QVERIFY(!store.attachedRecords(other));
+    }
+
+    // Rows that only look as if they named him keep nothing: the bank's side of a salary paid
+    // into the bank names the bank, a supplier's voucher line its supplier, a user's "See Patient
+    // of" entry another consultant whose number starts with his.
+    void rowsNamingOthersKeepNothing_data() {
+        QTest::addColumn<QString>("insert");  // one bound value: the employee's number
+        QTest::newRow("the bank's side of a salary payment") << "insert into AccTransactions (AccTID, PerID, LOC, TrDate, DR, CR) values (130, ?, 14, '2024-01-31', 0, 15000)";
+        QTest::newRow("a supplier's voucher line") << "insert into AccTransactions (AccTID, PerID, LOC, TrDate, DR, CR) values (104, ?, 9, '2024-01-31', 500, 0)";
+        QTest::newRow("a user who sees another's patients")
+            << "insert into Users (UID, Name, Act, SeePat) values (9, 'nurse', 1, cast(? as varchar(10)) || '1      Dr. Saleem')";
+    }
+    void rowsNamingOthersKeepNothing() {
+        QFETCH(QString, insert);
+        EmployeeStore store;
+        const qint64 eid = saved(store.save(typedEmployee("Amina")));
+        conn().execute(insert, {eid});
+        QVERIFY(!store.attachedRecords(eid));
+        QVERIFY(store.remove(eid, "Amina").removed);
+        QVERIFY(!store.exists(eid));
     }
 
     // His departments, pictures and salary structure go with him: a later employee given his

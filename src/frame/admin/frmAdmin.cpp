@@ -461,9 +461,13 @@ void frmAdmin::Command5_Click() {
         if (const std::optional<Refusal> owned = users.deleteRefusal(userId)) return showRefusal(*owned);
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this user?"), QString(), ui::Icon::Question) != ui::Answer::Yes)
             return;
-        // Counted again with the user held: records he saved since the question keep him.
-        const MasterRemoval removal = users.deleteUser(userId);
-        if (removal.refusal) showRefusal(*removal.refusal);
+        // Counted again with the user held: records he saved since the question keep him. The user
+        // loaded is known by the name shown: never one made under his id after he was deleted.
+        const MasterRemoval removal = users.deleteUser(userId, userId == m_loadedId ? Text3->text() : QString());
+        if (removal.refusal) {
+            showRefusal(*removal.refusal);
+            if (removal.refusal->meanwhile == frame::Meanwhile::Gone && !loadUser(userId, Text3->text())) ClearAll();
+        }
         ListUsers();
     });
 }

@@ -1,5 +1,6 @@
 #include "frame/core/modules.h"
 #include "frame/data/module.h"
+#include "frame/data/masters.h"
 #include "frame/data/mastertable.h"
 #include "frame/data/schemas.h"
 
@@ -11,6 +12,7 @@ void registerSchema() {
         declarePrinterTables(schema);
         declareFrameTables(schema);
         declareMasterNames(schema);
+        declareKeptNames(schema);
         declareStatementTables(schema);
         declareVisitViews(schema);
         declareReceiptViews(schema);

@@ -1,6 +1,8 @@
 #include "frame/data/userstore.h"
 
 #include "frame/core/passwords.h"
+#include "frame/data/masters.h"
+#include "frame/data/masteruses.h"
 #include "frame/data/shownrecord.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -9,10 +11,6 @@ namespace frame {
 
 namespace {
 
-// The tables whose rows carry the id of the user who wrote them, in the order they are searched.
-const char *const OwnedRecordTables[] = {"AccTransactions", "Advance", "Payroll", "InvM",       "InvR", "IssRM",
-                                         "IssueM",          "PAccount", "AccSessions", "PurchM", "PRetM"};
-
 QString flagList() { return flagColumns().join(QStringLiteral(", ")); }
 
 const QString DeleteTitle = QStringLiteral("Delete");
@@ -20,18 +18,16 @@ const QString DeleteTitle = QStringLiteral("Delete");
 // "User 5 amina"
 QString shownUser(int userId, const QString &name) { return shownRecord(QStringLiteral("User"), userId, name); }
 
-// What keeps a user: each table holding rows he wrote, counted in the order the screen names them.
-QList<MasterUse> ownedRecords(int userId) {
-    QList<MasterUse> uses;
-    for (const char *table : OwnedRecordTables) {
-        const bool journal = qstrcmp(table, "AccTransactions") == 0;
-        uses << MasterUse{{QStringLiteral("select count(*) from %1 where UID = ?").arg(QLatin1String(table)), {userId}},
-                          {{},
-                           journal ? QStringLiteral("The User has some records in Account Transactions. Cannot delete it.")
-                                   : QStringLiteral("The User has some records attached. Cannot delete it."),
-                           DeleteTitle}};
-    }
-    return uses;
+// The delete of the user as his screen shows him: refused while any row he saved names him, the
+// journal's with a refusal of its own.
+MasterDelete userDelete(int userId, const QString &shown) {
+    return {.master = userTable(),
+            .key = {userId},
+            .shown = shown,
+            .shownRecordName = shownUser(userId, shown),
+            .inUse = {{}, QStringLiteral("The User has some records attached. Cannot delete it."), DeleteTitle},
+            .uses = {referenceUse(userTable(), QStringLiteral("AccTransactions"), {userId},
+                                  {{}, QStringLiteral("The User has some records in Account Transactions. Cannot delete it."), DeleteTitle})}};
 }
 
 // The consultant a "See Patient of " entry names ("12      Dr. Saleem"); 0 for None and All.
@@ -178,15 +174,13 @@ SaveOutcome<int> UserStore::saveUser(const UserEdit &edit) {
     return outcome;
 }
 
-std::optional<Refusal> UserStore::deleteRefusal(int userId) {
-    for (const MasterUse &use : ownedRecords(userId))
-        if (m_db.scalar(use.count.sql, use.count.params).toInt() > 0) return use.refusal;
-    return std::nullopt;
-}
+std::optional<Refusal> UserStore::deleteRefusal(int userId) { return usesRefusal(userDelete(userId, {}), m_db); }
 
-MasterRemoval UserStore::deleteUser(int userId) {
-    return removeMaster(RecordKey::of(QStringLiteral("Users"), QStringLiteral("UID"), userId), ownedRecords(userId), m_db,
-                        [&] { m_db.execute(QStringLiteral("delete from UsrRight where UID = ?"), {userId}); });
+MasterRemoval UserStore::deleteUser(int userId, const QString &shown) {
+    return removeMaster(userDelete(userId, shown), m_db, [&] {
+        for (const char *table : {"UsrRight", "DefaultPrinter"})
+            m_db.execute(QStringLiteral("delete from %1 where UID = ?").arg(QLatin1String(table)), {userId});
+    });
 }
 
 bool UserStore::verifyPassword(int userId, const QString &typed) {

@@ -71,12 +71,14 @@ public:
     // A user loaded by the screen (edit.read) that another desk changed or deleted since is
     // refused, nothing written.
     SaveOutcome<int> saveUser(const UserEdit &edit);
-    // The first kind of record the user still owns, searched in a fixed order, as the refusal
-    // of his delete; throws when a table cannot be searched (a failed check never allows it).
+    // The first kind of record the user still owns (frame::userTable, the journal first), as the
+    // refusal of his delete; throws when a table cannot be searched (a failed check never allows it).
     std::optional<Refusal> deleteRefusal(int userId);
-    // Removes the rights rows, then the user, unless he owns records: his row is held before
-    // they are counted, in one transaction.
-    MasterRemoval deleteUser(int userId);
+    // Removes the user as his screen showed him (`shown`: his name there; empty: the id alone
+    // tells him) with his rights rows and printer queue, unless he owns records: his row is held
+    // before they are counted, in one transaction. Refused too when the user now under the id is
+    // one made after the shown one was deleted.
+    MasterRemoval deleteUser(int userId, const QString &shown = {});
 
     bool verifyPassword(int userId, const QString &typed);
     void setPassword(int userId, const QString &password);

@@ -250,14 +250,23 @@ void frmRooms::cmdDelete_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"), ui::Icon::Question) !=
             ui::Answer::Yes)
             return;
-        const frame::MasterRemoval removal = tab == TypesTab ? m_store.removeType(type) : tab == RoomsTab ? m_store.removeRoom(type, room)
-                                                                                              : m_store.removeBed(type, room, bed);
-        if (removal.refusal) return showRefusal(*removal.refusal, false);
-        // The row this screen read and has now deleted itself: typed again under its number, it
-        // is a new row, not one another desk deleted.
-        LoadedRow &read = tab == TypesTab ? m_typeRead : tab == RoomsTab ? m_roomRead : m_bedRead;
-        const QVariantList key = tab == TypesTab ? QVariantList{type} : tab == RoomsTab ? QVariantList{type, room} : QVariantList{type, room, bed};
-        if (read.isOf(key)) read = {};
+        // The row's name as its grid shows it: never the row another desk made under its number
+        // after the one listed was deleted.
+        const QString shown = grid->TextMatrix(row, tab == TypesTab ? 2 : tab == RoomsTab ? 4 : 6);
+        const frame::MasterRemoval removal = tab == TypesTab ? m_store.removeType(type, shown)
+                                             : tab == RoomsTab ? m_store.removeRoom(type, room, shown)
+                                                               : m_store.removeBed(type, room, bed, shown);
+        if (removal.refusal) {
+            showRefusal(*removal.refusal, false);
+            // Another desk's row under the number: the grid shows it.
+            if (removal.refusal->meanwhile != frame::Meanwhile::Gone) return;
+        } else if (removal.removed) {
+            // The row this screen read and has now deleted itself: typed again under its number, it
+            // is a new row, not one another desk deleted.
+            LoadedRow &read = tab == TypesTab ? m_typeRead : tab == RoomsTab ? m_roomRead : m_bedRead;
+            const QVariantList key = tab == TypesTab ? QVariantList{type} : tab == RoomsTab ? QVariantList{type, room} : QVariantList{type, room, bed};
+            if (read.isOf(key)) read = {};
+        }
         if (tab == TypesTab) fillTypes();
         else if (tab == RoomsTab) fillRooms();
         else fillBeds();

@@ -13,6 +13,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/refusalbox.h"
 #include "platform/ui/ui.h"
 
 namespace laboratory {
@@ -120,7 +121,10 @@ void frmDictionary::deletePhrase(GroupControls &controls) {
     const int row = controls.grid->Row();
     if (row < 1 || controls.grid->TextMatrix(row, PPhrase).isEmpty() && controls.grid->TextMatrix(row, PId).isEmpty()) return;
     if (ui::questionDefaultNo(QStringLiteral("do you want to delete the selected phrase?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-    frame::guard([&] { m_store.remove(controls.group, controls.grid->TextMatrix(row, PId).toLongLong()); });
+    frame::guard([&] {
+        const frame::MasterRemoval removal = m_store.remove(controls.grid->TextMatrix(row, PId).toLongLong(), controls.grid->TextMatrix(row, PPhrase));
+        if (removal.refusal) frame::showRefusal(*removal.refusal, this);
+    });
     refreshGroup(controls.group);
 }
 

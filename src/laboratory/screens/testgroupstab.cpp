@@ -193,9 +193,15 @@ void TestGroupsTab::cmdDelGroup_Click() {
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("DO you want to delete the selected record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        const frame::MasterRemoval removal = m_store.deleteGroup(hid);
+        // The heading shown in the boxes, by its name there: never one another desk made under the
+        // number after the loaded one was deleted. A number typed over names no loaded heading.
+        const frame::MasterRemoval removal = m_store.deleteGroup(hid, hid == m_groupHid ? txtHName->text() : QString());
         if (removal.refusal) {
             frame::showRefusal(*removal.refusal, this);
+            if (removal.refusal->meanwhile == frame::Meanwhile::Gone) {
+                loadGroup(hid);
+                RefreshGroups();
+            }
             return;
         }
         if (!removal.removed) {

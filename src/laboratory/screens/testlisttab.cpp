@@ -20,7 +20,7 @@ namespace laboratory {
 
 namespace {
 // Columns of the tests grid.
-constexpr int TestsCode = 2, TestsPop = 4;
+constexpr int TestsCode = 2, TestsName = 3, TestsPop = 4;
 }  // namespace
 
 TestListTab::TestListTab(frmTestEntry &screen, QWidget *parent) : QWidget(parent), m_screen(screen) {
@@ -91,8 +91,11 @@ void TestListTab::cmdDelete_Click() {
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this test record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        const bool deleted = m_store.deleteTest(code) == TestDeleted::Deleted;
-        if (!deleted) ui::message(TestInUseText, QStringLiteral("Delete"), ui::Icon::Critical);
+        // The test as its row shows it: never one another desk made under the code after the one
+        // listed was deleted.
+        const frame::MasterRemoval removal = m_store.deleteTest(code, grdTests->TextMatrix(row, TestsName));
+        if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title, ui::Icon::Critical);
+        const bool deleted = removal.removed;
         RefreshTestList();
         // A tab showing the test shows it gone; a save there makes it anew.
         if (deleted) m_screen.wrote(this, {code});

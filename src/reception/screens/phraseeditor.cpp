@@ -130,11 +130,16 @@ void PhraseEditor::deleteClicked() {
     if (m_grid->Rows() < 2) return;
     const int row = m_grid->Row() >= 1 ? m_grid->Row() : 1;
     const QString code = m_grid->TextMatrix(row, 2);
+    const QString shown = m_grid->TextMatrix(row, 3);
     if (ui::questionDefaultNo(m_names.deleteQuestion, QStringLiteral("Delete")) != ui::Answer::Yes) return;
     frame::guard([&] {
-        m_store.remove(code);
-        // The row in the boxes deleted here: saved again, it is a new row, not one another desk deleted.
-        if (PhraseListStore::isReadOf(m_read, code)) m_read = {};
+        // Never the row another desk made under the code after the one listed was deleted.
+        if (const std::optional<Refusal> refused = m_store.remove(code, shown)) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+        } else if (PhraseListStore::isReadOf(m_read, code)) {
+            // The row in the boxes deleted here: saved again, it is a new row, not one another desk deleted.
+            m_read = {};
+        }
         fillGrid();
     });
 }

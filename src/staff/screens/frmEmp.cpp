@@ -376,9 +376,12 @@ void frmEmp::WB15_Click() {
         const qint64 eid = m_loaded;
         if (!m_store.exists(eid)) return;
         // Asked only of an employee nothing names; the delete counts again with his row held.
-        if (m_store.hasAttachedRecords(eid)) return frame::showRefusal(EmployeeStore::attachedRecords(eid).refusal, this);
+        if (const std::optional<frame::Refusal> attached = m_store.attachedRecords(eid)) return frame::showRefusal(*attached, this);
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        const frame::MasterRemoval removal = m_store.remove(eid);
+        // The employee by the name shown: never one registered under his number after he was
+        // deleted at another desk.
+        const frame::MasterRemoval removal = m_store.remove(eid, Text2->text());
+        if (removal.refusal && removal.refusal->meanwhile == frame::Meanwhile::Gone) return refused(*removal.refusal);
         if (removal.refusal) return frame::showRefusal(*removal.refusal, this);
         if (!reset()) return;
         ui::message(QStringLiteral("Record Deleted."), QStringLiteral("Delete"), ui::Icon::Information);

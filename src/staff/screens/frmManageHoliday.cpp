@@ -18,6 +18,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/refusalbox.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/picklists.h"
@@ -218,7 +219,15 @@ void frmManageHoliday::Command3_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this holiday?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         const QString session = m_loadedSerial > 0 ? m_loadedSession : Combo1->currentText();
         const qint64 serial = m_loadedSerial > 0 ? m_loadedSerial : Label2->text().toLongLong();
-        m_store.remove(session, serial);
+        // The holiday loaded, by the name it was shown under: never one another desk made under its
+        // serial after it was deleted. A serial not loaded names no holiday shown.
+        const frame::MasterRemoval removal = m_store.remove(session, serial, m_loadedSerial > 0 ? Text1->text() : QString());
+        if (removal.refusal) {
+            frame::showRefusal(*removal.refusal, this);
+            if (!showHoliday(session, serial)) startNew();
+            fillGrid();
+            return;
+        }
         if (m_loadedSerial > 0) {
             startNew();
             Text1->clear();

@@ -15,6 +15,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/refusalbox.h"
 #include "staff/screens/picklists.h"
 #include "staff/screens/readforediting.h"
 #include "platform/ui/clock.h"
@@ -254,7 +255,12 @@ void frmStaffBasic::WanButton3_Click() {
         if (m_store.inUse(list, id)) return;
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         // In use by now (another desk named it meanwhile): as silent as the check before the question.
-        if (m_store.remove(list, id).refusal) return;
+        // Another row under the number (made after the one listed was deleted): said, and shown.
+        if (const frame::MasterRemoval removal = m_store.remove(list, id, grid->TextMatrix(row, 2)); removal.refusal) {
+            if (removal.refusal->meanwhile != frame::Meanwhile::Gone) return;
+            frame::showRefusal(*removal.refusal, this);
+            return showChanged(list);
+        }
         if (m_loaded[int(list)] == id) startNew(list);
         showChanged(list);
     });

@@ -41,6 +41,11 @@ void showListEntry(QComboBox *list, const QString &entry) {
 
 // The grid column of a row's key: the vehicle grid shows the vehicle's type before it.
 int keyColumn(TransportList list) { return list == TransportList::Vehicle ? 3 : 1; }
+// The grid column of the row's name: type, vehicle, route, caller.
+int nameColumn(TransportList list) {
+    static const int columns[] = {2, 5, 3, 5};
+    return columns[int(list)];
+}
 
 }  // namespace
 
@@ -314,9 +319,12 @@ void frmtransport::remove(TransportList list) {
         if (TransportStore::asksBeforeDelete(list)
             && ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes)
             return;
-        const TransportRemoved removed = m_store.remove(list, id);
+        // The row by the name its grid shows: never one another desk made under the number after
+        // the one listed was deleted.
+        const TransportRemoved removed = m_store.remove(list, id, grid->TextMatrix(row, nameColumn(list)));
         if (removed.refusal) {
             refused(*removed.refusal);
+            if (removed.refusal->meanwhile == frame::Meanwhile::Gone) showChanged(list);
             return;
         }
         if (m_loaded[int(list)] == id) startNew(list);

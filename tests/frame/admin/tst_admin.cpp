@@ -20,6 +20,7 @@
 #include "frame/core/loginsteps.h"
 #include "frame/core/modules.h"
 #include "frame/core/passwords.h"
+#include "frame/data/masters.h"
 #include "frame/data/schemas.h"
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
@@ -41,7 +42,13 @@ using testsupport::type;
 namespace {
 
 // The tables whose rows tie a user to his records, reduced to the one column the check reads.
-const QStringList OwnedTables{"AccTransactions", "Advance", "Payroll", "InvM", "InvR", "IssRM", "IssueM", "PAccount", "AccSessions", "PurchM", "PRetM"};
+// Every table whose rows name a user, as his delete counts them.
+QStringList tablesNamingUsers() {
+    QStringList tables;
+    for (const frame::Reference &reference : frame::userTable().references) tables << reference.table;
+    return tables;
+}
+const QStringList OwnedTables = tablesNamingUsers();
 
 }  // namespace
 
@@ -114,6 +121,7 @@ class TestAdmin : public QObject {
         testdb::fresh(testdb::Empty);
         db::Schema s;
         frame::declareUserTables(s);
+        frame::declarePrinterTables(s);  // a user's printer queue goes with him
         for (const QString &table : owned) s.table(table).column("UID", db::Type::Integer);
         s.table("Staff").column("EID", db::Type::Integer).column("EmpName", db::Type::Text, 50).column("Act", db::Type::Bit).column("isConsultant", db::Type::Bit);
         db::applySchema(db::mainConnection(), s);
@@ -452,7 +460,10 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("journal") << "AccTransactions" << "The User has some records in Account Transactions. Cannot delete it.";
         QTest::newRow("pharmacy invoice") << "InvM" << "The User has some records attached. Cannot delete it.";
-        QTest::newRow("last table searched") << "PRetM" << "The User has some records attached. Cannot delete it.";
+        QTest::newRow("purchase return") << "PRetM" << "The User has some records attached. Cannot delete it.";
+        QTest::newRow("laboratory order") << "Lab" << "The User has some records attached. Cannot delete it.";
+        QTest::newRow("Sehat Card payment") << "SehatCard" << "The User has some records attached. Cannot delete it.";
+        QTest::newRow("last table searched") << "ConsM" << "The User has some records attached. Cannot delete it.";
         QTest::newRow("no records") << "" << "";
     }
     void deleteIsRefusedWhileTheUserOwnsRecords() {
@@ -463,6 +474,7 @@ private slots:
         seedUser(5, "stayer");
         if (!table.isEmpty()) db::mainConnection().execute(QStringLiteral("insert into %1 (UID) values (4)").arg(table));
         db::mainConnection().execute("insert into InvM (UID) values (5)");  // another user's records change nothing
+        db::mainConnection().execute("insert into DefaultPrinter (SNO, PrinterName, Def, UID) values (1, 'Desk printer', 1, 4), (1, 'Desk printer', 1, 5)");
         start();
         frame::frmAdmin *admin = openUnlocked();
         QVERIFY(admin);
@@ -474,6 +486,7 @@ private slots:
             QCOMPARE(m_ui->messages.last().title, QStringLiteral("Delete"));
             QVERIFY(m_ui->questions.isEmpty());
             QCOMPARE(left, 1);
+            QCOMPARE(db::mainConnection().scalar("select count(*) from DefaultPrinter where UID = 4").toInt(), 1);
             return;
         }
         QCOMPARE(m_ui->questions.size(), 1);
@@ -481,7 +494,41 @@ private slots:
         QCOMPARE(left, 0);
         QCOMPARE(db::mainConnection().scalar("select count(*) from UsrRight where UID = 4").toInt(), 0);
         QCOMPARE(db::mainConnection().scalar("select count(*) from UsrRight where UID = 5").toInt(), 12);
+        // His printer queue goes with him: a user later given his id starts without it.
+        QCOMPARE(db::mainConnection().scalar("select count(*) from DefaultPrinter where UID = 4").toInt(), 0);
+        QCOMPARE(db::mainConnection().scalar("select count(*) from DefaultPrinter where UID = 5").toInt(), 1);
         QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("4"));  // the boxes keep their text
+    }
+
+    // User 4 shown as "leaver"; meanwhile another desk renamed him, or deleted him and made
+    // another user under id 4. The rename is still the user shown: he goes. The one made anew is
+    // refused naming both, and stays with his rights.
+    void aUserMadeAnewUnderHisIdIsNotDeleted_data() {
+        QTest::addColumn<QStringList>("meanwhile");  // the other desk's statements
+        QTest::addColumn<QString>("refusal");        // empty: deleted
+        QTest::newRow("renamed") << QStringList{"update Users set Name = 'Leaver Khan' where UID = 4"} << "";
+        QTest::newRow("made anew") << QStringList{"delete from Users where UID = 4", "insert into Users (UID, Name, Act) values (4, 'newcomer', 1)"}
+                                   << "User 4 leaver was deleted at another desk; 4 is now newcomer. Nothing was deleted.";
+    }
+    void aUserMadeAnewUnderHisIdIsNotDeleted() {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, refusal);
+        testdb::fresh();
+        seedUser(4, "leaver");
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            for (const QString &sql : meanwhile) desk.execute(sql);
+        });
+        const frame::MasterRemoval removal = frame::UserStore().deleteUser(4, "leaver");
+        const int left = db::mainConnection().scalar("select count(*) from Users where UID = 4").toInt();
+        if (refusal.isEmpty()) {
+            QVERIFY2(!removal.refusal, qPrintable(removal.refusal ? removal.refusal->text : QString()));
+            QCOMPARE(left, 0);
+            return;
+        }
+        QVERIFY(removal.refusal);
+        QCOMPARE(removal.refusal->text, refusal);
+        QCOMPARE(left, 1);
+        QCOMPARE(db::mainConnection().scalar("select count(*) from UsrRight where UID = 4").toInt(), 12);
     }
 
     void deleteAnsweredNoKeepsTheUser() {

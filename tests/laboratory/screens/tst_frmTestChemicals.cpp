@@ -251,8 +251,8 @@ private slots:
         }) << "The formula of test T2 was changed at another desk since it was shown (Test/Day). It is shown as stored now: repeat the changes."
                                                  << QStringList{"1 R1 ml"} << "T2" << QStringList{"R1"};
         QTest::newRow("test deleted meanwhile") << Meanwhile([](db::Connection &c) {
-            QCOMPARE(laboratory::CatalogueStore(c).deleteTest("T2"), laboratory::TestDeleted::Deleted);
-        }) << "Test T2 does not exist: another desk deleted it. Nothing was saved." << QStringList{"1 R1 ml"} << "" << QStringList{};
+            QVERIFY(laboratory::CatalogueStore(c).deleteTest("T2").removed);
+        }) << "Test T2 does not exist: another desk deleted it. Nothing was saved." << QStringList{} << "" << QStringList{};
         QTest::newRow("chemical deleted meanwhile") << Meanwhile([](db::Connection &c) { QVERIFY(!stores::ItemStore(c).deleteItem("R2")); })
                                                     << "Item R2 does not exist: another desk deleted it. Nothing was saved." << QStringList{"1 R1 ml"}
                                                     << "T2" << QStringList{"R1"};

@@ -167,7 +167,7 @@ void unitElsewhere(db::Connection &c) {
     QVERIFY(store.saveSingleLine(t).isSaved());
 }
 Desk deletedElsewhere(const QString &code) {
-    return [code](db::Connection &c) { QCOMPARE(CatalogueStore(c).deleteTest(code), laboratory::TestDeleted::Deleted); };
+    return [code](db::Connection &c) { QVERIFY(CatalogueStore(c).deleteTest(code).removed); };
 }
 Desk headingElsewhere(qint64 hsno, const QString &heading) {
     return [=](db::Connection &c) {

@@ -1,0 +1,19 @@
+#pragma once
+// The in-patient model's master tables, each with every column of every table that names one of
+// its records: what the master's delete counts, and what keeps the names its records had
+// (frame::keepNames).
+#include "frame/data/mastertable.h"
+#include "platform/db/schema.h"
+
+namespace inpatient {
+
+const frame::MasterTable &roomTypeTable();
+// A room by its type and its number within the type.
+const frame::MasterTable &roomTable();
+// A bed by its number, which runs over all beds.
+const frame::MasterTable &bedTable();
+
+// The triggers that keep the names of these masters' records.
+void declareKeptNames(db::Schema &schema);
+
+}  // namespace inpatient

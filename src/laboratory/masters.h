@@ -1,0 +1,20 @@
+#pragma once
+// The laboratory model's master tables, each with every column of every table that names one of
+// its records: what the master's delete counts, and what keeps the names its records had
+// (frame::keepNames).
+#include "frame/data/mastertable.h"
+#include "platform/db/schema.h"
+
+namespace laboratory {
+
+// The catalogue's tests, by their codes.
+const frame::MasterTable &testTable();
+// The report groups the tests belong to ("Test Heading").
+const frame::MasterTable &testGroupTable();
+// The phrase dictionary: results copy its phrases, so nothing names one.
+const frame::MasterTable &phraseTable();
+
+// The triggers that keep the names of these masters' records.
+void declareKeptNames(db::Schema &schema);
+
+}  // namespace laboratory
