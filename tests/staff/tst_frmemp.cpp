@@ -457,6 +457,21 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString());
     }
 
+    // The employee shown is the one loaded, whatever his name box holds by the time Delete is
+    // pressed: a name typed over is no sign of another desk.
+    void aNameTypedOverIsStillTheEmployeeShown() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Free");
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        type(w, "Text2", "Free Typed Over");
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WB15");
+        QCOMPARE(ws->ui.lastMessage(), QString("Record Deleted."));
+        QCOMPARE(conn().scalar("select count(*) from Staff where EID = ?", {eid}).toInt(), 0);
+    }
+
     void aPictureIsAddedShownAndDeleted() {
         stafftest::seedMasters();
         const qint64 eid = stafftest::addEmployee("Amina");

@@ -10,9 +10,12 @@ namespace frame {
 
 namespace {
 
+// What a Null reads as: no text a column holds.
+const QString NullText = QStringLiteral("\x01");
+
 // A value as comparable text: the same stored value read twice on one backend gives the same text.
 QString comparable(const QVariant &value) {
-    if (value.isNull()) return QStringLiteral("\x01");
+    if (value.isNull()) return NullText;
     if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'g', 17);
     if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString(Qt::ISODateWithMs);
     // Bytes as bytes: read as text, any two that are not text would compare alike.
@@ -57,6 +60,14 @@ RecordRead RecordRead::asRead(RecordShape shape, const QList<QVariantList> &rows
     }
     read.m_read = true;
     return read;
+}
+
+QString RecordRead::readText(const QString &column) const {
+    if (m_rows.isEmpty()) return {};
+    for (int f = 0; f < m_shape.fields.size(); ++f)
+        if (m_shape.fields[f].column.compare(column, Qt::CaseInsensitive) == 0) return m_rows.first().value(f) == NullText ? QString() : m_rows.first().value(f);
+    if (!m_shape.nameColumn.isEmpty() && m_shape.nameColumn.compare(column, Qt::CaseInsensitive) == 0) return m_name;
+    return {};
 }
 
 RecordRead::Rows RecordRead::readRows(db::Connection &c, const QString &lock) const {

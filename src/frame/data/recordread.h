@@ -81,6 +81,9 @@ public:
     // Whether this is a read of the record the values name (its shape's params): a screen hands
     // its save the read only while its boxes still hold the record it read.
     bool isOf(const QVariantList &params) const { return m_read && m_shape.params == params; }
+    // The text read of one of the shape's columns (its first row): what the screen showed of the
+    // record, whatever its boxes hold now. Empty when not read.
+    QString readText(const QString &column) const;
 
     // Inside the save's transaction, before it writes: the rows locked until the commit (another
     // desk's save or delete of them waits), then compared with what was read.

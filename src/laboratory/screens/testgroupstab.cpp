@@ -18,6 +18,7 @@
 #include "frame/widgets/refusalbox.h"
 #include "laboratory/screens/testentrylists.h"
 #include "platform/ui/ui.h"
+#include "laboratory/masters.h"
 
 namespace laboratory {
 
@@ -195,7 +196,7 @@ void TestGroupsTab::cmdDelGroup_Click() {
         if (ui::questionDefaultNo(QStringLiteral("DO you want to delete the selected record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         // The heading shown in the boxes, by its name there: never one another desk made under the
         // number after the loaded one was deleted. A number typed over names no loaded heading.
-        const frame::MasterRemoval removal = m_store.deleteGroup(hid, hid == m_groupHid ? txtHName->text() : QString());
+        const frame::MasterRemoval removal = m_store.deleteGroup(hid, hid == m_groupHid ? m_groupRead.readText(testGroupTable().nameColumn) : QString());
         if (removal.refusal) {
             frame::showRefusal(*removal.refusal, this);
             if (removal.refusal->meanwhile == frame::Meanwhile::Gone) {
