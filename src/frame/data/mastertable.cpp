@@ -108,6 +108,12 @@ QString keyText(const QVariantList &values) {
     return parts.join(u'|');
 }
 
+QString shownKey(const QVariantList &values) {
+    QStringList parts;
+    for (const QVariant &value : values) parts << value.toString().trimmed();
+    return parts.join(u'/');
+}
+
 bool everCalled(const QString &table, const QVariantList &key, const QString &shown, db::Connection &c) {
     // A master whose names are not kept has no row here at all: its key alone tells its records.
     db::Result r = c.query(QStringLiteral("select Name from MasterNames where TableName = ? and KeyText = lower(?)"), {table.toLower(), keyText(key)});

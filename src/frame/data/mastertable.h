@@ -72,6 +72,8 @@ void keepNames(db::Schema &schema, const MasterTable &master);
 
 // The key as the names table knows it: the values as text, joined.
 QString keyText(const QVariantList &values);
+// The key as a refusal shows it: "9", "2024-25/3".
+QString shownKey(const QVariantList &values);
 // Whether the record now under `key` of `table` was ever called `shown` (case and surrounding
 // blanks aside): false when the record is one made after another under the same key was deleted.
 // True for a master whose names are not kept (keepNames): there the key alone tells a record.

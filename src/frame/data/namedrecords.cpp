@@ -83,7 +83,7 @@ std::optional<Replacement> replacedBy(const NamedRecord &record, db::Connection 
     for (int i = 0; i < columns.size(); ++i) key << r.value(i);
     // Renamed since it was shown: still the record the screen showed.
     if (everCalled(record.key.table, key, record.shown, c)) return std::nullopt;
-    return Replacement{keyText(key), now};
+    return Replacement{shownKey(key), now};
 }
 
 }  // namespace
