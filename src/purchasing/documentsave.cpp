@@ -1,8 +1,11 @@
 #include "purchasing/documentsave.h"
 
+#include "frame/data/namedrecords.h"
+#include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/bulkinsert.h"
+#include "purchasing/masters.h"
 #include "purchasing/purchasesave.h"
 #include "stores/namedstock.h"
 
@@ -14,7 +17,11 @@ std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connect
     // should the check find one after all (added in between), it is held then.
     while (connection.execute(QStringLiteral("update Supplier set SID = SID where SID = ?"), {supplierCode(card.supplier)}) == 0)
         if (auto refusal = purchaseRefusal(card, connection)) return refusal;
-    return std::nullopt;
+    // Held now: he must be the supplier the desk showed, not one made anew under his code since.
+    const int code = supplierCode(card.supplier);
+    return frame::firstMadeAnew({frame::namedAsShown(supplierTable(), {code}, card.supplierName,
+                                                     frame::shownRecord(QStringLiteral("Supplier"), code, card.supplierName), SupplierBox)},
+                                QStringLiteral("Supplier"), connection);
 }
 
 DocumentStock lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection &connection) {
@@ -22,8 +29,8 @@ DocumentStock lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection
     for (const PurchaseLine &line : lines) rows.batch(line.code, line.batch);
     const stores::HeldItems held = stores::lockFindingItems(rows, connection);
     QList<frame::NamedRecord> items;
-    for (int i = 0; i < lines.size(); ++i) items << stores::namedItem(lines[i].code, CodeBox, i);
-    return {rows, stores::firstGone(items, held, QStringLiteral("Item"))};
+    for (int i = 0; i < lines.size(); ++i) items << stores::namedItem(lines[i].code, CodeBox, i, lines[i].itemShown);
+    return {rows, stores::firstGone(items, held, QStringLiteral("Item"), connection)};
 }
 
 qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &card, const QString &token, const frame::SaveContext &context,

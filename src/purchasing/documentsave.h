@@ -24,6 +24,8 @@ struct DocumentTables {
 
 // The supplier's row held until the save ends, refused as purchaseRefusal refuses when there is
 // none: the balance recomputed at its end then counts every document another desk saved meanwhile.
+// Refused too when the supplier under the code is not the one the desk showed (card.supplierName)
+// but one made anew under it since.
 std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connection &connection);
 
 // The main store's items and batches of the lines, locked through the stores' one locking step

@@ -199,12 +199,21 @@ std::optional<frame::Refusal> firstShortageInUnits(const PointVoucher &v, const 
     return std::nullopt;
 }
 
-// Every item the lines move, named on its first line: the main store's item, or the point's for
-// a movement there alone.
+// Every item the lines move, named on its first line as the line shows it: the main store's item,
+// or the point's for a movement there alone.
 QList<frame::NamedRecord> namedItems(const VoucherKind &kind, const PointVoucher &v) {
     QList<frame::NamedRecord> items;
     for (int i = 0; i < v.lines.size(); ++i)
-        items << (kind.atPointOnly ? namedPointItem(v.point, v.lines[i].code, CodeBox, i) : namedItem(v.lines[i].code, CodeBox, i));
+        items << (kind.atPointOnly ? namedPointItem(v.point, v.lines[i].code, CodeBox, i) : namedItem(v.lines[i].code, CodeBox, i, v.lines[i].itemShown));
+    return items;
+}
+
+// A movement at the point alone locks no main-store item, yet its lines name one: the item they
+// showed, held with the point before the stock locks (as every master a save names).
+QList<frame::NamedRecord> mainItemsOfPointLines(const VoucherKind &kind, const PointVoucher &v) {
+    QList<frame::NamedRecord> items;
+    if (!kind.atPointOnly) return items;
+    for (int i = 0; i < v.lines.size(); ++i) items << namedItem(v.lines[i].code, CodeBox, i, v.lines[i].itemShown);
     return items;
 }
 
@@ -241,13 +250,14 @@ frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const
 
     db::Transaction tx(c);
     if (auto gone = frame::holdNamed({namedPoint(v.point, v.pointName, PointBox)}, QStringLiteral("IssuePoints"), c)) return *gone;
+    if (auto gone = frame::holdNamed(mainItemsOfPointLines(kind, v), QStringLiteral("No Item found"), c)) return *gone;
     const StockRows rows = rowsOf(kind, v, c);
     const Touched touched = touchedBy(rows, v.lines);
     const HeldItems held = lockFindingItems(rows, c, [&] {
         if (kind.toPoint) addPointRows(v.point, rows, touched, c);
     });
     // An item deleted before the locks is gone (what was made for it goes with the refusal).
-    if (auto gone = firstGone(namedItems(kind, v), held, QStringLiteral("No Item found"))) return *gone;
+    if (auto gone = firstGone(namedItems(kind, v), held, QStringLiteral("No Item found"), c)) return *gone;
 
     const qint64 number = c.insertReturningKey(
         QStringLiteral("insert into %1 (%2, IssID, CompN, UID) values (?, ?, ?, ?)").arg(kind.header, kind.date),

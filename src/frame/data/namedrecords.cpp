@@ -86,6 +86,14 @@ std::optional<Replacement> replacedBy(const NamedRecord &record, db::Connection 
     return Replacement{keyText(key), now};
 }
 
+// The record as the screen showed it: how the refusal names it, with the name it showed where
+// that name does not say it already ("Item Q500" shown as "Quinine 500": "Item Q500 Quinine 500").
+QString asShown(const NamedRecord &record) {
+    const QString shown = record.shown.trimmed();
+    if (shown.isEmpty() || record.name.trimmed().endsWith(shown, Qt::CaseInsensitive)) return record.name.trimmed();
+    return record.name.trimmed() + u' ' + shown;
+}
+
 }  // namespace
 
 NamedRecord namedAsShown(const MasterTable &master, const QVariantList &key, const QString &shown, QString name, QString field, int line) {
@@ -119,9 +127,15 @@ std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QStrin
         if (!c.query(selectKey(record->key, lock), record->key.values).next())
             return Refusal{record->field, deletedRecordText(record->name), title, record->line, Meanwhile::NamedGone};
     }
-    for (const NamedRecord *record : std::as_const(distinct))
-        if (std::optional<Replacement> replaced = replacedBy(*record, c))
-            return Refusal{record->field, replacedRecordText(record->name, replaced->key, replaced->name), title, record->line, Meanwhile::NamedGone};
+    QList<NamedRecord> held;
+    for (const NamedRecord *record : std::as_const(distinct)) held << *record;
+    return firstMadeAnew(held, title, c);
+}
+
+std::optional<Refusal> firstMadeAnew(const QList<NamedRecord> &records, const QString &title, db::Connection &c) {
+    for (const NamedRecord &record : records)
+        if (std::optional<Replacement> replaced = replacedBy(record, c))
+            return Refusal{record.field, replacedRecordText(asShown(record), replaced->key, replaced->name), title, record.line, Meanwhile::NamedGone};
     return std::nullopt;
 }
 
