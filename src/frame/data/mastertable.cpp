@@ -8,28 +8,37 @@ namespace {
 
 const QString NamesTable = QStringLiteral("MasterNames");
 
-// The key of the row a trigger sees (`row`: NEW or OLD) as text, as keyText gives it.
+// The key of the row a trigger sees (`row`: NEW or OLD) as text, as keyText gives it, folded to
+// lower case as the server folds it: codes compare without letter case, and the names table
+// keeps plain text so that its index serves every look-up.
 QString keyExpression(db::Backend backend, const QStringList &key, const QString &row) {
     QStringList parts;
     for (const QString &column : key) {
         const QString value = row.isEmpty() ? db::checkedIdentifier(column) : row + u'.' + db::checkedIdentifier(column);
         parts << (backend == db::Backend::Postgres ? value + QStringLiteral("::text") : QStringLiteral("CAST(%1 AS TEXT)").arg(value));
     }
-    return parts.join(QStringLiteral(" || '|' || "));
+    return QStringLiteral("lower(%1)").arg(parts.join(QStringLiteral(" || '|' || ")));
+}
+
+// The name as the names table keeps it: plain text.
+QString nameExpression(db::Backend backend, const QString &name) {
+    return backend == db::Backend::Postgres ? name + QStringLiteral("::text") : name;
 }
 
 db::TriggerSet nameTriggers(db::Backend backend, const MasterTable &master) {
     const QString table = db::checkedIdentifier(master.table);
-    const QString name = db::checkedIdentifier(master.nameColumn);
+    const QString tableText = table.toLower();
+    const QString column = db::checkedIdentifier(master.nameColumn);
+    const QString name = nameExpression(backend, QStringLiteral("NEW.") + column);
     const QString newKey = keyExpression(backend, master.key, QStringLiteral("NEW"));
     const QString oldKey = keyExpression(backend, master.key, QStringLiteral("OLD"));
     // A name is kept once per record: a record renamed back and forth keeps two.
     const QString remember = QStringLiteral(
-                                 "INSERT INTO MasterNames (TableName, KeyText, Name) SELECT '%1', %2, NEW.%3 WHERE NEW.%3 IS NOT NULL AND NOT "
-                                 "EXISTS (SELECT 1 FROM MasterNames WHERE TableName = '%1' AND KeyText = %2 AND Name = NEW.%3);")
-                                 .arg(table, newKey, name);
-    const QString forget = QStringLiteral("DELETE FROM MasterNames WHERE TableName = '%1' AND KeyText = %2;").arg(table, oldKey);
-    QStringList watched{name};
+                                 "INSERT INTO MasterNames (TableName, KeyText, Name) SELECT '%1', %2, %3 WHERE %3 IS NOT NULL AND NOT "
+                                 "EXISTS (SELECT 1 FROM MasterNames WHERE TableName = '%1' AND KeyText = %2 AND Name = %3);")
+                                 .arg(tableText, newKey, name);
+    const QString forget = QStringLiteral("DELETE FROM MasterNames WHERE TableName = '%1' AND KeyText = %2;").arg(tableText, oldKey);
+    QStringList watched{column};
     for (const QString &column : master.key) watched << db::checkedIdentifier(column);
     db::TriggerSet set;
     if (backend == db::Backend::Postgres) {
@@ -46,15 +55,15 @@ db::TriggerSet nameTriggers(db::Backend backend, const MasterTable &master) {
         const QString prefix = table + QStringLiteral("_names");
         set.names = {prefix + QStringLiteral("_ins"), prefix + QStringLiteral("_upd"), prefix + QStringLiteral("_del")};
         set.create = {QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN %3 END").arg(set.names[0], table, remember),
-                      QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 BEGIN DELETE FROM MasterNames WHERE TableName = '%3' AND "
-                                     "KeyText = %4 AND %4 <> %5; %6 END")
-                          .arg(set.names[1], watched.join(QStringLiteral(", ")), table, oldKey, newKey, remember),
+                      QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 BEGIN DELETE FROM MasterNames WHERE TableName = '%4' AND "
+                                     "KeyText = %5 AND %5 <> %6; %7 END")
+                          .arg(set.names[1], watched.join(QStringLiteral(", ")), table, tableText, oldKey, newKey, remember),
                       QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 BEGIN %3 END").arg(set.names[2], table, forget)};
     }
     // The records there before the triggers: each keeps the name it has now.
-    set.catchUp = {QStringLiteral("DELETE FROM MasterNames WHERE TableName = '%1'").arg(table),
-                   QStringLiteral("INSERT INTO MasterNames (TableName, KeyText, Name) SELECT '%1', %2, %3 FROM %1 WHERE %3 IS NOT NULL")
-                       .arg(table, keyExpression(backend, master.key, {}), name)};
+    set.catchUp = {QStringLiteral("DELETE FROM MasterNames WHERE TableName = '%1'").arg(tableText),
+                   QStringLiteral("INSERT INTO MasterNames (TableName, KeyText, Name) SELECT '%1', %2, %3 FROM %4 WHERE %5 IS NOT NULL")
+                       .arg(tableText, keyExpression(backend, master.key, {}), nameExpression(backend, column), table, column)};
     return set;
 }
 
@@ -83,9 +92,9 @@ QList<MasterUse> MasterTable::uses(const QVariantList &values, const Refusal &re
 
 void declareMasterNames(db::Schema &schema) {
     schema.table(NamesTable)
-        .column("TableName", db::Type::Text, 40).notNull()
-        .column("KeyText", db::Type::Text, 100).notNull()
-        .column("Name", db::Type::Text, 255).notNull()
+        .column("TableName", db::Type::Text, 40).notNull().caseSensitive()
+        .column("KeyText", db::Type::Text, 100).notNull().caseSensitive()
+        .column("Name", db::Type::Text, 255).notNull().caseSensitive()
         .index({"TableName", "KeyText"});
 }
 
@@ -101,7 +110,7 @@ QString keyText(const QVariantList &values) {
 
 bool everCalled(const QString &table, const QVariantList &key, const QString &shown, db::Connection &c) {
     // A master whose names are not kept has no row here at all: its key alone tells its records.
-    db::Result r = c.query(QStringLiteral("select Name from MasterNames where TableName = ? and KeyText = ?"), {table, keyText(key)});
+    db::Result r = c.query(QStringLiteral("select Name from MasterNames where TableName = ? and KeyText = lower(?)"), {table.toLower(), keyText(key)});
     bool kept = false;
     while (r.next()) {
         kept = true;
