@@ -208,8 +208,7 @@ QList<frame::NamedRecord> namedItems(const VoucherKind &kind, const PointVoucher
     return items;
 }
 
-// A movement at the point alone locks no main-store item, yet its lines name one: the item they
-// showed, held with the point before the stock locks (as every master a save names).
+// A movement at the point alone locks no main-store item, yet its lines name one as they showed it.
 QList<frame::NamedRecord> mainItemsOfPointLines(const VoucherKind &kind, const PointVoucher &v) {
     QList<frame::NamedRecord> items;
     if (!kind.atPointOnly) return items;
@@ -250,7 +249,6 @@ frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const
 
     db::Transaction tx(c);
     if (auto gone = frame::holdNamed({namedPoint(v.point, v.pointName, PointBox)}, QStringLiteral("IssuePoints"), c)) return *gone;
-    if (auto gone = frame::holdNamed(mainItemsOfPointLines(kind, v), QStringLiteral("No Item found"), c)) return *gone;
     const StockRows rows = rowsOf(kind, v, c);
     const Touched touched = touchedBy(rows, v.lines);
     const HeldItems held = lockFindingItems(rows, c, [&] {
@@ -258,6 +256,9 @@ frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const
     });
     // An item deleted before the locks is gone (what was made for it goes with the refusal).
     if (auto gone = firstGone(namedItems(kind, v), held, QStringLiteral("No Item found"), c)) return *gone;
+    // Its point row held, the item the line showed is the main store's one made anew under the
+    // code since, or still the one shown.
+    if (auto other = frame::firstMadeAnew(mainItemsOfPointLines(kind, v), QStringLiteral("No Item found"), c)) return *other;
 
     const qint64 number = c.insertReturningKey(
         QStringLiteral("insert into %1 (%2, IssID, CompN, UID) values (?, ?, ?, ?)").arg(kind.header, kind.date),
