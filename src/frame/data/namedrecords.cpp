@@ -83,7 +83,9 @@ std::optional<Replacement> replacedBy(const NamedRecord &record, db::Connection 
     for (int i = 0; i < columns.size(); ++i) key << r.value(i);
     // Renamed since it was shown: still the record the screen showed.
     if (everCalled(record.key.table, key, record.shown, c)) return std::nullopt;
-    return Replacement{keyText(key), now};
+    // A record of several key columns (a list's item under its title) goes by its own number,
+    // the last of them, as its screen lists it.
+    return Replacement{key.last().toString().trimmed(), now};
 }
 
 // The record as the screen showed it: how the refusal names it, with the name it showed where
