@@ -1,6 +1,7 @@
 #include "accounts/chartstore.h"
 
 #include "frame/data/shownrecord.h"
+#include "frame/ledger/namedtitle.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -85,7 +86,7 @@ frame::RecordShape ChartStore::titleRecord(qint64 number, const QString &name) {
 }
 
 frame::NamedRecord ChartStore::namedTitle(qint64 number, const QString &name, const QString &field) {
-    return frame::namedRecord(frame::RecordKey::of(QStringLiteral("AccTitles"), QStringLiteral("AccTID"), number), shownTitle(number, name), field);
+    return frame::namedTitle(number, name, shownTitle(number, name), field);
 }
 
 TitleSaveResult ChartStore::saveTitle(const TitleEntry &entry, bool newNumber, const TitleRights &rights) {

@@ -78,7 +78,8 @@ public:
     // The title as its save writes it (name, type, default value), for the screen that loads it
     // to keep and the save to compare; named "Account title 502 Repairs".
     static frame::RecordShape titleRecord(qint64 number, const QString &name);
-    // A title a save names, as a refusal names it when it is gone.
+    // A title a save names, `name` as its screen showed it: refused when it is gone, or when the
+    // title under the number is one made after the shown one was deleted.
     static frame::NamedRecord namedTitle(qint64 number, const QString &name, const QString &field = {});
 
     // Creates a title (a fresh number taken inside the save when newNumber is set, else the

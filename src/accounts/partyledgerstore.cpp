@@ -1,6 +1,7 @@
 #include "accounts/partyledgerstore.h"
 
 #include "accounts/chartstore.h"
+#include "accounts/masters.h"
 #include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -130,7 +131,7 @@ reports::ReportRequest PartyMasterStore::statementReport(const frame::StatementQ
 
 BankStore::BankStore(db::Connection &connection)
     : PartyMasterStore({.posting = {.location = frame::Loc::BankLedger,
-                                    .party = frame::VoucherParty{QStringLiteral("Bank"), QStringLiteral("BSNO"), QStringLiteral("Bank")},
+                                    .party = frame::voucherParty(bankTable(), QStringLiteral("Bank")),
                                     .titleField = QStringLiteral("Combo5")},
                         .statementLines = {QStringLiteral("AccTID = ?"), {frame::BankAccount}}},
                        connection) {}
@@ -183,7 +184,7 @@ QString BankStore::typeCaption(frame::EntryType type) const {
 
 ExpenseHeadStore::ExpenseHeadStore(db::Connection &connection)
     : PartyMasterStore({.posting = {.location = frame::Loc::ExpensesLedger,
-                                    .party = frame::VoucherParty{QStringLiteral("ExpHead"), QStringLiteral("EHD"), QStringLiteral("Expense head")},
+                                    .party = frame::voucherParty(expenseHeadTable(), QStringLiteral("Expense head")),
                                     .titleField = QStringLiteral("Combo5")},
                         .statementLines = {QStringLiteral("LOC = ?"), {frame::Loc::ExpensesLedger}}},
                        connection) {}

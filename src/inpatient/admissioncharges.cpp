@@ -10,6 +10,7 @@ reception::ChargeLine stayChargeLine(const reception::GeneralCharge &charge, db:
     reception::ChargeLine line;
     line.account = charge.account;
     line.details = charge.name.trimmed();
+    line.itemName = charge.name.trimmed();
     line.code = QString::number(charge.code);
     line.price = rate;
     line.discount = discount;

@@ -8,6 +8,7 @@
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "platform/db/writestogether.h"
+#include "reception/generalcharges.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
 
@@ -76,8 +77,8 @@ QList<frame::NamedRecord> namedRecords(const AdmissionSave &s) {
     QList<frame::NamedRecord> named = reception::visitMasters(s.details.visit);
     const Treatment &t = s.details.treatment;
     if (s.postTreatment && t.package > 0)
-        named << frame::namedRecord(frame::RecordKey{QStringLiteral("GenExpenses"), {QStringLiteral("AccTID"), QStringLiteral("SNO")}, {TreatmentHead, t.package}},
-                                    QStringLiteral("Treatment package %1 %2").arg(t.package).arg(t.name.trimmed()).trimmed(), QStringLiteral("Combo6"));
+        named << reception::namedGeneralCharge(TreatmentHead, t.package, t.name,
+                                               QStringLiteral("Treatment package %1 %2").arg(t.package).arg(t.name.trimmed()).trimmed(), QStringLiteral("Combo6"));
     return named;
 }
 

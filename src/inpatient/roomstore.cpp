@@ -181,8 +181,9 @@ RoomStore::Saved RoomStore::saveRoom(const RoomEntry &room, bool mayRewrite) {
         return {Refusal{QStringLiteral("Combo1"), QStringLiteral("Please select a valid Room type."), QStringLiteral("Room Type")}};
     const QString name = room.name.trimmed();
     if (name.isEmpty()) return {Refusal{QStringLiteral("Text4"), QStringLiteral("Enter Room Name Name Please."), QStringLiteral("Room")}};
-    const QList<frame::NamedRecord> parent{frame::namedRecord(frame::RecordKey::of(QStringLiteral("RoomTypes"), QStringLiteral("RTID"), room.type),
-                                                              QStringLiteral("Room type ") + shownAs(room.typeShown, room.type), QStringLiteral("Combo1"))};
+    const QList<frame::NamedRecord> parent{frame::NamedRecord{frame::RecordKey::of(QStringLiteral("RoomTypes"), QStringLiteral("RTID"), room.type),
+                                                              QStringLiteral("Room type ") + shownAs(room.typeShown, room.type), QStringLiteral("Combo1"),
+                                                              -1, frame::listedName(room.typeShown), QStringLiteral("RoomType")}};
     Saved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
@@ -223,8 +224,9 @@ RoomStore::Saved RoomStore::saveBed(const BedEntry &bed, bool mayRewrite) {
     const QString name = bed.name.trimmed();
     if (name.isEmpty()) return {Refusal{QStringLiteral("Text7"), QStringLiteral("Enter Bed Refenece Name Please."), QStringLiteral("Bed")}};
     const QList<frame::NamedRecord> parent{
-        frame::namedRecord(frame::RecordKey{QStringLiteral("Rooms"), {QStringLiteral("RTID"), QStringLiteral("RoomID")}, {bed.type, bed.room}},
-                           QStringLiteral("Room ") + shownAs(bed.roomShown, bed.room), QStringLiteral("Combo3"))};
+        frame::NamedRecord{frame::RecordKey{QStringLiteral("Rooms"), {QStringLiteral("RTID"), QStringLiteral("RoomID")}, {bed.type, bed.room}},
+                           QStringLiteral("Room ") + shownAs(bed.roomShown, bed.room), QStringLiteral("Combo3"), -1, frame::listedName(bed.roomShown),
+                           QStringLiteral("RoomName")}};
     Saved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};

@@ -4,6 +4,7 @@
 
 #include "frame/data/masteruses.h"
 #include "frame/ledger/accountids.h"
+#include "frame/ledger/namedtitle.h"
 #include "laboratory/heldsave.h"
 #include "laboratory/masters.h"
 #include "platform/db/like.h"
@@ -57,9 +58,10 @@ frame::NamedRecord namedTest(const QString &code, const QString &field) {
     return frame::namedRecord(frame::RecordKey::of(QStringLiteral("TMain"), QStringLiteral("CODE"), code.trimmed()), testName(code), field);
 }
 
+// A report heading as its list showed it: one made anew under the number since is not the one chosen.
 frame::NamedRecord namedGroup(qint64 hid, const QString &name, const QString &field) {
-    return frame::namedRecord(frame::RecordKey::of(QStringLiteral("TestRepHeading"), QStringLiteral("HID"), hid),
-                              captioned(QStringLiteral("Report heading"), hid, name), field);
+    return {frame::RecordKey::of(QStringLiteral("TestRepHeading"), QStringLiteral("HID"), hid), captioned(QStringLiteral("Report heading"), hid, name),
+            field, -1, name.trimmed(), QStringLiteral("HeadName")};
 }
 
 // The delete of a test as its list showed it (`shown`: its name there).
@@ -73,8 +75,7 @@ QList<frame::NamedRecord> namedByHeader(const TestHeader &t, const TestBoxes &bo
     QList<frame::NamedRecord> named;
     if (t.group != 0) named << namedGroup(t.group, t.groupName, boxes.group);
     if (t.account != 0)
-        named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("AccTitles"), QStringLiteral("AccTID"), t.account),
-                                    captioned(QStringLiteral("Account title"), t.account, t.accountName), boxes.account);
+        named << frame::namedTitle(t.account, t.accountName, captioned(QStringLiteral("Account title"), t.account, t.accountName), boxes.account);
     return named;
 }
 

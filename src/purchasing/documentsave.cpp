@@ -1,9 +1,12 @@
 #include "purchasing/documentsave.h"
 
+#include "frame/data/namedrecords.h"
+#include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/posting.h"
 #include "frame/ledger/supplierhold.h"
 #include "platform/db/bulkinsert.h"
+#include "purchasing/masters.h"
 #include "purchasing/purchasesave.h"
 #include "stores/namedstock.h"
 
@@ -17,7 +20,11 @@ std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connect
     const int supplier = supplierCode(card.supplier);
     while (!frame::holdSuppliers({supplier}, connection).isEmpty())
         if (auto refusal = purchaseRefusal(card, connection)) return refusal;
-    return std::nullopt;
+    // Held now: he must be the supplier the desk showed, not one made anew under his code since.
+    const int code = supplierCode(card.supplier);
+    return frame::firstMadeAnew({frame::namedAsShown(supplierTable(), {code}, card.supplierName,
+                                                     frame::shownRecord(QStringLiteral("Supplier"), code, card.supplierName), SupplierBox)},
+                                QStringLiteral("Supplier"), connection);
 }
 
 DocumentStock lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection &connection) {
@@ -25,8 +32,8 @@ DocumentStock lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection
     for (const PurchaseLine &line : lines) rows.batch(line.code, line.batch);
     const stores::HeldItems held = stores::lockFindingItems(rows, connection);
     QList<frame::NamedRecord> items;
-    for (int i = 0; i < lines.size(); ++i) items << stores::namedItem(lines[i].code, CodeBox, i);
-    return {rows, stores::firstGone(items, held, QStringLiteral("Item"))};
+    for (int i = 0; i < lines.size(); ++i) items << stores::namedItem(lines[i].code, CodeBox, i, lines[i].itemShown);
+    return {rows, stores::firstGone(items, held, QStringLiteral("Item"), connection)};
 }
 
 qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &card, const QString &token, const frame::SaveContext &context,

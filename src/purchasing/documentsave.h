@@ -26,6 +26,8 @@ struct DocumentTables {
 // payable takes it (frame/ledger/supplierhold.h), refused as purchaseRefusal refuses when there
 // is none: his balance read then, and recomputed at the save's end, counts every document another
 // desk saved meanwhile.
+// Refused too when the supplier under the code is not the one the desk showed (card.supplierName)
+// but one made anew under it since.
 std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connection &connection);
 
 // The main store's items and batches of the lines, locked through the stores' one locking step

@@ -25,6 +25,9 @@ struct PurchaseLine {
     db::Money salesTax;        // S.Tax per bought pack
     qint64 qty = 0;            // packs bought
     qint64 bonus = 0;          // free packs
+    // The item's name as the desk showed it for the code (empty: none shown, the code alone tells
+    // the item): an item made anew under the code since is refused.
+    QString itemShown{};
 
     db::Money amount() const { return lineAmount(tradePrice, discount, salesTax, qty); }
     db::Money cost() const { return unitCost(tradePrice, discount, qty, bonus); }
@@ -35,6 +38,9 @@ struct PurchaseCard {
     QString reference;         // "Ref #:"; "0" when blank
     PaymentMode mode = PaymentMode::Credit;
     QList<PurchaseLine> lines;
+    // The supplier's name as the desk showed it for the code in the box (empty: none shown, and
+    // the code alone tells him): a supplier made anew under the code since is refused.
+    QString supplierName{};
 
     // Sum of the line amounts, exact (RecalcTotal's Label3).
     db::Money total() const;

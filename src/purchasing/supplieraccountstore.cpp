@@ -7,6 +7,7 @@
 #include "frame/ledger/recalc.h"
 #include "platform/db/like.h"
 #include "platform/db/transaction.h"
+#include "purchasing/masters.h"
 #include "purchasing/purchasereports.h"
 #include "reports/frame/rptTranDetails.h"
 
@@ -66,8 +67,7 @@ SupplierAccountStore::SupplierAccountStore(db::Connection &connection)
     : PartyLedgerStore({.posting = {.location = frame::Loc::SupplierVoucher,
                                     .partyAsSerial = true,
                                     .tokenTable = QStringLiteral("PurchM"),
-                                    .party = frame::VoucherParty{QStringLiteral("Supplier"), QStringLiteral("SID"), QStringLiteral("Supplier"),
-                                                                 QStringLiteral("Combo1"), frame::PayableAccount},
+                                    .party = frame::voucherParty(supplierTable(), QStringLiteral("Supplier"), QStringLiteral("Combo1"), frame::PayableAccount),
                                     .titleField = QStringLiteral("Combo5")},
                         .statementLines = payableTitle(),
                         .statementColumns = QStringLiteral("TrID, TrDate, Description, DR, CR, CSum"),

@@ -8,11 +8,13 @@
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/ledger/namedtitle.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "reception/chargeposting.h"
+#include "reception/generalcharges.h"
 #include "reception/laborder.h"
 #include "reception/settledcharges.h"
 #include "reception/specialdiagstore.h"
@@ -98,6 +100,9 @@ bool refusedForTheVisit(const frame::Refusal &refusal) {
 }
 
 namespace {
+
+// The column of a diagnostic item's own name (SubAccounts), which the desks' lists show.
+const QString DiagnosticItemName = QStringLiteral("ExpName");
 
 // The scope of the document's rows: the visit's rows of the code, of one order when it names one.
 QString scopeCondition(const ChargeDocument &d) {
@@ -188,21 +193,23 @@ std::optional<frame::Refusal> settledAdmission(const ChargeDocument &d, const Lo
 // SNO2, the stay in CODE) or a diagnostic item. A test is the order's to check
 // (refuseRetiredTests).
 std::optional<frame::NamedRecord> chargedItem(const ChargeDocument &d, const ChargeLine &line, int index) {
-    const auto item = [&](frame::RecordKey key, const QString &kind, int number) -> std::optional<frame::NamedRecord> {
-        if (number <= 0) return std::nullopt;
-        return frame::namedRecord(std::move(key), QStringLiteral("%1 %2 %3").arg(kind).arg(number).arg(line.details.trimmed()).trimmed(), {},
-                                  index);
-    };
+    const auto name = [&](const QString &kind, int number) { return QStringLiteral("%1 %2 %3").arg(kind).arg(number).arg(line.details.trimmed()).trimmed(); };
     switch (d.kind) {
     case ChargeKind::General: {
         // A general charge is an item of its title's list: the title and the item's number name it.
         const int number = d.desk == ChargeDesk::Reception ? line.serial2.value_or(0) : line.code.trimmed().toInt();
-        return item({QStringLiteral("GenExpenses"), {QStringLiteral("AccTID"), QStringLiteral("SNO")}, {line.account, number}}, QStringLiteral("Charge"),
-                    number);
+        if (number <= 0) return std::nullopt;
+        return namedGeneralCharge(line.account, number, line.itemName, name(QStringLiteral("Charge"), number), {}, index);
     }
-    case ChargeKind::Diagnostics:
-        return item(frame::RecordKey::of(QStringLiteral("SubAccounts"), QStringLiteral("SNO"), line.refNo), QStringLiteral("Diagnostic item"),
-                    line.refNo);
+    case ChargeKind::Diagnostics: {
+        if (line.refNo <= 0) return std::nullopt;
+        // Found by its number alone, unique across titles; the item a name was listed for is known
+        // by its title's list, whose names are kept.
+        frame::RecordKey key = line.itemName.trimmed().isEmpty()
+                                   ? frame::RecordKey::of(QStringLiteral("SubAccounts"), QStringLiteral("SNO"), line.refNo)
+                                   : frame::RecordKey{QStringLiteral("SubAccounts"), {QStringLiteral("AccTID"), QStringLiteral("SNO")}, {line.account, line.refNo}};
+        return frame::NamedRecord{std::move(key), name(QStringLiteral("Diagnostic item"), line.refNo), {}, index, line.itemName.trimmed(), DiagnosticItemName};
+    }
     case ChargeKind::Laboratory: return std::nullopt;
     }
     return std::nullopt;
@@ -216,8 +223,7 @@ QList<frame::NamedRecord> namedByNewLines(const ChargeDocument &d) {
         const ChargeLine &line = d.lines[i];
         if (line.stored) continue;
         if (line.account > 0)
-            named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("AccTitles"), QStringLiteral("AccTID"), line.account),
-                                        QStringLiteral("Account title %1").arg(line.account), {}, i);
+            named << frame::namedTitle(line.account, line.titleName, QStringLiteral("Account title %1").arg(line.account), {}, i);
         if (const std::optional<frame::NamedRecord> charged = chargedItem(d, line, i)) named << *charged;
     }
     return named;

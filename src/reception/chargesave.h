@@ -54,6 +54,10 @@ struct ChargeLine {
     qint64 ledgerRow = 0;   // that row's number (PAccount.SNO), where the desk shows it
     QDate day;              // the day it was charged, as shown; a new line's row takes the save's day
     int number = 0;         // the line's number at the desk that typed it (0: none): its token comes back with it
+    // A new line's title and price-list item by the names its desk listed them under (empty: none
+    // shown, the number alone tells it): the save refuses one made anew under the number since.
+    QString titleName{};
+    QString itemName{};
     db::Money net() const { return price - discount; }
 };
 

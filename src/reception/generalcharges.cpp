@@ -57,4 +57,9 @@ std::optional<GeneralCharge> GeneralChargeList::charge(int code) {
     return chargeOf(r);
 }
 
+frame::NamedRecord namedGeneralCharge(int account, int number, const QString &shown, const QString &name, const QString &field, int line) {
+    return {{QStringLiteral("GenExpenses"), {QStringLiteral("AccTID"), QStringLiteral("SNO")}, {account, number}}, name, field, line, shown.trimmed(),
+            QStringLiteral("ExpName")};
+}
+
 }  // namespace reception

@@ -10,6 +10,7 @@
 #include <QString>
 #include <optional>
 
+#include "frame/data/namedrecords.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -46,5 +47,10 @@ private:
     ChargeDesk m_desk;
     db::Connection &m_connection;
 };
+
+// An item of a title's general price list (GenExpenses: the title and the item's number) as a save
+// names it: `shown`, its name as the desk listed it (empty: the number alone tells it), so that
+// an item made anew under the number since is refused; `name`, how a refusal names it.
+frame::NamedRecord namedGeneralCharge(int account, int number, const QString &shown, const QString &name, const QString &field = {}, int line = -1);
 
 }  // namespace reception

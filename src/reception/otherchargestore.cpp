@@ -20,6 +20,7 @@ ChargeLine otherChargeLine(const QString &prNo, const GeneralCharge &charge, db:
     ChargeLine line;
     line.account = frame::OtherChargesHead;
     line.details = charge.name.trimmed();
+    line.itemName = charge.name.trimmed();
     line.serial2 = charge.code;
     line.price = rate;
     line.discount = discount;

@@ -41,6 +41,8 @@ ChargeLine diagnosticLine(const QString &prNo, const DiagnosticItem &item, int s
     line.refNo = item.item;
     line.party = item.item;
     line.details = item.name;
+    line.titleName = item.title;
+    line.itemName = item.name;
     line.price = item.price;
     line.narration = diagnosticNarration(item.title, prNo);
     return line;

@@ -14,6 +14,7 @@
 #include "platform/db/transaction.h"
 #include "platform/db/writestogether.h"
 #include "reception/chargeposting.h"
+#include "reception/masters.h"
 #include "reception/visitnumbers.h"
 #include "reception/workaccount.h"
 
@@ -259,10 +260,11 @@ QList<frame::RecordField> patientFields() {
 }
 
 QList<frame::NamedRecord> visitMasters(const VisitDetails &v) {
-    return {frame::namedRecord(frame::RecordKey::of(QStringLiteral("Departments"), QStringLiteral("DepID"), v.department),
-                               frame::shownRecord(QStringLiteral("Department"), v.department, v.departmentName), QStringLiteral("Combo4")),
-            frame::namedRecord(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), v.consultant),
-                               frame::shownRecord(QStringLiteral("Consultant"), v.consultant, v.consultantName), QStringLiteral("Combo5"))};
+    return {frame::namedAsShown(departmentTable(), {v.department}, v.departmentName,
+                                frame::shownRecord(QStringLiteral("Department"), v.department, v.departmentName), QStringLiteral("Combo4")),
+            frame::NamedRecord{frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), v.consultant),
+                               frame::shownRecord(QStringLiteral("Consultant"), v.consultant, v.consultantName), QStringLiteral("Combo5"), -1,
+                               v.consultantName.trimmed(), QStringLiteral("EmpName")}};
 }
 
 VisitRead readVisit(qint64 sno, db::Connection &c) {

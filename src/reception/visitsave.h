@@ -33,7 +33,8 @@ inline const QString LinesNotOnScreenText =
     QStringLiteral("The charges on screen were not found for this visit. Clear the screen and enter the visit again.");
 
 // The department and the consultant a visit names, as its desk's boxes (Combo4, Combo5) list
-// them: a save holds them, and refuses when another desk deleted one since it was listed.
+// them: a save holds them, and refuses when another desk deleted one since it was listed, or made
+// another under its number since (known by the name the box showed; a rename is the same one).
 QList<frame::NamedRecord> visitMasters(const VisitDetails &visit);
 // The patient's columns a visit's or an admission's save writes back, with the captions both
 // desks show them under.

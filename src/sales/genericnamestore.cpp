@@ -113,11 +113,14 @@ db::Statement GenericNameStore::itemsOfGenericName(const QString &text) {
             {db::likeContains(text.trimmed())}};
 }
 
-std::optional<frame::Refusal> GenericNameStore::assign(const QString &code, qint64 gid, const QString &genericName) {
-    const frame::NamedRecord generic =
+std::optional<frame::Refusal> GenericNameStore::assign(const QString &code, qint64 gid, const QString &genericName, const QString &itemName) {
+    frame::NamedRecord generic =
         frame::namedRecord(frame::RecordKey::of(GenericNames, Gid, gid), shownName(gid, genericName), QStringLiteral("Combo1"));
+    generic.shown = genericName.trimmed();
+    generic.nameColumn = QStringLiteral("GName");
     db::Transaction tx(m_connection);
-    if (auto gone = frame::holdNamed({generic, stores::namedItem(code, QStringLiteral("MSPrd"))}, QStringLiteral("Add"), m_connection)) return gone;
+    if (auto gone = frame::holdNamed({generic, stores::namedItem(code, QStringLiteral("MSPrd"), -1, itemName)}, QStringLiteral("Add"), m_connection))
+        return gone;
     m_connection.execute(QStringLiteral("update Stock set GID = ? where Code = ?"), {gid, code});
     tx.commit();
     return std::nullopt;

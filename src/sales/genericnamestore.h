@@ -59,9 +59,9 @@ public:
     static db::Statement itemsOfGenericName(const QString &text);
 
     // Gives the item the generic name (moving it from any other), both held: either deleted
-    // meanwhile is refused by name (the generic name's text as the screen shows it), nothing
-    // written.
-    std::optional<frame::Refusal> assign(const QString &code, qint64 gid, const QString &genericName = {});
+    // meanwhile, or made anew under its code or number since the screen listed it (known by the
+    // names the screen shows, genericName and itemName), is refused by name, nothing written.
+    std::optional<frame::Refusal> assign(const QString &code, qint64 gid, const QString &genericName = {}, const QString &itemName = {});
 
 private:
     db::Connection &m_connection;

@@ -9,6 +9,7 @@
 #include "platform/db/transaction.h"
 #include "reports/staff/rptEmpMain.h"
 #include "staff/masters.h"
+#include "staff/staffbasics.h"
 
 namespace staff {
 
@@ -141,31 +142,37 @@ frame::NamedRecord EmployeeStore::named(qint64 eid, const QString &name, const Q
                               employeeName(eid, name), field);
 }
 
+frame::NamedRecord EmployeeStore::namedAsShown(qint64 eid, const QString &shown, const QString &field) {
+    return frame::namedAsShown(employeeTable(), {QVariant::fromValue<qlonglong>(eid)}, shown, employeeName(eid, shown), field);
+}
+
 namespace {
 
+// The department as the screen listed it (DepName, its names kept by the reception's model).
 frame::NamedRecord namedDepartment(qint64 department, const QString &name, const QString &field = {}) {
-    return frame::namedRecord(frame::RecordKey::of(QStringLiteral("Departments"), QStringLiteral("DepID"), department),
-                              frame::shownRecord(QStringLiteral("Department"), department, name), field);
+    return {frame::RecordKey::of(QStringLiteral("Departments"), QStringLiteral("DepID"), department),
+            frame::shownRecord(QStringLiteral("Department"), department, name), field, -1, name.trimmed(), QStringLiteral("DepName")};
 }
 
 // The master list entries an employee names, in the order the screen shows their lists.
 QList<frame::NamedRecord> mastersOf(const Employee &e) {
     struct Master {
-        const char *table, *key, *what, *field;
+        BasicList list;
+        const char *what, *field;
         qint64 code;
         QString name;
     };
-    const Master masters[] = {{"StaffCateg", "CID", "Category", "Combo4", e.category, e.categoryName},
-                              {"StaffType", "TypID", "Staff type", "Combo5", e.staffType, e.staffTypeName},
-                              {"Designations", "DgID", "Designation", "Combo6", e.designation, e.designationName},
-                              {"DutyType", "DtyID", "Duty type", "Combo7", e.dutyType, e.dutyTypeName}};
+    const Master masters[] = {{BasicList::Category, "Category", "Combo4", e.category, e.categoryName},
+                              {BasicList::StaffType, "Staff type", "Combo5", e.staffType, e.staffTypeName},
+                              {BasicList::Designation, "Designation", "Combo6", e.designation, e.designationName},
+                              {BasicList::DutyType, "Duty type", "Combo7", e.dutyType, e.dutyTypeName}};
     QList<frame::NamedRecord> named;
     if (e.department != 0) named << namedDepartment(e.department, e.departmentName, QStringLiteral("Combo3"));
     for (const Master &m : masters) {
         if (m.code == 0) continue;
-        named << frame::namedRecord(frame::RecordKey::of(QString::fromLatin1(m.table), QString::fromLatin1(m.key), m.code),
-                                    frame::shownRecord(QString::fromLatin1(m.what), m.code, m.name),
-                                    QString::fromLatin1(m.field));
+        frame::NamedRecord entry = namedEntry(m.list, m.code, m.name, QString::fromLatin1(m.field));
+        entry.name = frame::shownRecord(QString::fromLatin1(m.what), m.code, m.name);  // as the register names it
+        named << entry;
     }
     return named;
 }

@@ -64,8 +64,12 @@ public:
     frame::RecordRead withNameAsStored(const frame::RecordRead &read);
     // "Employee 7 Saleem" ("Employee 7" without a name).
     static QString employeeName(qint64 eid, const QString &name);
-    // The employee as a save that names him holds him.
+    // The employee as a save that names him holds him (`name` may be as typed: his number alone
+    // tells him).
     static frame::NamedRecord named(qint64 eid, const QString &name, const QString &field = {});
+    // The employee as a screen listed him (`shown`, his name as picked): one made anew under the
+    // number since is refused, one renamed since is not.
+    static frame::NamedRecord namedAsShown(qint64 eid, const QString &shown, const QString &field = {});
 
     // Inserts a new employee (eid 0) and gives the number the server assigned; updates a loaded
     // one and gives his number, act kept. Refused, nothing written, when the loaded employee was

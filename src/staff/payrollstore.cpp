@@ -102,8 +102,9 @@ db::Money lastAdvanceBalance(qint64 employee, db::Connection &connection) {
 std::optional<frame::Refusal> holdBank(qint64 bank, const QString &name, const QString &title, db::Connection &c) {
     const QString list = QStringLiteral("Combo1");
     if (bank == 0) return frame::Refusal{list, QStringLiteral("Choose the bank, please."), title};
-    return frame::holdNamed({frame::namedRecord(frame::RecordKey::of(QStringLiteral("Bank"), QStringLiteral("BSNO"), QVariant::fromValue<qlonglong>(bank)),
-                                                frame::shownRecord(QStringLiteral("Bank"), bank, name), list)},
+    // The bank as its list showed it: one made anew under the number since is not the one chosen.
+    return frame::holdNamed({frame::NamedRecord{frame::RecordKey::of(QStringLiteral("Bank"), QStringLiteral("BSNO"), QVariant::fromValue<qlonglong>(bank)),
+                                                frame::shownRecord(QStringLiteral("Bank"), bank, name), list, -1, name.trimmed(), QStringLiteral("Name")}},
                             title, c);
 }
 

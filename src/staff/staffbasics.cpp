@@ -53,12 +53,9 @@ QList<frame::NamedRecord> namedBy(BasicList list, const BasicRow &row) {
         named << frame::namedRecord(frame::RecordKey::of(t.table, t.key, row.id),
                                     row.read.isEmpty() ? rowName(t, row.id, {}) : row.read.shape().name, nameBox(list));
     if (list == BasicList::StaffType || list == BasicList::Designation)
-        named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("StaffCateg"), QStringLiteral("CID"), row.category),
-                                    rowName(tableOf(BasicList::Category), row.category, row.categoryName),
-                                    list == BasicList::StaffType ? QStringLiteral("Combo1") : QStringLiteral("Combo2"));
-    if (list == BasicList::Designation)
-        named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("StaffType"), QStringLiteral("TypID"), row.staffType),
-                                    rowName(tableOf(BasicList::StaffType), row.staffType, row.staffTypeName), QStringLiteral("Combo3"));
+        named << namedEntry(BasicList::Category, row.category, row.categoryName,
+                            list == BasicList::StaffType ? QStringLiteral("Combo1") : QStringLiteral("Combo2"));
+    if (list == BasicList::Designation) named << namedEntry(BasicList::StaffType, row.staffType, row.staffTypeName, QStringLiteral("Combo3"));
     return named;
 }
 
@@ -149,6 +146,11 @@ BasicSaved StaffBasicsStore::save(BasicList list, const BasicRow &row) {
 }
 
 bool StaffBasicsStore::inUse(BasicList list, qint64 id) { return frame::usesRefusal(basicDelete(list, id, {}), m_connection).has_value(); }
+
+frame::NamedRecord namedEntry(BasicList list, qint64 id, const QString &shown, const QString &field) {
+    const ListTable t = tableOf(list);
+    return {frame::RecordKey::of(t.table, t.key, id), rowName(t, id, shown), field, -1, shown.trimmed(), t.name};
+}
 
 frame::MasterRemoval StaffBasicsStore::remove(BasicList list, qint64 id, const QString &shown) {
     return frame::removeMaster(basicDelete(list, id, shown), m_connection);

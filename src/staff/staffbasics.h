@@ -62,6 +62,11 @@ private:
     db::Connection &m_connection;
 };
 
+// An entry of one of the lists as a save that names it holds it ("Staff type 2 Nursing"): its name
+// as the screen's list showed it (empty: the number alone tells it), so that an entry made anew
+// under the number since is refused once the list's names are kept.
+frame::NamedRecord namedEntry(BasicList list, qint64 id, const QString &shown, const QString &field);
+
 // Whether the register finds a master list empty (and must send the user to fill it).
 enum class StaffMaster { Departments, Categories, DutyTypes, Designations };
 bool isEmpty(StaffMaster master, db::Connection &connection = db::mainConnection());

@@ -40,6 +40,9 @@ struct EquipLine {
     qint64 fid = 0;
     QString name;
     qint64 qty = 0;
+    // The item's name as the desk showed it (empty: none shown, the number alone tells the item):
+    // an item made anew under the number since is refused.
+    QString itemShown{};
     bool operator==(const EquipLine &) const = default;
 };
 

@@ -45,7 +45,7 @@ std::optional<frame::Refusal> firstOverLimit(const EquipVoucher &v, db::Connecti
 // Every item the lines name, on its first line.
 QList<frame::NamedRecord> namedItems(const EquipVoucher &v) {
     QList<frame::NamedRecord> items;
-    for (int i = 0; i < v.lines.size(); ++i) items << namedEquipment(v.lines[i].fid, v.lines[i].name, EquipCodeBox, i);
+    for (int i = 0; i < v.lines.size(); ++i) items << namedEquipment(v.lines[i].fid, v.lines[i].name, EquipCodeBox, i, v.lines[i].itemShown);
     return items;
 }
 
@@ -82,7 +82,7 @@ frame::SaveOutcome<SavedEquipVoucher> saveEquipVoucher(const EquipVoucher &v, co
                 return;
             }
         const StockRows rows = rowsOf(v, c);
-        if (auto gone = firstGone(namedItems(v), lockFindingItems(rows, c), QStringLiteral("Equipment"))) {
+        if (auto gone = firstGone(namedItems(v), lockFindingItems(rows, c), QStringLiteral("Equipment"), c)) {
             outcome = *gone;
             return;
         }

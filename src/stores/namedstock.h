@@ -1,36 +1,40 @@
 #pragma once
 // The stores' master records as a save names them to the frame's guard (frame::holdNamed), each
 // named as the screens show it: "Item Q500", "Issue point 4 Ward Store", "Section 2 Ward A",
-// "Equipment 7 Infusion pump". A document holds its point or section before the stock locks and
-// checks its items with what those locks found (stocklocks.h), which already hold the rows.
+// "Equipment 7 Infusion pump", with the name the screen showed, so that a record made anew under
+// the code or number since the screen listed the one it names is refused (frame::namedAsShown).
+// A document holds its point or section before the stock locks and checks its items with what
+// those locks found (stocklocks.h), which already hold the rows.
 //
 //   if (auto gone = frame::holdNamed({stores::namedPoint(4, "Ward Store", "Combo1")}, "IssuePoints", c)) return *gone;
 //   const stores::HeldItems held = stores::lockFindingItems(rows, c);
-//   if (auto gone = stores::firstGone({stores::namedItem("Q500", "txtCode", 0)}, held, "Item")) return *gone;
+//   if (auto gone = stores::firstGone({stores::namedItem("Q500", "txtCode", 0, "Quinine 500")}, held, "Item", c)) return *gone;
 #include <QList>
 #include <QString>
 #include <optional>
 
 #include "frame/data/namedrecords.h"
+#include "platform/db/connection.h"
 #include "stores/stocklocks.h"
 
 namespace stores {
 
-// The main store's item (Stock) of a document line.
-frame::NamedRecord namedItem(const QString &code, const QString &field, int line = -1);
+// The main store's item (Stock) of a document line; `shown`, its name as the line shows it (empty:
+// the code alone tells the item).
+frame::NamedRecord namedItem(const QString &code, const QString &field, int line = -1, const QString &shown = {});
 // An item as an issue point keeps it (StockIssued), for a movement at the point alone.
 frame::NamedRecord namedPointItem(int point, const QString &code, const QString &field, int line = -1);
 // A maker of items (Company), as the item card names it.
 frame::NamedRecord namedCompany(int company, const QString &name, const QString &field);
 // An issue point; the name as its list shows it, none when not known.
 frame::NamedRecord namedPoint(int point, const QString &name, const QString &field);
-// The equipment store's sections and items.
+// The equipment store's sections and items; an item's `shown`, its name as the line shows it.
 frame::NamedRecord namedSection(qint64 section, const QString &name, const QString &field);
-frame::NamedRecord namedEquipment(qint64 item, const QString &name, const QString &field, int line = -1);
+frame::NamedRecord namedEquipment(qint64 item, const QString &name, const QString &field, int line = -1, const QString &shown = {});
 
 // After the locks: the first of the items (named above, each of a row the locks took) that they
-// found no row of, refused as frame::holdNamed refuses a record another desk deleted; nothing is
-// read again.
-std::optional<frame::Refusal> firstGone(const QList<frame::NamedRecord> &items, const HeldItems &held, const QString &title);
+// found no row of, refused as frame::holdNamed refuses a record another desk deleted, or whose
+// row is one made anew under its code since the screen showed it (frame::firstMadeAnew).
+std::optional<frame::Refusal> firstGone(const QList<frame::NamedRecord> &items, const HeldItems &held, const QString &title, db::Connection &connection);
 
 }  // namespace stores

@@ -17,6 +17,9 @@ struct VoucherLine {
     QString batch;
     qint64 qty = 0;  // whole packs
     qint64 units = 0;  // loose units, on documents that move them (a consumption)
+    // The item's name as the desk showed it for the code (empty: none shown, the code alone tells
+    // the item): an item made anew under the code since is refused.
+    QString itemShown{};
     bool operator==(const VoucherLine &) const = default;
 };
 

@@ -199,12 +199,20 @@ std::optional<frame::Refusal> firstShortageInUnits(const PointVoucher &v, const 
     return std::nullopt;
 }
 
-// Every item the lines move, named on its first line: the main store's item, or the point's for
-// a movement there alone.
+// Every item the lines move, named on its first line as the line shows it: the main store's item,
+// or the point's for a movement there alone.
 QList<frame::NamedRecord> namedItems(const VoucherKind &kind, const PointVoucher &v) {
     QList<frame::NamedRecord> items;
     for (int i = 0; i < v.lines.size(); ++i)
-        items << (kind.atPointOnly ? namedPointItem(v.point, v.lines[i].code, CodeBox, i) : namedItem(v.lines[i].code, CodeBox, i));
+        items << (kind.atPointOnly ? namedPointItem(v.point, v.lines[i].code, CodeBox, i) : namedItem(v.lines[i].code, CodeBox, i, v.lines[i].itemShown));
+    return items;
+}
+
+// A movement at the point alone locks no main-store item, yet its lines name one as they showed it.
+QList<frame::NamedRecord> mainItemsOfPointLines(const VoucherKind &kind, const PointVoucher &v) {
+    QList<frame::NamedRecord> items;
+    if (!kind.atPointOnly) return items;
+    for (int i = 0; i < v.lines.size(); ++i) items << namedItem(v.lines[i].code, CodeBox, i, v.lines[i].itemShown);
     return items;
 }
 
@@ -247,7 +255,10 @@ frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const
         if (kind.toPoint) addPointRows(v.point, rows, touched, c);
     });
     // An item deleted before the locks is gone (what was made for it goes with the refusal).
-    if (auto gone = firstGone(namedItems(kind, v), held, QStringLiteral("No Item found"))) return *gone;
+    if (auto gone = firstGone(namedItems(kind, v), held, QStringLiteral("No Item found"), c)) return *gone;
+    // Its point row held, the item the line showed is the main store's one made anew under the
+    // code since, or still the one shown.
+    if (auto other = frame::firstMadeAnew(mainItemsOfPointLines(kind, v), QStringLiteral("No Item found"), c)) return *other;
 
     const qint64 number = c.insertReturningKey(
         QStringLiteral("insert into %1 (%2, IssID, CompN, UID) values (?, ?, ?, ?)").arg(kind.header, kind.date),

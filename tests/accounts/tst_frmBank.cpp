@@ -497,6 +497,50 @@ private slots:
         else QCOMPARE(frame::ComboCode(title->currentText()), 502);
     }
 
+    // The title of the against line or the party deleted at another desk and another made under
+    // its number while the voucher was typed: the voucher is refused naming both and posts
+    // nothing. Both only renamed, it is posted on the title and party the lists showed.
+    void aVoucherLandsOnlyOnTheTitleAndPartyItsListsShowed_data() {
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::addColumn<QString>("refusal");  // empty: posted
+        QTest::newRow("the title made anew") << QStringList{"delete from AccTitles where AccTID = 502",
+                                                            "insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (502, 5, 'Rent', '.', 0)"}
+                                             << "Account title 502 Repairs was deleted at another desk; 502 is now Rent. Nothing was saved.";
+        QTest::newRow("the head made anew") << QStringList{"delete from ExpHead where EHD = 2", "insert into ExpHead (EHD, AccTID, HName) values (2, 138, 'Rent')"}
+                                            << "Expense head 2 Stationery was deleted at another desk; 2 is now Rent. Nothing was saved.";
+        QTest::newRow("both renamed") << QStringList{"update AccTitles set account_title = 'Repairs and upkeep' where AccTID = 502",
+                                                     "update ExpHead set HName = 'Stationery and print' where EHD = 2"}
+                                      << QString();
+    }
+    void aVoucherLandsOnlyOnTheTitleAndPartyItsListsShowed() {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, refusal);
+        conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (502, ?, 'Repairs', '.', 0)",
+                       {frame::ExpensesHead});
+        const std::unique_ptr<QWidget> ledger = openWithParties(false, {{1, QStringLiteral("Fuel")}, {2, QStringLiteral("Stationery")}});
+        selectParty(ledger.get(), "Combo1", 2);
+        click(ledger.get(), "Option4");
+        amounts(ledger.get(), "0", "300");
+        click(ledger.get(), "cmd_add");
+        chooseAgainst(ledger.get(), frame::ExpensesHead, 502);
+        amounts(ledger.get(), "300", "0");
+        click(ledger.get(), "cmd_add");
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            for (const QString &sql : meanwhile) desk.execute(sql);
+        });
+
+        click(ledger.get(), "CmdSave");
+        const int lines = conn().scalar("select count(*) from AccTransactions").toInt();
+        if (refusal.isEmpty()) {
+            QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
+            QCOMPARE(conn().scalar("select count(*) from AccTransactions where AccTID = 502 and DR = 300").toInt(), 1);
+            QCOMPARE(conn().scalar("select count(*) from AccTransactions where PerID = 2 and CR = 300").toInt(), 1);
+            return;
+        }
+        QCOMPARE(m_ws->ui.lastMessage(), refusal);
+        QCOMPARE(lines, 0);
+    }
+
     // A bank or head loaded from the master's grid, one box typed over; meanwhile another desk
     // renamed it or deleted it. The save refuses, naming what changed, and shows the party as
     // stored (or a cleared master): the rename is not undone, the deleted party not made again.

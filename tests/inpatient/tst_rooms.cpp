@@ -368,7 +368,7 @@ private slots:
         QTest::newRow("room made anew")
             << 1 << "MSF2" << 4 << "Room P9"
             << QStringList{"delete from Rooms where RTID = 2 and RoomID = 9", "insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 9, 'Room Q9', 100)"}
-            << "Room Q9" << "Room 9 Room P9 of room type 2 was deleted at another desk; 2/9 is now Room Q9. Nothing was deleted.";
+            << "Room Q9" << "Room 9 Room P9 of room type 2 was deleted at another desk; 9 is now Room Q9. Nothing was deleted.";
         QTest::newRow("bed renamed") << 2 << "MSF3" << 6 << "P2" << QStringList{"update Beds set BedRefName = 'P2 window' where BedID = 5"} << "" << "";
         QTest::newRow("bed made anew")
             << 2 << "MSF3" << 6 << "P2"

@@ -16,6 +16,7 @@
 #include "support/deskrace.h"
 #include "support/postings.h"
 #include "support/savecontext.h"
+#include "support/otherdesk.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
 
@@ -519,6 +520,66 @@ private slots:
         QCOMPARE(outcome.isRefused(), refused);
         if (!refused) return;
         QCOMPARE(outcome.refusal()->text, reception::SettledChargeText);
+        QCOMPARE(ledger(), rows);
+        QCOMPARE(journal(), pairs);
+    }
+
+    // A new line names its title and its price-list item as the desk listed them; another desk
+    // deleted one meanwhile and made another under its number: refused naming both and the line,
+    // nothing written. Only renamed, they are the ones listed and the line is charged.
+    void aLineLandsOnlyOnTheTitleAndItemItsListShowed_data() {
+        QTest::addColumn<ChargeDesk>("desk");
+        QTest::addColumn<ChargeKind>("kind");
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::addColumn<QString>("refusal");  // empty: saved
+        QTest::newRow("a stay's charge made anew") << ChargeDesk::Admission << ChargeKind::General
+                                                   << QStringList{"delete from GenExpenses where SNO = 11",
+                                                                  "insert into GenExpenses (AccTID, SNO, ExpName, Amount, EDT) values (119, 11, 'Suture', 200, 1)"}
+                                                   << "Charge 11 Dressing was deleted at another desk; 11 is now Suture. Nothing was saved.";
+        QTest::newRow("a diagnostic item made anew") << ChargeDesk::Reception << ChargeKind::Diagnostics
+                                                     << QStringList{"delete from SubAccounts where SNO = 1",
+                                                                    "insert into SubAccounts (AccTID, SNO, ExpName, Amount) values (100, 1, 'MRI', 300)"}
+                                                     << "Diagnostic item 1 Item 1 was deleted at another desk; 1 is now MRI. Nothing was saved.";
+        QTest::newRow("a diagnostic item's title made anew")
+            << ChargeDesk::Reception << ChargeKind::Diagnostics
+            << QStringList{"delete from AccTitles where AccTID = 100",
+                           "insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (100, 4, 'Radiology', '.', 0)"}
+            << "Account title 100 Medical Services was deleted at another desk; 100 is now Radiology. Nothing was saved.";
+        QTest::newRow("the diagnostic item and its title renamed")
+            << ChargeDesk::Reception << ChargeKind::Diagnostics
+            << QStringList{"update SubAccounts set ExpName = 'Item one' where SNO = 1", "update AccTitles set account_title = 'Medical' where AccTID = 100"}
+            << QString();
+        QTest::newRow("a stay's charge renamed") << ChargeDesk::Admission << ChargeKind::General
+                                                 << QStringList{"update GenExpenses set ExpName = 'Dressing, large' where SNO = 11"} << QString();
+    }
+    void aLineLandsOnlyOnTheTitleAndItemItsListShowed() {
+        QFETCH(ChargeDesk, desk);
+        QFETCH(ChargeKind, kind);
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, refusal);
+        conn().execute("insert into GenExpenses (AccTID, SNO, ExpName, Amount, EDT) values (119, 11, 'Dressing', 200, 1)");
+        reception::ChargeLine a = line("LINE-A", 1, "300");
+        if (kind == ChargeKind::General) {
+            a.account = frame::OtherChargesHead;
+            a.code = "11";
+            a.details = a.itemName = "Dressing";
+        } else {
+            a.details = a.itemName = "Item 1";
+            a.titleName = "Medical Services";
+        }
+        testsupport::atOtherDesk([&](db::Connection &other) {
+            for (const QString &sql : meanwhile) other.execute(sql);
+        });
+        const QStringList rows = ledger(), pairs = journal();
+        const auto outcome = reception::saveCharges(documentOf(desk, kind, {a}), ctx(), conn());
+        if (refusal.isEmpty()) {
+            QVERIFY2(outcome.isSaved(), qPrintable(outcome.refusal() ? outcome.refusal()->text : QString()));
+            QCOMPARE(ledger().size(), rows.size() + 1);
+            return;
+        }
+        QVERIFY(outcome.refusal());
+        QCOMPARE(outcome.refusal()->text, refusal);
+        QCOMPARE(outcome.refusal()->line, 0);
         QCOMPARE(ledger(), rows);
         QCOMPARE(journal(), pairs);
     }

@@ -21,6 +21,7 @@
 #include "reception/visitsearch.h"
 #include "reception/workaccount.h"
 #include "support/deskrace.h"
+#include "support/otherdesk.h"
 #include "support/postings.h"
 #include "support/faults.h"
 #include "support/savecontext.h"
@@ -392,6 +393,40 @@ private slots:
         QCOMPARE(count("select count(*) from PHistory where Age = '40'"), 0);
         QCOMPARE(journal(first.visit.prNo), before);
         QCOMPARE(count("select count(*) from PAccount"), saved ? 2 : 0);
+    }
+
+    // The department deleted at another desk while the visit was typed and another made under
+    // its number: the visit's save names both and writes nothing. The department and consultant
+    // only renamed are still the ones its boxes showed, and the visit is saved on them.
+    void aVisitLandsOnlyOnTheDepartmentItsBoxShowed_data() {
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::addColumn<QString>("message");  // empty: saved
+        QTest::newRow("the department made anew") << QStringList{"delete from Departments where DepID = 1",
+                                                                 "insert into Departments (DepID, DepName) values (1, 'Surgery')"}
+                                                  << "Department 1 Dep 1 was deleted at another desk; 1 is now Surgery. Nothing was saved.";
+        QTest::newRow("both renamed") << QStringList{"update Departments set DepName = 'Medicine' where DepID = 1",
+                                                     "update Staff set EmpName = 'Dr 1 Khan' where EID = 1"}
+                                      << QString();
+    }
+    void aVisitLandsOnlyOnTheDepartmentItsBoxShowed() {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, message);
+        reception::VisitDetails v = visitOn(Today);
+        v.consultantName = "Dr 1";
+        v.departmentName = "Dep 1";
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            for (const QString &sql : meanwhile) desk.execute(sql);
+        });
+        const Saved r = saveNew(patientNamed("Bilal"), v, twoHeads());
+        if (message.isEmpty()) {
+            QVERIFY2(!r.refusal, qPrintable(r.refusal ? r.refusal->text : QString()));
+            QCOMPARE(count("select count(*) from PHistory where DepID = 1 and EID = 1"), 1);
+            return;
+        }
+        QVERIFY(r.refusal);
+        QCOMPARE(r.refusal->text, message);
+        QCOMPARE(r.refusal->field, QStringLiteral("Combo4"));
+        QCOMPARE(count("select count(*) from PHistory") + count("select count(*) from Patients") + count("select count(*) from PAccount"), 0);
     }
 
     // A charge saved at another desk while the visit is deleted: the delete holds the visit

@@ -138,7 +138,7 @@ private slots:
             << Master::Holiday << qint64(1) << "Eid"
             << QStringList{"delete from Holidays where SchSession = '2024-25' and SNO = 1",
                            "insert into Holidays (SchSession, SNO, HolidayName) values ('2024-25', 1, 'Ashura')"}
-            << "Holiday 1 Eid (2024-25) was deleted at another desk; 2024-25/1 is now Ashura. Nothing was deleted.";
+            << "Holiday 1 Eid (2024-25) was deleted at another desk; 1 is now Ashura. Nothing was deleted.";
     }
     void aRecordMadeAnewUnderItsNumberIsNotDeleted() {
         QFETCH(Master, master);

@@ -8,6 +8,7 @@
 #include "stores/equipmentvoucher.h"
 #include "stores/equipmentvouchersave.h"
 #include "support/deskrace.h"
+#include "support/otherdesk.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
 
@@ -151,6 +152,64 @@ private slots:
         QCOMPARE(outcome.refusal()->line, 1);
         QCOMPARE(conn().scalar("select count(*) from EQPurchase").toInt(), 0);
         QCOMPARE(storeQty(bed), 0);
+    }
+
+    // A section or item deleted at its tab while an issue naming it was typed, and another made
+    // at once, which takes its number: the voucher names both and writes nothing. Renamed, it is
+    // still the one the voucher showed, and the voucher is saved.
+    void aVoucherLandsOnlyOnTheSectionAndItemItShowed_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("refusal");  // empty: saved
+        QTest::addColumn<QString>("field");
+        QTest::newRow("the section made anew") << "section" << "Section 2 Theatre was deleted at another desk; 2 is now Recovery. Nothing was saved."
+                                               << stores::EquipSectionBox;
+        QTest::newRow("the item made anew") << "item" << "Equipment 2 Chair was deleted at another desk; 2 is now Stool. Nothing was saved."
+                                            << stores::EquipCodeBox;
+        QTest::newRow("both renamed") << "rename" << QString() << QString();
+    }
+    void aVoucherLandsOnlyOnTheSectionAndItemItShowed() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, refusal);
+        QFETCH(QString, field);
+        stores::EquipmentStore s;
+        const qint64 bed = number(s.saveItem(std::nullopt, "Bed", "")), chair = number(s.saveItem(std::nullopt, "Chair", ""));
+        const qint64 theatre = number(s.saveSection(std::nullopt, "Ward A")) + number(s.saveSection(std::nullopt, "Theatre")) - 1;
+        QVERIFY(move(EquipMove::Purchase, bed, 3).saved());
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            stores::EquipmentStore other(desk);
+            if (meanwhile == "section") {
+                QVERIFY(other.deleteSection(theatre).removed);
+                QCOMPARE(number(other.saveSection(std::nullopt, "Recovery")), theatre);
+            } else if (meanwhile == "item") {
+                QVERIFY(other.deleteItem(chair).removed);
+                QCOMPARE(number(other.saveItem(std::nullopt, "Stool", "")), chair);
+            } else {
+                QVERIFY(other.saveSection(theatre, "Theatre 2", frame::RecordRead::of(other.sectionRecord(theatre), desk)).saved());
+                QVERIFY(other.saveItem(chair, "Chair, folding", "", frame::RecordRead::of(other.itemRecord(chair), desk)).saved());
+            }
+        });
+        // A purchase of the bed and the chair, an issue of the bed to the theatre, each naming
+        // its records as the desk listed them.
+        QList<frame::SaveOutcome<stores::SavedEquipVoucher>> outcomes;
+        if (meanwhile != "section")
+            outcomes << save({.kind = EquipMove::Purchase, .date = day, .section = 0, .lines = {{bed, "Bed", 1, "Bed"}, {chair, "Chair", 1, "Chair"}}});
+        if (meanwhile != "item")
+            outcomes << save({.kind = EquipMove::Issue, .date = day, .section = theatre, .lines = {{bed, "Bed", 1, "Bed"}}, .sectionName = "Theatre"});
+        if (refusal.isEmpty()) {
+            for (const auto &outcome : outcomes) QVERIFY(outcome.saved());
+            QCOMPARE(storeQty(chair), 1);
+            QCOMPARE(sectionQty(bed, theatre), 1);
+            return;
+        }
+        QCOMPARE(outcomes.size(), 1);
+        const frame::Refusal *refused = outcomes.first().refusal();
+        QVERIFY(refused);
+        QCOMPARE(refused->text, refusal);
+        QCOMPARE(refused->field, field);
+        QCOMPARE(refused->line, meanwhile == "item" ? 1 : -1);
+        QCOMPARE(storeQty(bed), 3);
+        QCOMPARE(storeQty(chair), 0);
+        QCOMPARE(sectionQty(bed, theatre), 0);
     }
 
     void movedRowsCannotBeDeleted() {

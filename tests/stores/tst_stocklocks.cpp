@@ -58,7 +58,7 @@ private slots:
                 items << stores::namedEquipment(part[1].toLongLong(), {}, QStringLiteral("txtCode"), at);
             }
         }
-        const std::optional<frame::Refusal> gone = stores::firstGone(items, stores::lockFindingItems(rows, conn()), QStringLiteral("Item"));
+        const std::optional<frame::Refusal> gone = stores::firstGone(items, stores::lockFindingItems(rows, conn()), QStringLiteral("Item"), conn());
         QCOMPARE(gone.has_value(), !text.isEmpty());
         if (!gone) return;
         QCOMPARE(gone->text, text);

@@ -108,11 +108,7 @@ QString keyText(const QVariantList &values) {
     return parts.join(u'|');
 }
 
-QString shownKey(const QVariantList &values) {
-    QStringList parts;
-    for (const QVariant &value : values) parts << value.toString().trimmed();
-    return parts.join(u'/');
-}
+QString shownKey(const QVariantList &values) { return values.isEmpty() ? QString() : values.last().toString().trimmed(); }
 
 bool everCalled(const QString &table, const QVariantList &key, const QString &shown, db::Connection &c) {
     // A master whose names are not kept has no row here at all: its key alone tells its records.

@@ -72,7 +72,8 @@ void keepNames(db::Schema &schema, const MasterTable &master);
 
 // The key as the names table knows it: the values as text, joined.
 QString keyText(const QVariantList &values);
-// The key as a refusal shows it: "9", "2024-25/3".
+// The key as a refusal shows it: a record of several key columns (a room of its type, a list's
+// item under its title) by its own number, the last of them, as its screen lists it.
 QString shownKey(const QVariantList &values);
 // Whether the record now under `key` of `table` was ever called `shown` (case and surrounding
 // blanks aside): false when the record is one made after another under the same key was deleted.

@@ -83,7 +83,17 @@ std::optional<Replacement> replacedBy(const NamedRecord &record, db::Connection 
     for (int i = 0; i < columns.size(); ++i) key << r.value(i);
     // Renamed since it was shown: still the record the screen showed.
     if (everCalled(record.key.table, key, record.shown, c)) return std::nullopt;
+    // A record of several key columns (a list's item under its title) goes by its own number,
+    // the last of them, as its screen lists it.
     return Replacement{shownKey(key), now};
+}
+
+// The record as the screen showed it: how the refusal names it, with the name it showed where
+// that name does not say it already ("Item Q500" shown as "Quinine 500": "Item Q500 Quinine 500").
+QString asShown(const NamedRecord &record) {
+    const QString shown = record.shown.trimmed();
+    if (shown.isEmpty() || record.name.trimmed().endsWith(shown, Qt::CaseInsensitive)) return record.name.trimmed();
+    return record.name.trimmed() + u' ' + shown;
 }
 
 }  // namespace
@@ -119,9 +129,15 @@ std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QStrin
         if (!c.query(selectKey(record->key, lock), record->key.values).next())
             return Refusal{record->field, deletedRecordText(record->name), title, record->line, Meanwhile::NamedGone};
     }
-    for (const NamedRecord *record : std::as_const(distinct))
-        if (std::optional<Replacement> replaced = replacedBy(*record, c))
-            return Refusal{record->field, replacedRecordText(record->name, replaced->key, replaced->name), title, record->line, Meanwhile::NamedGone};
+    QList<NamedRecord> held;
+    for (const NamedRecord *record : std::as_const(distinct)) held << *record;
+    return firstMadeAnew(held, title, c);
+}
+
+std::optional<Refusal> firstMadeAnew(const QList<NamedRecord> &records, const QString &title, db::Connection &c) {
+    for (const NamedRecord &record : records)
+        if (std::optional<Replacement> replaced = replacedBy(record, c))
+            return Refusal{record.field, replacedRecordText(asShown(record), replaced->key, replaced->name), title, record.line, Meanwhile::NamedGone};
     return std::nullopt;
 }
 

@@ -63,6 +63,12 @@ QString deletedRecordText(const QString &name);
 // Nothing written.
 std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QString &title, db::Connection &connection);
 
+// Of records the save holds already by a lock of its own (a stock document's items, taken by the
+// stock locks; a supplier held by the write of his balance): the first one that is not the record
+// its screen showed, made under the key after that one was deleted, refused as holdNamed refuses
+// it. A record renamed since, or one shown without a name, passes. Nothing written.
+std::optional<Refusal> firstMadeAnew(const QList<NamedRecord> &records, const QString &title, db::Connection &connection);
+
 // A master record's delete, in one transaction: its row locked first (a save holding it is waited
 // for, and what it wrote is then counted), then each use counted, the first one found refusing;
 // then the row deleted, with whatever `alsoRemove` deletes beside it (its sub-rows) in the same

@@ -4,6 +4,7 @@
 
 #include "frame/core/passwords.h"
 #include "frame/data/namedrecords.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/identifier.h"
 #include "platform/db/transaction.h"
 
@@ -23,10 +24,11 @@ RecordShape settingsRow(const QString &table, int sno, QList<RecordField> fields
     return {table, QStringLiteral("SNO = ?"), {sno}, std::move(fields), {}, name};
 }
 
-// The issue point a stock-point entry names ("4      Ward Store"), as a refusal names it.
+// The issue point a stock-point entry names ("4      Ward Store"), as a refusal names it; the point
+// made anew under the number since the list showed the entry is not the one chosen.
 NamedRecord namedPoint(const QString &entry, const QString &field) {
-    return namedRecord(RecordKey::of(QStringLiteral("IssuePoints"), QStringLiteral("IssID"), entry.trimmed().section(u' ', 0, 0).toLongLong()),
-                       QStringLiteral("Issue point ") + entry.simplified(), field);
+    return {RecordKey::of(QStringLiteral("IssuePoints"), QStringLiteral("IssID"), entry.trimmed().section(u' ', 0, 0).toLongLong()),
+            QStringLiteral("Issue point ") + entry.simplified(), field, -1, listedName(entry), QStringLiteral("IssName")};
 }
 
 // A write of settings in one transaction, refused with nothing written when `read` finds

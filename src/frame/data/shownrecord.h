@@ -10,4 +10,8 @@ inline QString shownRecord(const QString &kind, qint64 number, const QString &na
     return name.trimmed().isEmpty() ? shown : shown + u' ' + name.trimmed();
 }
 
+// The name a list entry showed after its code ("12      Dr Saleem" -> "Dr Saleem"); empty for an
+// entry of a code alone.
+inline QString listedName(const QString &entry) { return entry.trimmed().section(u' ', 1, -1).trimmed(); }
+
 }  // namespace frame

@@ -95,8 +95,10 @@ std::optional<Refusal> UserStore::saveRights(int userId, const RightFlags &flags
     db::Transaction tx(m_db);
     if (std::optional<Refusal> changed = holdAsRead(read, title, m_db)) return changed;
     if (const qint64 consultant = consultantOf(seePat); consultant > 0) {
-        const NamedRecord named = namedRecord(RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), consultant),
-                                              QStringLiteral("Consultant ") + seePat.simplified(), QStringLiteral("Combo2"));
+        // The consultant as the list showed him: one made anew under the number since is not him.
+        const NamedRecord named{RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), consultant),
+                                QStringLiteral("Consultant ") + seePat.simplified(), QStringLiteral("Combo2"), -1, listedName(seePat),
+                                QStringLiteral("EmpName")};
         if (std::optional<Refusal> gone = holdNamed({named}, title, m_db)) return gone;
     }
     ADDRights(userId);

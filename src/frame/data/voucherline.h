@@ -18,6 +18,10 @@ struct VoucherLine {
     db::Money debit;
     db::Money credit;
     QString partyName;      // the party as its pick showed it: a refusal names the record by it
+    // The title's and the party's own names as the entry's lists showed them (empty: none shown,
+    // the number alone tells the record): a record made anew under the number since is refused.
+    QString titleListed{};
+    QString partyListed{};
 };
 
 using VoucherLines = QList<VoucherLine>;

@@ -5,6 +5,7 @@
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/ledger/namedtitle.h"
 #include "frame/ledger/posting.h"
 #include "frame/ledger/recalc.h"
 #include "frame/ledger/supplierhold.h"
@@ -22,12 +23,11 @@ QList<NamedRecord> namedBy(const Voucher &voucher) {
     QList<NamedRecord> named;
     for (int k = 0; k < voucher.lines.size(); ++k) {
         const VoucherLine &line = voucher.lines[k];
-        named << namedRecord(RecordKey::of(QStringLiteral("AccTitles"), QStringLiteral("AccTID"), line.account),
-                             shownRecord(QStringLiteral("Account title"), line.account, line.title), posting.titleField, k);
+        named << namedTitle(line.account, line.titleListed, shownRecord(QStringLiteral("Account title"), line.account, line.title), posting.titleField, k);
         const qint64 party = lineParty(posting, line.account, line.party);
         if (posting.party && (party != 0 || line.account == posting.party->ownTitle))
-            named << namedRecord(RecordKey::of(posting.party->table, posting.party->key, party), shownRecord(posting.party->caption, party, line.partyName),
-                                 posting.party->field, k);
+            named << NamedRecord{RecordKey::of(posting.party->table, posting.party->key, party), shownRecord(posting.party->caption, party, line.partyName),
+                                 posting.party->field, k, line.partyListed.trimmed(), posting.party->nameColumn};
     }
     return named;
 }
@@ -42,6 +42,10 @@ QList<qint64> payableSuppliers(const Voucher &voucher) {
 }
 
 }  // namespace
+
+VoucherParty voucherParty(const MasterTable &master, const QString &caption, const QString &field, int ownTitle) {
+    return {master.table, master.key.value(0), caption, field, ownTitle, master.nameColumn};
+}
 
 qint64 lineParty(const VoucherPosting &posting, int account, qint64 party) {
     return account == BankAccount && posting.location != Loc::BankLedger ? 0 : party;

@@ -12,8 +12,9 @@
 //
 // The titles and parties the lines name are held from before the first line is written to the
 // commit: a title, bank, expense head or supplier another desk deleted since the screen listed
-// it refuses the voucher, naming it, and nothing is posted; its delete, holding its row first,
-// waits for a voucher naming it and then counts its lines.
+// it refuses the voucher, naming it, and nothing is posted, and so does one made anew under its
+// number since (known by the name the list showed: a rename is the same record); its delete,
+// holding its row first, waits for a voucher naming it and then counts its lines.
 //
 // A line on the payable title writes its party's payable: that supplier's row is taken before
 // anything else (frame/ledger/supplierhold.h, the order of every save writing a supplier's
@@ -22,6 +23,7 @@
 #include <QString>
 #include <optional>
 
+#include "frame/data/mastertable.h"
 #include "frame/data/partyledger.h"
 #include "frame/core/saveoutcome.h"
 #include "frame/data/voucherline.h"
@@ -39,7 +41,13 @@ struct VoucherParty {
     // A line on this title names its party even when the party is 0: the payable title's
     // supplier 0 is the General supplier. 0: only a party other than 0 is a record.
     int ownTitle = 0;
+    // The column of the party's own name: a line names the party its pick showed, and one made
+    // anew under the number since is refused. Empty: the number alone tells the party.
+    QString nameColumn = {};
 };
+
+// The party of a master table (frame::MasterTable): its table, key and name column.
+VoucherParty voucherParty(const MasterTable &master, const QString &caption, const QString &field = QStringLiteral("Combo1"), int ownTitle = 0);
 
 struct VoucherPosting {
     int location = 0;

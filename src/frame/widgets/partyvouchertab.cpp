@@ -121,9 +121,10 @@ void PartyVoucherTab::build() {
     }
 }
 
-void PartyVoucherTab::setPartyAccount(const QString &account, const QString &title) {
+void PartyVoucherTab::setPartyAccount(const QString &account, const QString &title, bool titleIsCaption) {
     m_partyAccount = account;
     m_partyTitle = title;
+    m_partyTitleIsCaption = titleIsCaption;
 }
 
 void PartyVoucherTab::SetUp() {
@@ -203,7 +204,7 @@ void PartyVoucherTab::cmd_add_Click() {
     const int account = partyLine ? m_partyAccount.trimmed().toInt() : int(ComboCode(m_subAccounts->currentText()));
     const bool namesParty = partyLine || m_rules.againstLinesNameParty;
     m_entry->addLine(account, partyLine ? m_partyTitle : entryTitle(m_subAccounts->currentText()), m_ledger.lineParty(account, namesParty ? party() : 0),
-                     m_details->text(), namesParty ? entryTitle(m_partyPick->currentText()) : QString());
+                     m_details->text(), namesParty ? entryTitle(m_partyPick->currentText()) : QString(), partyLine && m_partyTitleIsCaption);
 }
 
 void PartyVoucherTab::CmdSave_Click() {

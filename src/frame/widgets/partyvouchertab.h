@@ -53,8 +53,9 @@ class PartyVoucherTab : public QWidget {
 public:
     PartyVoucherTab(const PartyLedger &ledger, VoucherPost post, PartyVoucherRules rules, QWidget *parent = nullptr);
 
-    // The title party lines post to; with an empty account Add refuses party lines.
-    void setPartyAccount(const QString &account, const QString &title);
+    // The title party lines post to; with an empty account Add refuses party lines. `title` is
+    // the title's name as the chart gives it, or a caption of the screen's own (titleIsCaption).
+    void setPartyAccount(const QString &account, const QString &title, bool titleIsCaption = false);
     // The opening set-up: the heads, the preview, the party option, Add off.
     void SetUp();
     // Refills the party pick (from the search box's text when there is one).
@@ -89,6 +90,7 @@ private:
     const VoucherPost m_post;
     const PartyVoucherRules m_rules;
     QString m_partyAccount, m_partyTitle;
+    bool m_partyTitleIsCaption = false;
     bool m_posted = false;   // the voucher on the tab is posted; only Reset starts another
 
     QRadioButton *m_partyOption = nullptr, *m_againstOption = nullptr;

@@ -106,8 +106,10 @@ bool VoucherEntry::amountsAccepted() {
     return false;
 }
 
-void VoucherEntry::addLine(int account, const QString &title, qint64 party, const QString &explanation, const QString &partyName) {
-    const VoucherLine line{account, title.trimmed(), party, explanation, debit(), credit(), partyName.trimmed()};
+void VoucherEntry::addLine(int account, const QString &title, qint64 party, const QString &explanation, const QString &partyName,
+                           bool titleIsCaption) {
+    const VoucherLine line{account, title.trimmed(), party, explanation, debit(), credit(), partyName.trimmed(),
+                           titleIsCaption ? QString() : title.trimmed(), partyName.trimmed()};
     m_lines << line;
     const int row = lv_tr->rowCount();
     lv_tr->insertRow(row);

@@ -65,9 +65,11 @@ public:
     db::Money debit() const;
     db::Money credit() const;
     // Appends a line with the amounts of the boxes (the debit and credit texts as typed), adds
-    // them to the totals, renumbers, and disables Add until a box changes again. The party's
-    // name is kept for a refusal that names it.
-    void addLine(int account, const QString &title, qint64 party, const QString &explanation, const QString &partyName = {});
+    // them to the totals, renumbers, and disables Add until a box changes again. The title's and
+    // the party's names as the lists showed them are kept: the posting refuses a record made anew
+    // under its number since (a title shown as a caption of the screen's own tells its number alone).
+    void addLine(int account, const QString &title, qint64 party, const QString &explanation, const QString &partyName = {},
+                 bool titleIsCaption = false);
 
     // Unbalanced ("Transaction is invalid. ...", title "Invalid") or empty ("Please enter some
     // transaction to save.", title "No record"): refused, focus on the explanation.

@@ -61,7 +61,8 @@ frmSuppAcc::frmSuppAcc() : Screen(QStringLiteral("frmSuppAcc"), QStringLiteral("
     m_voucher = new frame::PartyVoucherTab(
         m_store, [this](const frame::VoucherLines &lines) { return m_store.postVoucher(lines, frame::SaveContext::fromSession()); },
         supplierVoucher());
-    m_voucher->setPartyAccount(QString::number(frame::PayableAccount), QStringLiteral("Account Payable"));
+    // The caption the screen shows for the payable title, not the title's own name.
+    m_voucher->setPartyAccount(QString::number(frame::PayableAccount), QStringLiteral("Account Payable"), true);
     m_details = new SupplierDetailsTab(m_store);
     m_ledger = new frame::PartyStatementTab(m_store, supplierLedger());
     m_tabs->addTab(m_voucher, QStringLiteral("Transaction Entry"));

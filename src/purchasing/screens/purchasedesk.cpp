@@ -227,6 +227,8 @@ void CardDesk::clearHeader() {
     };
     const CardControls &c = m_ui;
     frame::ClearTextBoxes(m_screen);
+    m_shownSupplier = 0;
+    m_shownSupplierName.clear();
     step([&] { c.cardNumber->setText(QString::number(m_store.nextCardNumber())); });
     showBalance({});
     c.cardDate->setText(dayText(ui::Clock::today()));
@@ -244,9 +246,15 @@ void CardDesk::clearHeader() {
 
 void CardDesk::takeSupplier(const SupplierRow &supplier) {
     m_ui.supplierCode->setText(QString::number(supplier.sid));
-    m_ui.supplierName->setText(supplier.name);
+    showSupplierName(supplier, supplier.name);
     m_ui.supplierAddress->setText(supplier.address);
     showBalance(frame::RecalcSupplierBalance(supplier.sid));
+}
+
+void CardDesk::showSupplierName(const SupplierRow &supplier, const QString &shown) {
+    m_ui.supplierName->setText(shown);
+    m_shownSupplier = supplier.sid;
+    m_shownSupplierName = supplier.name;
 }
 
 void CardDesk::showBalance(db::Money balance) { m_ui.supplierBalance->setText(balance.roundedToUnits().toString(0)); }
@@ -273,7 +281,7 @@ void CardDesk::Text1_LostFocus() {
     const int sid = m_ui.supplierCode->text().trimmed().toInt(&numeric);
     if (!numeric) return;
     frame::guard([&] {
-        if (const std::optional<SupplierRow> s = m_store.supplier(sid)) m_ui.supplierName->setText(s->name + QStringLiteral("  ") + s->address);
+        if (const std::optional<SupplierRow> s = m_store.supplier(sid)) showSupplierName(*s, s->name + QStringLiteral("  ") + s->address);
     });
 }
 
@@ -330,6 +338,8 @@ void CardDesk::Option_Click(int value) { frame::guard([&] { m_store.recordPaymen
 PurchaseCard CardDesk::typedDocument() const {
     PurchaseCard card{m_ui.supplierCode->text(), m_ui.reference->text(), m_ui.onCash->isChecked() ? PaymentMode::Cash : PaymentMode::Credit, {}};
     for (const CardLine &line : m_lines->lines()) card.lines.append(line);
+    // A code typed since the desk showed a supplier's name names no one by name.
+    if (m_shownSupplier != 0 && supplierCode(card.supplier) == m_shownSupplier) card.supplierName = m_shownSupplierName;
     return card;
 }
 
@@ -394,6 +404,7 @@ int CardDesk::restoreLines() {
         CardLine line;
         line.code = frame::valueText(rows.value(0));
         line.name = frame::valueText(rows.value(1));
+        line.itemShown = line.name;
         line.batch = frame::valueText(rows.value(2));
         line.expiry = restoredExpiry(db::toDate(rows.value(3)));
         line.retail = db::Money::fromVariant(rows.value(4));
@@ -452,6 +463,7 @@ CardLine CardDesk::typedLine() const {
     CardLine line;
     line.code = c.code->text().trimmed();
     line.name = c.name->text().trimmed();
+    line.itemShown = line.name;  // the name box shows the code's item as stored
     line.batch = c.batch->text().trimmed();
     line.expiry = typedExpiry(c.expiry->text());
     line.retail = boxMoney(c.retail);

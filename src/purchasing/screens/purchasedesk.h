@@ -222,6 +222,7 @@ private:
     QVariantMap workValues(int number) const;
     QVariantMap workStamp() const;
     void takeSupplier(const SupplierRow &supplier);
+    void showSupplierName(const SupplierRow &supplier, const QString &shown);
     void showBalance(db::Money balance);
     // The supplier in the box, its name, address and balance as stored; nothing when none has the code.
     void showStoredSupplier();
@@ -247,6 +248,10 @@ private:
     frame::WorkLineMirror *m_work = nullptr;
     frame::DocumentDesk *m_desk = nullptr;
     qint64 m_lastCard = 0;
+    // The supplier whose name the desk last showed: the card names him so while his code is in
+    // the box.
+    int m_shownSupplier = 0;
+    QString m_shownSupplierName;
 };
 
 }  // namespace purchasing

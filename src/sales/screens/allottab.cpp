@@ -141,7 +141,8 @@ void AllotTab::Assign() {
     const qint64 gid = chosenGeneric();
     if (row < 1 || row >= MSPrd->Rows() || gid == 0) return;
     frame::guard([&] {
-        if (const std::optional<frame::Refusal> refused = m_store.assign(MSPrd->TextMatrix(row, 1), gid, frame::entryName(Combo1->currentText()))) {
+        if (const std::optional<frame::Refusal> refused =
+                m_store.assign(MSPrd->TextMatrix(row, 1), gid, frame::entryName(Combo1->currentText()), MSPrd->TextMatrix(row, 2))) {
             // The item or the name was deleted at another desk: both lists as stored now.
             ListGenName(Text4->text().trimmed().size() > 2 ? Text4->text().trimmed() : QString());
             ui::message(refused->text, refused->title, ui::Icon::Critical);

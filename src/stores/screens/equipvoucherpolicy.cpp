@@ -126,7 +126,7 @@ bool EquipVoucherPolicy::completeLine(int editedNumber) {
         qty->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    EquipLine line{fid, m_screen.itemName->text().trimmed(), n};
+    EquipLine line{fid, m_screen.itemName->text().trimmed(), n, m_screen.itemName->text().trimmed()};
     if (editedNumber > 0) m_lines.replace(editedNumber, std::move(line));
     else m_lines.add(std::move(line));
     return true;

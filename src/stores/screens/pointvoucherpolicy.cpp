@@ -149,15 +149,17 @@ int PointVoucherPolicy::restoreLines() {
     frame::Recordset rows = frame::OpenRecordset(m_work->rows(columns));
     while (rows.next())
         restored.push_back({frame::valueText(rows.value(0)), frame::valueText(rows.value(1)), frame::valueText(rows.value(2)), rows.value(3).toLongLong(),
-                            m_texts.looseUnits ? rows.value(4).toLongLong() : 0});
+                            m_texts.looseUnits ? rows.value(4).toLongLong() : 0, frame::valueText(rows.value(1))});
     m_lines.setLines(std::move(restored));
     return m_lines.lineCount();
 }
 
 bool PointVoucherPolicy::completeLine(int editedNumber) {
     if (!lineChecked()) return false;
+    // The name box shows the code's item as stored: the line names the item so.
     VoucherLine line{m_form.code->text().trimmed(), m_form.name->text().trimmed(), m_form.batch->text().trimmed(),
-                     m_form.packs->text().trimmed().toLongLong(), m_form.units ? m_form.units->text().trimmed().toLongLong() : 0};
+                     m_form.packs->text().trimmed().toLongLong(), m_form.units ? m_form.units->text().trimmed().toLongLong() : 0,
+                     m_form.name->text().trimmed()};
     if (editedNumber > 0) m_lines.replace(editedNumber, std::move(line));
     else m_lines.add(std::move(line));
     showPanels();

@@ -17,6 +17,7 @@
 #include "laboratory/screens/frmConsume.h"
 #include "stores/quantityprocs.h"
 #include "support/allmodules.h"
+#include "support/otherdesk.h"
 #include "support/savecontext.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
@@ -203,6 +204,39 @@ private slots:
         QCOMPARE(intAt("select count(*) from ConsM"), 1);
         w.cmdClear->click();
         QVERIFY(w.cmdSave->isEnabled());
+    }
+
+    // While the voucher is typed another desk deletes the main store's item and makes another
+    // under its code (the laboratory's row of the old one stays): the save names both and writes
+    // nothing. The item only renamed is still the one shown, and the voucher is saved.
+    void aConsumptionLandsOnlyOnTheItemTheScreenShowed_data() {
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::addColumn<QString>("refusal");  // empty: saved
+        QTest::addRow("made anew") << QStringList{"delete from Stock where Code = 'R1'",
+                                                  "insert into Stock (Code, Name, cmp, PType, OpQty, OpBonus, Qty, Bonus, MinQty, ReqQty) "
+                                                  "values ('R1', 'Rinse solution', 1, 1, 0, 0, 0, 0, 0, 0)"}
+                                   << "Item R1 Reagent was deleted at another desk; R1 is now Rinse solution. Nothing was saved.";
+        QTest::addRow("renamed") << QStringList{"update Stock set Name = 'Reagent A' where Code = 'R1'"} << QString();
+    }
+    void aConsumptionLandsOnlyOnTheItemTheScreenShowed() {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, refusal);
+        Desk w;
+        w.choosePoint(2);
+        w.typeLine("R1", "1", "3");
+        QCOMPARE(w.lines(), QStringList{"1:R1:L1:1:3"});
+        testsupport::atOtherDesk([&](db::Connection &other) {
+            for (const QString &sql : meanwhile) other.execute(sql);
+        });
+        QTest::keyClick(w.txtCode, Qt::Key_F5);
+        if (refusal.isEmpty()) {
+            QCOMPARE(rows("select sno, Code, Batch, Qty, Units from ConsumeDet"), QStringList{"1 R1 L1 1 3"});
+            return;
+        }
+        QCOMPARE(ws->ui.lastMessage(), refusal);
+        QCOMPARE(intAt("select count(*) from ConsM") + intAt("select count(*) from ConsumeDet"), 0);
+        QCOMPARE(rows("select Qty, Units from BatchExpIssued where Code = 'R1' and IssID = 2"), QStringList{"2 0"});
+        QCOMPARE(w.lines(), QStringList{"1:R1:L1:1:3"});
     }
 
     // Two desks each consuming 15 of the batch's 20 units: the second waits for the first,

@@ -294,6 +294,45 @@ private slots:
         QVERIFY(w.cmdSave->isEnabled());
     }
 
+    // While the issue is typed another desk deletes the point or the item it names and makes
+    // another under its number or code: the save names both and writes nothing. A point or item
+    // only renamed is still the one the screen showed, and the issue is saved on it.
+    void anIssueLandsOnlyOnThePointAndItemTheScreenShowed_data() {
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::addColumn<QString>("refusal");  // empty: saved
+        QTest::addRow("the point made anew") << QStringList{"delete from IssuePoints where IssID = 4",
+                                                            "insert into IssuePoints (IssID, IssName) values (4, 'Theatre Store')"}
+                                             << "Issue point 4 Ward Store was deleted at another desk; 4 is now Theatre Store. Nothing was saved.";
+        QTest::addRow("the item made anew") << QStringList{"delete from Stock where Code = 'PAN'",
+                                                           "insert into Stock (Code, Name, cmp, PType, OpQty, OpBonus, Qty, Bonus, MinQty, ReqQty) "
+                                                           "values ('PAN', 'Pantoprazole', 1, 1, 0, 0, 0, 0, 0, 0)"}
+                                            << "Item PAN Panadol was deleted at another desk; PAN is now Pantoprazole. Nothing was saved.";
+        QTest::addRow("both renamed") << QStringList{"update IssuePoints set IssName = 'Ward Store East' where IssID = 4",
+                                                     "update Stock set Name = 'Panadol 500' where Code = 'PAN'"}
+                                      << QString();
+    }
+    void anIssueLandsOnlyOnThePointAndItemTheScreenShowed() {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, refusal);
+        conn().execute("insert into IssuePoints (IssID, IssName) values (4, 'Ward Store')");
+        IssueDesk w;
+        choosePoint(&w, 4);
+        typeLine(&w, "PAN", "3");
+        QCOMPARE(gridLines(&w), QStringList{"1:PAN:P1:3"});
+        testsupport::atOtherDesk([&](db::Connection &c) {
+            for (const QString &sql : meanwhile) c.execute(sql);
+        });
+        QTest::keyClick(w.txtCode, Qt::Key_F5);
+        if (refusal.isEmpty()) {
+            QCOMPARE(intAt("select IssID from IssueM"), 4);
+            QCOMPARE(column("select Code from IssueDet"), QStringList{"PAN"});
+            return;
+        }
+        QCOMPARE(ws->ui.lastMessage(), refusal);
+        QCOMPARE(intAt("select count(*) from IssueM") + intAt("select count(*) from IssueDet") + intAt("select count(*) from StockIssued"), 0);
+        QCOMPARE(gridLines(&w), QStringList{"1:PAN:P1:3"});
+    }
+
     // The point is deleted at the master lists while the issue is typed (nothing was issued to it
     // yet, so its own screen allows it): the save names it and writes nothing, and the point list
     // shows the points as stored, none chosen, so the next save asks for a point.
