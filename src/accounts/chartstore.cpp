@@ -1,5 +1,6 @@
 #include "accounts/chartstore.h"
 
+#include "accounts/masters.h"
 #include "frame/data/shownrecord.h"
 #include "frame/ledger/namedtitle.h"
 #include "platform/db/like.h"
@@ -9,17 +10,6 @@
 namespace accounts {
 
 namespace {
-
-// Every place a title number is kept: a title named by any of them keeps its row, or the
-// charges and lines booked to it would lose their title (the patient statement drops a
-// ledger row whose title is gone). Seven placeholders, all the title's number.
-const QString namedElsewhere = QStringLiteral(
-    "(exists (select 1 from AccTransactions where AccTID = ?) or exists (select 1 from PAccount where ActNo = ?) "
-    "or exists (select 1 from SubAccounts where AccTID = ?) or exists (select 1 from GenExpenses where AccTID = ?) "
-    "or exists (select 1 from TMain where AccTID = ?) or exists (select 1 from Bank where AccTID = ?) "
-    "or exists (select 1 from ExpHead where AccTID = ?))");
-
-QVariantList sevenTimes(qint64 number) { return QVariantList(7, number); }
 
 QString trimmed(const QString &text) { return text.trimmed(); }
 
@@ -82,7 +72,7 @@ frame::RecordShape ChartStore::titleRecord(qint64 number, const QString &name) {
             {{QStringLiteral("account_title"), QStringLiteral("Sub Head:")},
              {QStringLiteral("account_type"), QStringLiteral("Acc. Type")},
              {QStringLiteral("DefVal"), QStringLiteral("Default Value:")}},
-            {}, shownTitle(number, name)};
+            {}, shownTitle(number, name), titleTable().nameColumn};
 }
 
 frame::NamedRecord ChartStore::namedTitle(qint64 number, const QString &name, const QString &field) {
@@ -131,22 +121,25 @@ TitleDeletion ChartStore::deletionCheck(qint64 number) {
     const std::optional<StoredTitle> t = title(number);
     if (!t) return TitleDeletion::Missing;
     if (t->builtIn) return TitleDeletion::BuiltIn;
-    const QVariant used = m_db.scalar(QStringLiteral("select case when ") + namedElsewhere + QStringLiteral(" then 1 else 0 end"),
-                                      sevenTimes(number));
-    return used.toInt() ? TitleDeletion::InUse : TitleDeletion::Free;
+    return titleTable().isNamed({number}, m_db) ? TitleDeletion::InUse : TitleDeletion::Free;
 }
 
-frame::MasterRemoval ChartStore::deleteTitle(qint64 number) {
+frame::MasterRemoval ChartStore::deleteTitle(qint64 number, const QString &shownName) {
     const frame::MasterUse builtIn{{QStringLiteral("select count(*) from AccTitles where AccTID = ? and isFix <> 0"), {number}},
                                    {{}, TitleBuiltInText, AccountsTitle}};
-    const frame::MasterUse named{{QStringLiteral("select case when ") + namedElsewhere + QStringLiteral(" then 1 else 0 end"), sevenTimes(number)},
-                                 {{}, TitleInUseText, AccountsTitle}};
-    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("AccTitles"), QStringLiteral("AccTID"), number), {builtIn, named}, m_db);
+    return frame::removeMaster(frame::MasterDelete{.master = titleTable(),
+                                                   .key = {number},
+                                                   .shown = shownName,
+                                                   .shownRecordName = shownTitle(number, shownName),
+                                                   .inUse = {{}, TitleInUseText, AccountsTitle},
+                                                   .uses = {builtIn},
+                                                   .title = AccountsTitle},
+                               m_db);
 }
 
 std::optional<frame::Refusal> ChartStore::attach(int section, qint64 title, const QString &name) {
     db::Transaction tx(m_db);
-    if (std::optional<frame::Refusal> gone = frame::holdNamed({namedTitle(title, name)}, AccountsTitle, m_db)) return gone;
+    if (std::optional<frame::Refusal> gone = frame::holdNamed({ChartStore::namedTitle(title, name)}, AccountsTitle, m_db)) return gone;
     attachPair(m_db, section, title);
     tx.commit();
     return std::nullopt;
@@ -157,7 +150,7 @@ std::optional<frame::Refusal> ChartStore::attachAll(int section, const QString &
     QList<frame::NamedRecord> listed;
     {
         db::Result r = m_db.query(unattachedTitles(section, search));
-        while (r.next()) listed << namedTitle(r.value(2).toLongLong(), r.value(3).toString());
+        while (r.next()) listed << ChartStore::namedTitle(r.value(2).toLongLong(), r.value(3).toString());
     }
     if (std::optional<frame::Refusal> gone = frame::holdNamed(listed, AccountsTitle, m_db)) return gone;
     // The titles held are still listed, so one statement attaches them all.

@@ -90,12 +90,15 @@ public:
     // written. One transaction.
     TitleSaveResult saveTitle(const TitleEntry &entry, bool newNumber, const TitleRights &rights);
 
-    // Why a title may not be deleted: it is missing, built in, or named by the journal, the
-    // patient ledger, a price list, the test catalogue, a bank or an expense head.
+    // Why a title may not be deleted: it is missing, built in, or named by a row of its master's
+    // list (accounts::titleTable: the journal, the patient ledger, a price list, the test
+    // catalogue, a bank, an expense head ...).
     TitleDeletion deletionCheck(qint64 number);
-    // Deletes a free title, its row held before anything that names it is counted: a voucher
-    // naming it, saved meanwhile, is waited for and then keeps it. Its section attachments stay.
-    frame::MasterRemoval deleteTitle(qint64 number);
+    // Deletes a free title as the screen shows it (`shownName`: empty, the number alone tells
+    // it), its row held before anything that names it is counted: a voucher naming it, saved
+    // meanwhile, is waited for and then keeps it; a title made anew under the number since is
+    // refused, naming both. Its places in the sections go with it.
+    frame::MasterRemoval deleteTitle(qint64 number, const QString &shownName = {});
 
     // Attaches a title to a section; an existing pair is left as it is. Refused, nothing
     // written, when another desk deleted the title since it was listed.

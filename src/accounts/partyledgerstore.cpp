@@ -2,6 +2,7 @@
 
 #include "accounts/chartstore.h"
 #include "accounts/masters.h"
+#include "accounts/masters.h"
 #include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -64,7 +65,7 @@ frame::RecordShape PartyMasterStore::partyRecord(qint64 number, const QStringLis
     const QStringList columns = detailColumns();
     for (int i = 0; i < columns.size(); ++i) fields << frame::RecordField{columns[i], captions.value(i, columns[i])};
     fields << frame::RecordField{QStringLiteral("AccTID"), QStringLiteral("Acc. Title:")};
-    return {table(), keyColumn() + QStringLiteral(" = ?"), {number}, fields, {}, partyName(number, name)};
+    return {table(), keyColumn() + QStringLiteral(" = ?"), {number}, fields, {}, partyName(number, name), nameColumn()};
 }
 
 frame::SaveOutcome<qint64> PartyMasterStore::saveParty(const PartyEntry &entry) const {
@@ -97,13 +98,12 @@ frame::SaveOutcome<qint64> PartyMasterStore::saveParty(const PartyEntry &entry) 
     return outcome;
 }
 
-bool PartyMasterStore::partyHasLines(qint64 number) const {
-    const db::Statement lines = partyLines(number);
-    return m_connection.scalar(lines.sql, lines.params).toInt() > 0;
-}
+bool PartyMasterStore::partyHasLines(qint64 number) const { return master().isNamed({number}, m_connection); }
 
-frame::MasterRemoval PartyMasterStore::deleteParty(qint64 number, const frame::Refusal &inUse) const {
-    return frame::removeMaster(frame::RecordKey::of(table(), keyColumn(), number), {{partyLines(number), inUse}}, m_connection);
+frame::MasterRemoval PartyMasterStore::deleteParty(qint64 number, const frame::Refusal &inUse, const QString &shownName) const {
+    return frame::removeMaster(
+        frame::MasterDelete{.master = master(), .key = {number}, .shown = shownName, .shownRecordName = partyName(number, shownName), .inUse = inUse},
+        m_connection);
 }
 
 db::Statement PartyMasterStore::details(const QDate &from, const QDate &to, qint64 party) const {
@@ -141,11 +141,7 @@ QStringList BankStore::detailColumns() const {
 }
 int BankStore::section() const { return frame::BankLedgerSection; }
 
-db::Statement BankStore::partyLines(qint64 number) const {
-    const QString section = sectionAccount().id.trimmed();
-    const QVariant attached = section.isEmpty() ? QVariant(frame::BankAccount) : QVariant(section.toInt());
-    return {QStringLiteral("select count(*) from AccTransactions where PerID = ? and (AccTID = ? or AccTID = ?)"), {number, frame::BankAccount, attached}};
-}
+const frame::MasterTable &BankStore::master() const { return bankTable(); }
 
 LineFilter BankStore::detailLines(qint64 bank) const {
     if (bank == 0) return {QStringLiteral("(AccTID = ? or RefID = ?)"), {frame::BankAccount, frame::BankAccount}};
@@ -191,9 +187,7 @@ ExpenseHeadStore::ExpenseHeadStore(db::Connection &connection)
 
 int ExpenseHeadStore::section() const { return frame::ExpensesLedgerSection; }
 
-db::Statement ExpenseHeadStore::partyLines(qint64 number) const {
-    return {QStringLiteral("select count(*) from AccTransactions where PerID = ? and LOC = ?"), {number, frame::Loc::ExpensesLedger}};
-}
+const frame::MasterTable &ExpenseHeadStore::master() const { return expenseHeadTable(); }
 
 LineFilter ExpenseHeadStore::detailLines(qint64 head) const { return withParty({QStringLiteral("LOC = ?"), {frame::Loc::ExpensesLedger}}, head); }
 report::Layout ExpenseHeadStore::statementLayout() const { return reports::rptExp(); }

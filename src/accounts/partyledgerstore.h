@@ -59,11 +59,13 @@ public:
     // Gives the number written. Refused, nothing written, when another desk deleted the title
     // or changed or deleted the party loaded.
     frame::SaveOutcome<qint64> saveParty(const PartyEntry &entry) const;
-    // Journal lines that name the party keep it from being deleted.
+    // Journal lines that name the party (its master's list) keep it from being deleted.
     bool partyHasLines(qint64 number) const;
-    // Deletes the party unless lines name it (then `inUse` is the refusal), counted with its
-    // row held: a voucher naming it, posted meanwhile, is waited for and then counted.
-    frame::MasterRemoval deleteParty(qint64 number, const frame::Refusal &inUse) const;
+    // Deletes the party the screen shows (`shownName`: empty, the number alone tells it) unless
+    // lines name it (then `inUse` is the refusal), counted with its row held: a voucher naming
+    // it, posted meanwhile, is waited for and then counted; a party made anew under the number
+    // since is refused, naming both.
+    frame::MasterRemoval deleteParty(qint64 number, const frame::Refusal &inUse, const QString &shownName = {}) const;
     virtual reports::ReportRequest partyReport(const QDate &today) const = 0;
 
     // Transaction details tab: the ledger's lines of a period, of one party or all.
@@ -83,8 +85,8 @@ public:
 
 protected:
     PartyMasterStore(frame::PartyLedgerRules rules, db::Connection &connection) : PartyLedgerStore(std::move(rules), connection) {}
-    // The count of the journal lines that name the party.
-    virtual db::Statement partyLines(qint64 number) const = 0;
+    // The master: its table and every column that names one of its parties.
+    virtual const frame::MasterTable &master() const = 0;
     // Lines the details tab lists: the party's (0: every party's).
     virtual LineFilter detailLines(qint64 party) const = 0;
     virtual report::Layout statementLayout() const = 0;
@@ -103,8 +105,7 @@ public:
     reports::ReportRequest partyReport(const QDate &today) const override;
 
 protected:
-    // A bank is kept while a line names it as party on title 130 or on the bank section's title.
-    db::Statement partyLines(qint64 number) const override;
+    const frame::MasterTable &master() const override;
     // The lines on the bank title, and the other line of each pair posted against one of them
     // (an advance or a salary paid by cheque). A bank's own: its lines on the bank title, and
     // the lines paired with those; a pair's other line names the employee, whose number may
@@ -126,8 +127,7 @@ public:
     reports::ReportRequest partyReport(const QDate &today) const override;
 
 protected:
-    // A head is kept while any expense line names it, whatever its title.
-    db::Statement partyLines(qint64 number) const override;
+    const frame::MasterTable &master() const override;
     LineFilter detailLines(qint64 head) const override;
     report::Layout statementLayout() const override;
     QString partyCaptionLead() const override { return QStringLiteral("ExpHead : "); }

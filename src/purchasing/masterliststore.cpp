@@ -8,9 +8,11 @@
 #include "frame/ledger/accountids.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
+#include "purchasing/masters.h"
 #include "reports/purchasing/rptCompany.h"
 #include "reports/purchasing/rptIssuePoint.h"
 #include "reports/purchasing/rptSupp.h"
+#include "stores/masters.h"
 
 namespace purchasing {
 
@@ -47,8 +49,8 @@ struct ListTable {
     QString codeText, codeTitle;  // the tab's message for a code that is not a whole number
     QString inUseText;
     QString deleteText;
-    // Counts that refuse a delete, in the order they run; each binds the code once.
-    QStringList references;
+    // The master: every column that names one of its rows, which its delete counts.
+    const frame::MasterTable &master;
 };
 
 const ListTable &tableOf(MasterList list) {
@@ -63,10 +65,7 @@ const ListTable &tableOf(MasterList list) {
         QStringLiteral("Company Code"), QStringLiteral("Company Code is invalid"), QStringLiteral("Code"),
         QStringLiteral("There are some records attached to the company. Can not delete"),
         QStringLiteral("Are you sure to delete the company?"),
-        {QStringLiteral("select count(*) from Invoice inner join Stock on Invoice.Code = Stock.Code where Stock.cmp = ?"),
-         QStringLiteral("select count(*) from PReturn inner join Stock on PReturn.CODE = Stock.Code where Stock.cmp = ?"),
-         QStringLiteral("select count(*) from Purchase inner join Stock on Purchase.CODE = Stock.Code where Stock.cmp = ?"),
-         QStringLiteral("select count(*) from Stock where cmp = ?")}};
+        stores::companyTable()};
     static const ListTable supplier{
         QStringLiteral("Supplier"), QStringLiteral("SID"), QStringLiteral("Name"),
         {QStringLiteral("Text1"), QStringLiteral("Text7"), QStringLiteral("Text8"), QStringLiteral("Text13")},
@@ -77,8 +76,7 @@ const ListTable &tableOf(MasterList list) {
         QStringLiteral("Supplier Code"), QStringLiteral("Supplier Code is invalid"), QStringLiteral("Code"),
         QStringLiteral("There are some account records attached to the Supplier. Can not delete"),
         QStringLiteral("Are you sure to delete the Supplier?"),
-        {QStringLiteral("select count(*) from PRetM where SID = ?"), QStringLiteral("select count(*) from PurchM where SID = ?"),
-         QStringLiteral("select count(*) from AccTransactions where AccTID = %1 and PerID = ?").arg(frame::PayableAccount)}};
+        supplierTable()};
     static const ListTable issuePoint{
         QStringLiteral("IssuePoints"), QStringLiteral("IssID"), QStringLiteral("IssName"),
         {{}, QStringLiteral("Text12"), QStringLiteral("Text11"), QStringLiteral("Text25")},
@@ -88,7 +86,7 @@ const ListTable &tableOf(MasterList list) {
         QStringLiteral("Issue Point ID"), QStringLiteral("Issue Point ID is invalid"), QStringLiteral("ID"),
         QStringLiteral("There are some records attached to the IssuePoint. Can not delete"),
         QStringLiteral("Are you sure to delete the IssuePoint?"),
-        {QStringLiteral("select count(*) from IssueM where IssID = ?"), QStringLiteral("select count(*) from StockIssued where IssID = ?")}};
+        stores::issuePointTable()};
     static const ListTable stockUnit{
         QStringLiteral("StockUnits"), QStringLiteral("UnID"), QStringLiteral("UnitName"),
         {{}, QStringLiteral("Text21"), QStringLiteral("Text22"), {}},
@@ -97,7 +95,7 @@ const ListTable &tableOf(MasterList list) {
         QStringLiteral("Unit ID"), QStringLiteral("Unit ID is invalid"), QStringLiteral("ID"),
         QStringLiteral("There are some records attached to the Stock Unit. Can not delete"),
         QStringLiteral("Are you sure to delete the Stock Unit?"),
-        {QStringLiteral("select count(*) from Stock where UnID = ?"), QStringLiteral("select count(*) from StockIssued where UnID = ?")}};
+        stores::stockUnitTable()};
     switch (list) {
     case MasterList::Company: return company;
     case MasterList::Supplier: return supplier;
@@ -232,7 +230,7 @@ frame::RecordShape MasterListStore::record(MasterList list, qint64 code) {
     const ListTable &t = tableOf(list);
     const std::optional<ExistingRow> row = existing(list, code);
     frame::RecordShape shape{t.table, t.key + QStringLiteral(" = ?"), {code}, {}, {},
-                             frame::shownRecord(t.recordNoun, code, row ? row->name : QString())};
+                             frame::shownRecord(t.recordNoun, code, row ? row->name : QString()), t.master.nameColumn};
     for (const WrittenColumn &w : t.written) shape.fields.append({w.column, w.caption});
     return shape;
 }
@@ -347,19 +345,22 @@ MasterListStore::SaveResult MasterListStore::save(MasterList list, const MasterR
 std::optional<frame::Refusal> MasterListStore::inUse(MasterList list, qint64 code) {
     const ListTable &t = tableOf(list);
     // A count that fails throws: a check that could not run must block the delete.
-    for (const QString &sql : t.references)
-        if (m_connection.scalar(sql, {code}).toLongLong() > 0)
-            return refused(list, MasterField::Code, t.inUseText, QStringLiteral("Delete"));
+    if (t.master.isNamed({code}, m_connection)) return refused(list, MasterField::Code, t.inUseText, QStringLiteral("Delete"));
     return std::nullopt;
 }
 
 Question MasterListStore::deleteQuestion(MasterList list) { return {tableOf(list).deleteText, QStringLiteral("Delete")}; }
 
-std::optional<frame::Refusal> MasterListStore::remove(MasterList list, qint64 code) {
+std::optional<frame::Refusal> MasterListStore::remove(MasterList list, qint64 code, const QString &shownName) {
     const ListTable &t = tableOf(list);
-    QList<frame::MasterUse> uses;
-    for (const QString &sql : t.references) uses.append({{sql, {code}}, refused(list, MasterField::Code, t.inUseText, QStringLiteral("Delete"))});
-    return frame::removeMaster(frame::RecordKey::of(t.table, t.key, code), uses, m_connection).refusal;
+    return frame::removeMaster(frame::MasterDelete{.master = t.master,
+                                                   .key = {code},
+                                                   .shown = shownName,
+                                                   .shownRecordName = frame::shownRecord(t.recordNoun, code, shownName),
+                                                   .inUse = refused(list, MasterField::Code, t.inUseText, QStringLiteral("Delete")),
+                                                   .field = t.boxes.code},
+                               m_connection)
+        .refusal;
 }
 
 int MasterListStore::ShiftCompaniesToSuppliers() {

@@ -98,13 +98,15 @@ public:
     // One transaction; the optional boxes take their defaults.
     SaveResult save(MasterList list, const MasterRecord &record, Write write);
 
-    // The refusal when other records use the row, checked in the order the desk expects.
+    // The refusal when any column of the master's list names the row.
     std::optional<frame::Refusal> inUse(MasterList list, qint64 code);
     static Question deleteQuestion(MasterList list);
-    // The row held first, then the checks again (a save naming the row either committed before
-    // and is counted, or waits and finds the row gone), then the delete, in one transaction.
-    // Nothing refused also when another desk deleted the row already.
-    std::optional<frame::Refusal> remove(MasterList list, qint64 code);
+    // The row the tab shows (`shownName`: its name there; empty: the code alone tells it) held
+    // first, then the checks again (a save naming the row either committed before and is
+    // counted, or waits and finds the row gone), then the delete, in one transaction. A row made
+    // anew under the code since the tab showed its own is refused, naming both. Nothing refused
+    // also when another desk deleted the row already.
+    std::optional<frame::Refusal> remove(MasterList list, qint64 code, const QString &shownName = {});
 
     // Copies every company whose name (in capitals) no supplier has, numbered on after the
     // highest supplier code in company order, and ensures the default supplier 0 "General";

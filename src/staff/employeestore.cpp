@@ -223,10 +223,7 @@ std::optional<frame::Refusal> EmployeeStore::attachedRecords(qint64 eid) { retur
 
 frame::MasterRemoval EmployeeStore::remove(qint64 eid, const QString &shown) {
     // What is his alone goes with him: a later employee never inherits it.
-    return frame::removeMaster(employeeDelete(eid, shown), m_connection, [&] {
-        for (const char *table : {"DepReg", "StaffPic", "PayRoll"})
-            m_connection.execute(QStringLiteral("delete from %1 where EID = ?").arg(QString::fromLatin1(table)), {eid});
-    });
+    return frame::removeMaster(employeeDelete(eid, shown), m_connection);
 }
 
 std::optional<frame::Refusal> EmployeeStore::setStatus(qint64 eid, const QString &name, const frame::RecordRead &shown, const QString &title,

@@ -35,7 +35,9 @@ const frame::MasterTable &employeeTable() {
               .arg(frame::Loc::SalaryPayment)
               .arg(frame::Loc::AdvancePaid)
               .arg(frame::Loc::AdvanceRecovered)
-              .arg(frame::BankAccount)}}};
+              .arg(frame::BankAccount)}},
+        // His departments, pictures and salary structure are his alone and go with him.
+        {{"DepReg", {"EID"}}, {"StaffPic", {"EID"}}, {"PayRoll", {"EID"}}}};
     return master;
 }
 

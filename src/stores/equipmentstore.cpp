@@ -5,6 +5,7 @@
 #include "frame/data/shownrecord.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
+#include "stores/masters.h"
 
 namespace stores {
 
@@ -108,42 +109,35 @@ frame::SaveOutcome<qint64> EquipmentStore::saveItem(std::optional<qint64> number
 }
 
 bool EquipmentStore::sectionDeletable(qint64 number) {
-    return m_conn.scalar("select (select count(*) from EQIssued where ScID = ?) + (select count(*) from EQOut where ScID = ?)",
-                         {number, number}).toInt() == 0
-           && m_conn.scalar("select count(*) from EQSections where ScID = ?", {number}).toInt() > 0;
+    return m_conn.scalar("select count(*) from EQSections where ScID = ?", {number}).toInt() > 0 && !sectionTable().isNamed({number}, m_conn);
 }
 
 bool EquipmentStore::itemDeletable(qint64 number) {
-    return m_conn.scalar("select (select count(*) from EQPurchase where FID = ?) + (select count(*) from EQIssued where FID = ?) "
-                         "+ (select count(*) from EQOut where FID = ?)",
-                         {number, number, number}).toInt() == 0
-           && m_conn.scalar("select count(*) from EQAssets where FID = ?", {number}).toInt() > 0;
+    return m_conn.scalar("select count(*) from EQAssets where FID = ?", {number}).toInt() > 0 && !equipmentTable().isNamed({number}, m_conn);
 }
 
 namespace {
 
-// A voucher table's lines naming the row refuse its delete (the screen says nothing of it).
-frame::MasterUse usedBy(const QString &table, const QString &column, qint64 number, const QString &what) {
-    return {{QStringLiteral("select count(*) from %1 where %2 = ?").arg(table, column), {number}},
-            {{}, what + QStringLiteral(" has vouchers: it cannot be deleted."), QStringLiteral("Delete")}};
+// The delete of a section or an item as the tab shows it; refused (the screen says nothing of
+// it) while a voucher line names the row, or when the row is one made anew under its number.
+frame::MasterRemoval removeShown(const frame::MasterTable &master, const QString &kind, qint64 number, const QString &shownName, db::Connection &c) {
+    const QString what = frame::shownRecord(kind, number, shownName);
+    return frame::removeMaster(frame::MasterDelete{.master = master,
+                                                   .key = {number},
+                                                   .shown = shownName,
+                                                   .shownRecordName = what,
+                                                   .inUse = {{}, what + QStringLiteral(" has vouchers: it cannot be deleted."), QStringLiteral("Delete")}},
+                               c);
 }
 
 }  // namespace
 
-frame::MasterRemoval EquipmentStore::deleteSection(qint64 number) {
-    const QString what = frame::shownRecord(QStringLiteral("Section"), number, {});
-    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("EQSections"), QStringLiteral("ScID"), number),
-                               {usedBy(QStringLiteral("EQIssued"), QStringLiteral("ScID"), number, what),
-                                usedBy(QStringLiteral("EQOut"), QStringLiteral("ScID"), number, what)},
-                               m_conn);
+frame::MasterRemoval EquipmentStore::deleteSection(qint64 number, const QString &shownName) {
+    return removeShown(sectionTable(), QStringLiteral("Section"), number, shownName, m_conn);
 }
 
-frame::MasterRemoval EquipmentStore::deleteItem(qint64 number) {
-    const QString what = frame::shownRecord(QStringLiteral("Equipment"), number, {});
-    QList<frame::MasterUse> uses;
-    for (const QString &table : {QStringLiteral("EQPurchase"), QStringLiteral("EQIssued"), QStringLiteral("EQOut")})
-        uses << usedBy(table, QStringLiteral("FID"), number, what);
-    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("EQAssets"), QStringLiteral("FID"), number), uses, m_conn);
+frame::MasterRemoval EquipmentStore::deleteItem(qint64 number, const QString &shownName) {
+    return removeShown(equipmentTable(), QStringLiteral("Equipment"), number, shownName, m_conn);
 }
 
 QString EquipmentStore::sectionName(qint64 number) {

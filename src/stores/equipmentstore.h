@@ -62,10 +62,11 @@ public:
     // Whether a delete may go on: the row exists and no voucher line names it.
     bool sectionDeletable(qint64 number);
     bool itemDeletable(qint64 number);
-    // The row held first, then the voucher lines that name it counted (a section's issues and
-    // withdrawals; an item's purchases, issues and withdrawals), then deleted in one transaction.
-    frame::MasterRemoval deleteSection(qint64 number);
-    frame::MasterRemoval deleteItem(qint64 number);
+    // The row the tab shows (`shownName`: empty, the number alone tells it) held first, then the
+    // voucher lines that name it counted (stores::sectionTable, stores::equipmentTable), then
+    // deleted in one transaction; one made anew under the number since is refused.
+    frame::MasterRemoval deleteSection(qint64 number, const QString &shownName = {});
+    frame::MasterRemoval deleteItem(qint64 number, const QString &shownName = {});
 
     // As stored; empty when gone.
     QString sectionName(qint64 number);

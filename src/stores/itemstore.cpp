@@ -2,9 +2,11 @@
 
 #include "frame/data/namedrecords.h"
 #include "frame/data/settingsstore.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "stores/itemprices.h"
+#include "stores/masters.h"
 #include "stores/namedstock.h"
 #include "stores/quantityprocs.h"
 #include "stores/quantityrefresh.h"
@@ -21,13 +23,6 @@ frame::Refusal codeTaken(const QString &code) {
 }
 
 const QString ItemTitle = QStringLiteral("Item");
-
-// A sale, sale-return, purchase or purchase-return line naming the item refuses its delete;
-// each gives 1 when one is found, without counting an item's years of lines.
-const QStringList ItemLines{QStringLiteral("select case when exists (select 1 from Invoice where Code = ?) then 1 else 0 end"),
-                            QStringLiteral("select case when exists (select 1 from InvoiceR where Code = ?) then 1 else 0 end"),
-                            QStringLiteral("select case when exists (select 1 from Purchase where CODE = ?) then 1 else 0 end"),
-                            QStringLiteral("select case when exists (select 1 from PReturn where CODE = ?) then 1 else 0 end")};
 
 frame::Refusal inUse() {
     return {itembox::Code, QStringLiteral("Unable to delete the Item. Some records are associated with the Code"), QStringLiteral("Can not Delete")};
@@ -75,7 +70,7 @@ frame::RecordShape ItemStore::record(const QString &code) {
              {QStringLiteral("Cost"), QStringLiteral("Cost Price")}, {QStringLiteral("Stax"), QStringLiteral("Sales Tax")},
              {QStringLiteral("cmp"), QStringLiteral("Company")}, {QStringLiteral("CmpSNO"), QStringLiteral("Company SNO.")},
              {QStringLiteral("PType"), QStringLiteral("Product Type")}},
-            {}, QStringLiteral("Item ") + code.trimmed()};
+            {}, QStringLiteral("Item ") + code.trimmed(), QStringLiteral("Name")};
 }
 
 NextCode ItemStore::nextCode(bool numericSerial) {
@@ -148,15 +143,21 @@ std::optional<frame::Refusal> ItemStore::saveItem(const StockItemEdit &typed, co
 }
 
 std::optional<frame::Refusal> ItemStore::deleteRefusal(const QString &code) {
-    for (const QString &count : ItemLines)
-        if (m_db.scalar(count, {code}).toLongLong() > 0) return inUse();
+    if (itemTable().isNamed({code.trimmed()}, m_db)) return inUse();
     return std::nullopt;
 }
 
-std::optional<frame::Refusal> ItemStore::deleteItem(const QString &code) {
-    QList<frame::MasterUse> uses;
-    for (const QString &count : ItemLines) uses.append({{count, {code}}, inUse()});
-    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("Stock"), QStringLiteral("Code"), code), uses, m_db).refusal;
+std::optional<frame::Refusal> ItemStore::deleteItem(const QString &code, const QString &shownName) {
+    const QString item = code.trimmed();
+    return frame::removeMaster(frame::MasterDelete{.master = itemTable(),
+                                                   .key = {item},
+                                                   .shown = shownName,
+                                                   .shownRecordName = frame::shownRecord(QStringLiteral("Item"), item, shownName),
+                                                   .inUse = inUse(),
+                                                   .title = QStringLiteral("Delete?"),
+                                                   .field = itembox::Code},
+                               m_db)
+        .refusal;
 }
 
 void ItemStore::refreshQuantities() { refreshMainStoreQuantities(m_db); }

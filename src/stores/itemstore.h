@@ -113,12 +113,15 @@ public:
     // compared with what the card read of it: one another desk changed or deleted since is
     // refused, never written again.
     std::optional<frame::Refusal> saveItem(const StockItemEdit &edit, const QString &loadedCode);
-    // Why the item cannot be deleted (a sale, sale-return, purchase or purchase-return line).
+    // Why the item cannot be deleted: a row of its master's list names it (a document line, a
+    // formula's chemical, a batch or point row holding stock).
     std::optional<frame::Refusal> deleteRefusal(const QString &code);
-    // Deletes the item unless refused, its row held before the lines are counted (a document
-    // naming it either committed first and is counted, or waits and finds it gone); its
-    // batches and point rows stay. Nothing refused when another desk deleted it already.
-    std::optional<frame::Refusal> deleteItem(const QString &code);
+    // Deletes the item the card shows (`shownName`: its name there; empty: the code alone tells
+    // it) unless refused, its row held before its list is counted (a document naming it either
+    // committed first and is counted, or waits and finds it gone); its batch and point rows,
+    // holding nothing, go with it. An item made anew under the code since is refused, naming
+    // both. Nothing refused when another desk deleted it already.
+    std::optional<frame::Refusal> deleteItem(const QString &code, const QString &shownName = {});
     // "Refresh Quantity": every item's and batch's main-store packs.
     void refreshQuantities();
     // One typed cell of the minimum-quantity grid.

@@ -277,6 +277,23 @@ private slots:
         QTest::newRow("supplier with a purchase") << 1 << "7" << "insert into PurchM (RNDT, SID) values ('T1', 7)"
                                                   << "There are some account records attached to the Supplier. Can not delete" << ""
                                                   << "select count(*) from Supplier where SID = 7";
+        // A voucher of two "Against Entry" lines (an expense debited, cash credited) names him on
+        // both, neither on the payable title.
+        QTest::newRow("supplier named by his voucher's against lines only")
+            << 1 << "7"
+            << "insert into AccTransactions (AccTID, PerID, RSNO, LOC, DR, CR) values (138, 7, 7, 9, 10, 0), (107, 7, 7, 9, 0, 10)"
+            << "There are some account records attached to the Supplier. Can not delete" << ""
+            << "select count(*) from Supplier where SID = 7";
+        QTest::newRow("supplier named by a purchase-return line off the payable title")
+            << 1 << "7" << "insert into AccTransactions (AccTID, PerID, LOC, DR, CR) values (107, 7, 10, 10, 0)"
+            << "There are some account records attached to the Supplier. Can not delete" << ""
+            << "select count(*) from Supplier where SID = 7";
+        QTest::newRow("point named by a consumption") << 2 << "2" << "insert into ConsM (CsDate, IssID, UID) values ('2024-05-06', 2, 1)"
+                                                      << "There are some records attached to the IssuePoint. Can not delete" << ""
+                                                      << "select count(*) from IssuePoints where IssID = 2";
+        QTest::newRow("point named by an issue return") << 2 << "2" << "insert into IssRM (IRDate, IssID, UID) values ('2024-05-06', 2, 1)"
+                                                        << "There are some records attached to the IssuePoint. Can not delete" << ""
+                                                        << "select count(*) from IssuePoints where IssID = 2";
         QTest::newRow("point with stock") << 2 << "2" << "insert into StockIssued (IssID, Code, Name) values (2, 'A1', 'Amoxil')"
                                           << "There are some records attached to the IssuePoint. Can not delete" << ""
                                           << "select count(*) from IssuePoints where IssID = 2";
@@ -522,6 +539,63 @@ private slots:
         for (const QString &pair : shown) QCOMPARE(child<QLineEdit>(screen.get(), pair.section(u'=', 0, 0))->text(), pair.section(u'=', 1));
         // The list is read again: a deleted row is gone from it.
         if (elsewhere == QLatin1String("delete")) QVERIFY(grid->TextMatrix(gridRow, 1).toLongLong() != code);
+    }
+
+    // The row a tab shows, deleted at another desk and another made under its code since: the
+    // delete is refused naming both, and the other one stays. Renamed meanwhile, it is still the
+    // row shown, and goes.
+    void aDeleteLandsOnlyOnTheRowShown_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("gridRow");
+        QTest::addColumn<QString>("elsewhere");  // "replace" or "rename"
+        QTest::addColumn<QString>("refusal");    // empty: deleted
+        QTest::newRow("supplier made anew under his code")
+            << 1 << 2 << "replace" << "Supplier 7 Getz Traders was deleted at another desk; 7 is now Bashir. Nothing was deleted.";
+        QTest::newRow("supplier renamed") << 1 << 2 << "rename" << QString();
+        QTest::newRow("issue point made anew under its code")
+            << 2 << 4 << "replace" << "Issue point 4 Ward Store was deleted at another desk; 4 is now Bashir. Nothing was deleted.";
+        QTest::newRow("company made anew under its code")
+            << 0 << 1 << "replace" << "Company 3 Getz Pharma was deleted at another desk; 3 is now Bashir. Nothing was deleted.";
+    }
+    void aDeleteLandsOnlyOnTheRowShown() {
+        QFETCH(int, tab);
+        QFETCH(int, gridRow);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, refusal);
+        conn().execute("insert into IssuePoints (IssID, IssName, Remarks) values (4, 'Ward Store', '...')");
+        auto screen = open();
+        showTab(screen.get(), tab);
+        auto *grid = child<frame::FlexGrid>(screen.get(), QStringList{"cMSC", "PMSC", "MSM", "MSSR"}.at(tab));
+        grid->setCurrentCell(gridRow - 1, 1);
+        emit grid->cellDoubleClicked(gridRow - 1, 1);
+        const purchasing::MasterList list = purchasing::MasterList(tab);
+        const qint64 code = grid->TextMatrix(gridRow, 1).toLongLong();
+        QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
+            purchasing::MasterListStore store(c);
+            purchasing::MasterRecord row = *store.load(list, code);
+            row.account = QStringLiteral("104");
+            if (elsewhere == QLatin1String("replace")) {
+                if (store.remove(list, code)) return false;
+                row.name = QStringLiteral("Bashir");
+                return !store.save(list, row, purchasing::MasterListStore::Write::Insert).refusal;
+            }
+            row.name = QStringLiteral("Getz & Sons");
+            return !store.save(list, row, purchasing::MasterListStore::Write::Replace).refusal;
+        }));
+
+        m_ws->ui.answers << ui::Answer::Yes;
+        press(screen.get(), "cCommand2");
+        const QString count = QStringLiteral("select count(*) from %1").arg(QStringList{"Company where ID = 3", "Supplier where SID = 7",
+                                                                                       "IssuePoints where IssID = 4", ""}.at(tab));
+        if (refusal.isEmpty()) {
+            QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Deleted"));
+            QCOMPARE(conn().scalar(count).toInt(), 0);
+            return;
+        }
+        QCOMPARE(m_ws->ui.lastMessage(), refusal);
+        QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(conn().scalar(count).toInt(), 1);
+        QCOMPARE(grid->TextMatrix(gridRow, 2), QStringLiteral("Bashir"));  // the list as stored now
     }
 
     // A row deleted between the replace question and the save is not added again.

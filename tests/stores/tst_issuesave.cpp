@@ -316,7 +316,9 @@ private slots:
         const int headers = rows("IssueM") + rows("IssRM"), pointRows = rows("StockIssued") + rows("BatchExpIssued");
 
         if (pointGone) QVERIFY(!purchasing::MasterListStore().remove(purchasing::MasterList::IssuePoint, 4));
-        else QVERIFY(!stores::ItemStore().deleteItem("ORS"));
+        // The item's own delete refuses while it holds stock: its row is gone as an older
+        // program's delete left it.
+        else conn().execute("delete from Stock where Code = 'ORS'");
         PointVoucher typed = voucher(4, lines);
         typed.pointName = QStringLiteral("Ward Store");
         const Outcome saved = issue ? IssueStore().save(typed, ctx()) : IssueReturnStore().save(typed, ctx());

@@ -262,26 +262,50 @@ private slots:
         QCOMPARE(store.companySerial(8), 1);
     }
 
+    // Every row naming the item keeps it: a document line of any kind, a formula's chemical, a
+    // batch or point row holding stock (an opening too). What is its alone and holds nothing
+    // goes with it, so that an item made later under the code starts with nothing.
     void deleting_data() {
-        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("naming");
         QTest::addColumn<bool>("refused");
         QTest::newRow("sale line") << "sale" << true;
         QTest::newRow("sale-return line") << "saleret" << true;
         QTest::newRow("purchase line") << "purchase" << true;
         QTest::newRow("purchase-return line") << "preturn" << true;
-        QTest::newRow("only issue lines") << "issue" << false;
+        QTest::newRow("issue line") << "issue" << true;
+        QTest::newRow("issue-return line") << "issueret" << true;
+        QTest::newRow("consumption line") << "consume" << true;
+        QTest::newRow("formula chemical") << "formula" << true;
+        QTest::newRow("batch holding stock") << "batch stock" << true;
+        QTest::newRow("batch with an opening") << "batch opening" << true;
+        QTest::newRow("point row holding stock") << "point stock" << true;
+        QTest::newRow("point batch holding loose units") << "point batch units" << true;
+        QTest::newRow("nothing: its empty rows go with it") << "" << false;
     }
     void deleting() {
-        QFETCH(QString, line);
+        QFETCH(QString, naming);
         QFETCH(bool, refused);
         item("P500");
         batch("P500", "B1");
         pointRow(2, "P500");
-        if (line == "sale") sale("P500", "B1", 1, 0);
-        if (line == "saleret") sale("P500", "B1", 0, 1, true);
-        if (line == "purchase") purchase("P500", "B1", 1, 0);
-        if (line == "preturn") purchaseReturn("P500", "B1", 1, 0);
-        if (line == "issue") issue(2, "P500", "B1", 1);
+        pointBatch(2, "P500", "B1");
+        item("OTHER");
+        batch("OTHER", "B1", 4);
+        pointRow(2, "OTHER");
+        if (naming == "sale") sale("P500", "B1", 1, 0);
+        if (naming == "saleret") sale("P500", "B1", 0, 1, true);
+        if (naming == "purchase") purchase("P500", "B1", 1, 0);
+        if (naming == "preturn") purchaseReturn("P500", "B1", 1, 0);
+        if (naming == "issue") issue(2, "P500", "B1", 1);
+        if (naming == "issueret") issueReturn(2, "P500", "B1", 1);
+        if (naming == "consume") consume(2, "P500", "B1", 0, 1);
+        if (naming == "formula") conn().execute("insert into TestChemicals (sno, CODE, PCode) values (1, 'GLU', 'p500')");
+        if (naming == "batch stock") conn().execute("update BatchExpiry set Bon = 2 where Code = 'P500'");
+        if (naming == "batch opening") conn().execute("update BatchExpiry set OpQty = 3 where Code = 'P500'");
+        if (naming == "point stock") conn().execute("update StockIssued set Qty = -3 where Code = 'P500'");
+        if (naming == "point batch units") conn().execute("update BatchExpIssued set Units = 4 where Code = 'P500'");
+        const int movementTotals = intAt("select count(*) from StockMoveTotals where Code = 'P500'") +
+                                   intAt("select count(*) from PointMoveTotals where Code = 'P500'");
         ItemStore store;
         QCOMPARE(bool(store.deleteRefusal("P500")), refused);
         const auto refusal = store.deleteItem("P500");
@@ -290,10 +314,32 @@ private slots:
             QCOMPARE(refusal->text, QStringLiteral("Unable to delete the Item. Some records are associated with the Code"));
             QCOMPARE(refusal->title, QStringLiteral("Can not Delete"));
         }
-        QCOMPARE(intAt("select count(*) from Stock"), refused ? 1 : 0);
-        // Its batches and point rows stay either way.
-        QCOMPARE(intAt("select count(*) from BatchExpiry"), 1);
-        QCOMPARE(intAt("select count(*) from StockIssued"), 1);
+        const auto rowsOf = [](const QString &code) {
+            return intAt("select count(*) from Stock where Code = ?", {code}) + intAt("select count(*) from BatchExpiry where Code = ?", {code}) +
+                   intAt("select count(*) from StockIssued where Code = ?", {code}) + intAt("select count(*) from BatchExpIssued where Code = ?", {code});
+        };
+        QCOMPARE(rowsOf(QStringLiteral("P500")), refused ? 4 : 0);
+        QCOMPARE(intAt("select count(*) from StockMoveTotals where Code = 'P500'") + intAt("select count(*) from PointMoveTotals where Code = 'P500'"),
+                 refused ? movementTotals : 0);
+        QCOMPARE(rowsOf(QStringLiteral("OTHER")), 3);  // another item's rows stay
+    }
+
+    // Q900 "Quinine 300" was deleted with nothing to its name; an item made later under the code
+    // holds nothing of it.
+    void anItemMadeAgainUnderACodeStartsWithNothing() {
+        item("Q900", "Quinine 300");
+        batch("Q900", "K1");
+        pointRow(1, "Q900", 10);
+        pointBatch(1, "Q900", "K1");
+        ItemStore store;
+        QCOMPARE(store.deleteItem("Q900", "Quinine 300"), std::nullopt);
+        StockItemEdit quinapril = panadol("Q900");
+        quinapril.name = QStringLiteral("Quinapril 5");
+        QCOMPARE(store.saveItem(quinapril, {}), std::nullopt);
+        QCOMPARE(intAt("select Qty + Bonus from Stock where Code = 'Q900'"), 0);
+        QCOMPARE(intAt("select count(*) from BatchExpiry where Code = 'Q900'") + intAt("select count(*) from StockIssued where Code = 'Q900'") +
+                     intAt("select count(*) from BatchExpIssued where Code = 'Q900'"),
+                 0);
     }
 
     void searchesMatchTheTypedTextLiterally_data() {

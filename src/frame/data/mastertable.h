@@ -12,10 +12,10 @@
 //
 // A record's number or code can be given again once it is deleted (the highest plus one, a
 // code typed anew). So that a save or delete lands only on the record its screen showed, the
-// database keeps each record's names since it was made (MasterNames, kept by triggers each
-// master declares through keepNames): a screen's record is known by its key and the name it
-// showed, and a record renamed since is still the same one, while one made anew under the key
-// is not.
+// database keeps the names of each record made under a key, each record its own generation
+// (MasterNames, kept by triggers each master declares through keepNames): a screen's record is
+// known by its key and the name it showed, and a record renamed since is still the same one,
+// while one made anew under the key is not.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,18 +56,33 @@ struct MasterTable {
     QStringList key;
     QString nameColumn;
     QList<Reference> references;
+    // Rows that are the record's alone and hold nothing once no reference names it (a batch row
+    // without stock, a running total kept from the journal, a title's place in a section): they
+    // go with the record, so that one later made under its key starts with nothing.
+    QList<Reference> owned = {};
+    // The records that are never deleted (a built-in title; program text, on the master's row):
+    // none is ever made anew under their key, and a screen may show them under captions of its
+    // own, so their key alone tells them.
+    QString permanent = {};
 
     RecordKey keyOf(const QVariantList &values) const { return {table, key, values}; }
     // One count of every row that names the record (the key's values bound), for the delete.
     db::Statement countOfReferences(const QVariantList &values) const;
     // The delete's uses: the references counted together, refused with `refusal`.
     QList<MasterUse> uses(const QVariantList &values, const Refusal &refusal) const;
+    // Whether any reference names the record now: what a screen asks before its question (the
+    // delete counts again, inside its transaction).
+    bool isNamed(const QVariantList &values, db::Connection &connection) const;
+    // The owned rows held, in the order listed (a save writing one of them is waited for, and
+    // what it wrote is then counted), and deleted.
+    void holdOwned(const QVariantList &values, db::Connection &connection) const;
+    void removeOwned(const QVariantList &values, db::Connection &connection) const;
 };
 
 // The table of names each master's records had since they were made.
 void declareMasterNames(db::Schema &schema);
-// The triggers that keep `master`'s names (a new record's name, a rename, a delete forgetting
-// them); declared by the model that owns the master, beside its table.
+// The triggers that keep `master`'s names (a new record's generation and name, a rename);
+// declared by the model that owns the master, beside its table.
 void keepNames(db::Schema &schema, const MasterTable &master);
 
 // The key as the names table knows it: the values as text, joined.
@@ -75,9 +90,15 @@ QString keyText(const QVariantList &values);
 // The key as a refusal shows it: a record of several key columns (a room of its type, a list's
 // item under its title) by its own number, the last of them, as its screen lists it.
 QString shownKey(const QVariantList &values);
-// Whether the record now under `key` of `table` was ever called `shown` (case and surrounding
-// blanks aside): false when the record is one made after another under the same key was deleted.
-// True for a master whose names are not kept (keepNames): there the key alone tells a record.
+// Whose name `shown` was under `key` of `table` (case and surrounding blanks aside): the record
+// there now (it may have been renamed since), only a record deleted before it was made (the
+// screen showed one that is gone), or none the names table knows (a master whose names are not
+// kept, a name the screen copied from elsewhere): then the key alone tells the record.
+enum class ShownName { Current, Earlier, Unknown };
+ShownName shownNameOf(const QString &table, const QVariantList &key, const QString &shown, db::Connection &connection);
+// Whether the record now under `key` of `table` was ever called `shown`: false when the record is
+// one made after another under the same key was deleted. True for a master whose names are not
+// kept (keepNames): there the key alone tells a record.
 bool everCalled(const QString &table, const QVariantList &key, const QString &shown, db::Connection &connection);
 
 // "<shown record> was deleted at another desk; <key> is now <name>. Nothing was saved."

@@ -72,17 +72,21 @@ std::optional<Replacement> replacedBy(const NamedRecord &record, db::Connection 
     if (record.shown.trimmed().isEmpty() || record.nameColumn.isEmpty()) return std::nullopt;
     QStringList columns;
     for (const QString &column : record.key.columns) columns << db::checkedIdentifier(column);
-    db::Result r = c.query(QStringLiteral("select %1, %2 from %3 where %4")
-                               .arg(columns.join(QStringLiteral(", ")), db::checkedIdentifier(record.nameColumn),
+    const QString permanent = record.permanent.isEmpty() ? QStringLiteral("0") : QStringLiteral("case when %1 then 1 else 0 end").arg(record.permanent);
+    db::Result r = c.query(QStringLiteral("select %1, %2, %3 from %4 where %5")
+                               .arg(columns.join(QStringLiteral(", ")), db::checkedIdentifier(record.nameColumn), permanent,
                                     db::checkedIdentifier(record.key.table), record.key.condition()),
                            record.key.values);
     if (!r.next()) return std::nullopt;
+    if (r.value(columns.size() + 1).toInt() != 0) return std::nullopt;  // never deleted: its key alone tells it
     const QString now = r.value(columns.size()).toString();
     if (now.trimmed().compare(record.shown.trimmed(), Qt::CaseInsensitive) == 0) return std::nullopt;
     QVariantList key;
     for (int i = 0; i < columns.size(); ++i) key << r.value(i);
-    // Renamed since it was shown: still the record the screen showed.
-    if (everCalled(record.key.table, key, record.shown, c)) return std::nullopt;
+    // Renamed since it was shown, or shown under a name no record of the key had (copied from a
+    // document's line): the key tells it. Only a name of a record deleted before this one was made
+    // says the screen showed another.
+    if (shownNameOf(record.key.table, key, record.shown, c) != ShownName::Earlier) return std::nullopt;
     // A record of several key columns (a list's item under its title) goes by its own number,
     // the last of them, as its screen lists it.
     return Replacement{shownKey(key), now};
@@ -99,7 +103,7 @@ QString asShown(const NamedRecord &record) {
 }  // namespace
 
 NamedRecord namedAsShown(const MasterTable &master, const QVariantList &key, const QString &shown, QString name, QString field, int line) {
-    return {master.keyOf(key), std::move(name), std::move(field), line, shown.trimmed(), master.nameColumn};
+    return {master.keyOf(key), std::move(name), std::move(field), line, shown.trimmed(), master.nameColumn, master.permanent};
 }
 
 QString deletedRecordText(const QString &name) {
@@ -162,12 +166,16 @@ MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const 
         return {Refusal{doomed.field, replacedRecordText(doomed.shownRecordName, replaced->key, replaced->name, QStringLiteral("Nothing was deleted.")),
                         doomed.title, -1, Meanwhile::Gone},
                 false};
+    // The rows that go with it are held before anything is counted: a save writing one of them
+    // (a point's first issue of the item) is waited for, and what it wrote is then counted.
+    doomed.master.holdOwned(doomed.key, c);
     QList<MasterUse> uses = doomed.uses;
     uses << doomed.master.uses(doomed.key, doomed.inUse);
     for (const MasterUse &use : std::as_const(uses)) {
         if (c.scalar(use.count.sql, use.count.params).toLongLong() > 0) return {use.refusal, false};
     }
     if (alsoRemove) alsoRemove();
+    doomed.master.removeOwned(doomed.key, c);
     c.execute(QStringLiteral("delete from %1 where %2").arg(db::checkedIdentifier(key.table), key.condition()), key.values);
     tx.commit();
     return {std::nullopt, true};

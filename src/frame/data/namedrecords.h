@@ -43,10 +43,11 @@ struct NamedRecord {
     // Empty: the screen showed no name, and the key alone tells the record.
     QString shown;
     QString nameColumn;
+    QString permanent;  // the master's records known by their key alone (MasterTable::permanent)
 };
 
 inline NamedRecord namedRecord(RecordKey key, QString name, QString field = {}, int line = -1) {
-    return {std::move(key), std::move(name), std::move(field), line, {}, {}};
+    return {std::move(key), std::move(name), std::move(field), line, {}, {}, {}};
 }
 
 // A master's record as its screen showed it: its key, its own name as shown, and how a refusal
@@ -79,16 +80,17 @@ MasterRemoval removeMaster(const RecordKey &record, const QList<MasterUse> &uses
 // The delete of a master's record as its screen showed it (`shown`: its name there; empty: the
 // key alone tells it): refused, nothing deleted, when the record under the key is one made after
 // the shown one was deleted (`shownRecordName` names it: "Item Q900 Quinine 300"); otherwise as
-// above, every reference of the master counted (`inUse` refusing) after `uses` of its own.
+// above, every reference of the master counted (`inUse` refusing) after `uses` of its own, and
+// the rows it owns deleted with it (held before the counts).
 struct MasterDelete {
     const MasterTable &master;
     QVariantList key;
     QString shown;
     QString shownRecordName;
     Refusal inUse;
-    QList<MasterUse> uses;          // checked first, each with its own refusal
+    QList<MasterUse> uses = {};     // checked first, each with its own refusal
     QString title = QStringLiteral("Delete");
-    QString field;
+    QString field = {};
 };
 MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &connection, const std::function<void()> &alsoRemove = {});
 

@@ -1,14 +1,16 @@
 #pragma once
 // A record as a refusal names it: what it is, its number and, when known, the name the screen
-// showed ("Account title 502 Repairs", "Supplier 22 Noor Traders", "User 4").
+// showed ("Account title 502 Repairs", "Supplier 22 Noor Traders", "User 4", "Item Q900 Quinine 300").
 #include <QString>
 
 namespace frame {
 
-inline QString shownRecord(const QString &kind, qint64 number, const QString &name = {}) {
-    const QString shown = kind + u' ' + QString::number(number);
+inline QString shownRecord(const QString &kind, const QString &key, const QString &name = {}) {
+    const QString shown = kind + u' ' + key.trimmed();
     return name.trimmed().isEmpty() ? shown : shown + u' ' + name.trimmed();
 }
+
+inline QString shownRecord(const QString &kind, qint64 number, const QString &name = {}) { return shownRecord(kind, QString::number(number), name); }
 
 // The name a list entry showed after its code ("12      Dr Saleem" -> "Dr Saleem"); empty for an
 // entry of a code alone.

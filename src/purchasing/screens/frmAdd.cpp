@@ -130,8 +130,8 @@ void frmAdd::cCommand2_Click() {
         }
         const Question q = MasterListStore::deleteQuestion(list);
         if (ui::question(q.text, q.title, ui::Buttons::YesNo, ui::Icon::Warning) != ui::Answer::Yes) return;
-        if (auto used = m_store.remove(list, *code)) {
-            // A document naming it was saved since the check above.
+        if (auto used = m_store.remove(list, *code, tab->shownName(*code))) {
+            // A document naming it was saved since the check above, or the row is another's.
             refuse(*used, tab);
             tab->fill();
             return;

@@ -53,17 +53,29 @@ void MasterTab::fillGrid(const db::Statement &statement, std::initializer_list<i
 
 QString MasterTab::cell(int row, int column) const { return m_grid->TextMatrix(row, column); }
 
-void MasterTab::takeRead(qint64 code) { m_read = frame::RecordRead::of(m_store.record(m_list, code)); }
+void MasterTab::takeRead(qint64 code) {
+    m_read = frame::RecordRead::of(m_store.record(m_list, code));
+    m_shownCode = code;
+    m_shownName = record().name.trimmed();
+}
+
+QString MasterTab::shownName(qint64 code) const { return m_shownCode == code ? m_shownName : QString(); }
 
 bool MasterTab::showStored(qint64 code) {
     takeRead(code);
     const std::optional<MasterRecord> stored = m_store.load(m_list, code);
-    if (stored) showRecord(*stored);
+    if (stored) {
+        showRecord(*stored);
+        m_shownName = stored->name.trimmed();
+    } else {
+        m_shownCode.reset();
+    }
     return stored.has_value();
 }
 
 frame::RecordRead MasterTab::readOf(qint64 code) {
-    if (m_read.isEmpty() || m_read.shape().params.value(0).toLongLong() != code) takeRead(code);
+    // Read for the question and the save, not shown: the row the tab shows stays as it was.
+    if (m_read.isEmpty() || m_read.shape().params.value(0).toLongLong() != code) m_read = frame::RecordRead::of(m_store.record(m_list, code));
     return m_read;
 }
 

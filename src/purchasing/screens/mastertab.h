@@ -44,6 +44,9 @@ public:
     frame::RecordRead readOf(qint64 code);
     // After a save of the code: read again, the boxes keeping what was typed.
     void takeRead(qint64 code);
+    // The name of the row under the code as the tab last showed or saved it; empty when the tab
+    // showed another (the code alone then tells the row).
+    QString shownName(qint64 code) const;
     // After a refused save of the code: the row as stored, or a new entry when it is gone; the
     // list as stored.
     void showAfterRefusal(std::optional<qint64> code);
@@ -68,6 +71,8 @@ private:
     MasterList m_list;
     frame::FlexGrid *m_grid = nullptr;
     frame::RecordRead m_read;  // of the row the tab last showed or asked about
+    std::optional<qint64> m_shownCode;  // the row the tab last showed or saved, and its name then
+    QString m_shownName;
 };
 
 }  // namespace purchasing

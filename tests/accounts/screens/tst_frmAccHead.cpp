@@ -218,7 +218,8 @@ private Q_SLOTS:
         if (deleted) QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Do you want to delete this account Title?"));
         else QVERIFY(m_ws->ui.questions.isEmpty());
         QCOMPARE(titleRow(number.toLongLong()).isEmpty(), deleted || !existed);
-        QCOMPARE(attachedCount(6), 1);  // the attachment stays either way
+        // A title's place in a section goes with it: no row names a title that is gone.
+        QCOMPARE(attachedCount(6), deleted ? 0 : 1);
     }
 
     // Title 300 loaded from the grid, its default typed over; meanwhile another desk renamed it

@@ -311,25 +311,41 @@ private Q_SLOTS:
         QCOMPARE(stockRow("A1").value(0).toString(), QStringLiteral("Aspirin"));
     }
 
+    // The list's item: refused, before the question, while a line of any document names it;
+    // deleted with its empty batch and point rows when nothing does; refused after the question
+    // when the item under the code is one another desk made after deleting the one listed.
     void deleting_data() {
-        QTest::addColumn<bool>("saleReturn");
-        QTest::newRow("a sale-return line refuses it") << true;
-        QTest::newRow("only issue lines: deleted, point rows kept") << false;
+        QTest::addColumn<QString>("naming");
+        QTest::addColumn<QString>("refused");  // empty: deleted
+        const QString inUse = QStringLiteral("Unable to delete the Item. Some records are associated with the Code");
+        QTest::newRow("a sale-return line refuses it") << "sale return" << inUse;
+        QTest::newRow("an issue line refuses it") << "issue" << inUse;
+        QTest::newRow("nothing: deleted with its empty rows") << "" << QString();
+        QTest::newRow("made anew under the code since it was listed")
+            << "made anew" << QStringLiteral("Item A1 Amoxil was deleted at another desk; A1 is now Augmentin. Nothing was deleted.");
     }
     void deleting() {
-        QFETCH(bool, saleReturn);
+        QFETCH(QString, naming);
+        QFETCH(QString, refused);
         item("A1", "Amoxil", 7);
-        batch("A1", "B1", 10);
+        batch("A1", "B1");
         pointRow(2, "A1");
-        issue(2, "A1", "B1", 3);
-        if (saleReturn) sale("A1", "B1", 1, 0, true);
+        if (naming == "issue") issue(2, "A1", "B1", 3);
+        if (naming == "sale return") sale("A1", "B1", 1, 0, true);
         auto w = open();
         child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
         QCOMPARE(child<frame::FlexGrid>(w.get(), "grdList")->TextMatrix(1, 2), QStringLiteral("A1"));
         child<frame::FlexGrid>(w.get(), "grdList")->setRow(1);
+        if (naming == "made anew")
+            testsupport::atOtherDesk([](db::Connection &desk) {
+                QCOMPARE(stores::ItemStore(desk).deleteItem("A1", "Amoxil"), std::nullopt);
+                desk.execute("insert into Stock (Code, Name, cmp, PType) values ('A1', 'Augmentin', 7, 1)");
+            });
+        const bool asked = refused.isEmpty() || naming == "made anew";
+        if (asked) m_ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "cmdDelete");
-        if (saleReturn) {
-            QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Unable to delete the Item. Some records are associated with the Code"));
+        if (!asked) {
+            QCOMPARE(m_ws->ui.lastMessage(), refused);
             QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Can not Delete"));
             QVERIFY(m_ws->ui.questions.isEmpty());
             QCOMPARE(intAt("select count(*) from Stock"), 1);
@@ -337,9 +353,16 @@ private Q_SLOTS:
         }
         QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Are you sure to delete the selected Item?"));
         QCOMPARE(m_ws->ui.questions.last().title, QStringLiteral("Delete?"));
+        if (!refused.isEmpty()) {
+            QCOMPARE(m_ws->ui.lastMessage(), refused);
+            QCOMPARE(conn().scalar("select Name from Stock where Code = 'A1'").toString(), QStringLiteral("Augmentin"));
+            // The list shows what is stored now.
+            QCOMPARE(child<frame::FlexGrid>(w.get(), "grdList")->TextMatrix(1, 3), QStringLiteral("Augmentin"));
+            return;
+        }
         QCOMPARE(intAt("select count(*) from Stock"), 0);
-        QCOMPARE(intAt("select count(*) from StockIssued where Code = 'A1'"), 1);
-        QCOMPARE(intAt("select count(*) from BatchExpiry where Code = 'A1'"), 1);
+        QCOMPARE(intAt("select count(*) from StockIssued where Code = 'A1'"), 0);
+        QCOMPARE(intAt("select count(*) from BatchExpiry where Code = 'A1'"), 0);
         QCOMPARE(child<QLabel>(w.get(), "lblFiltered")->text(), QStringLiteral("Filtered Items : 0"));
     }
 

@@ -457,7 +457,9 @@ private Q_SLOTS:
         grid->setCurrentCell(0, 2);
         emit grid->cellClicked(0, 2);
         QVERIFY(!testsupport::atOtherDesk([&](db::Connection &c) -> std::optional<frame::Refusal> {
-            if (itemDeleted) return stores::ItemStore(c).deleteItem("A1");
+            // The item's own delete refuses while it holds stock: its row is gone as an older
+            // program's delete left it.
+            if (itemDeleted) return c.execute("delete from Stock where Code = 'A1'") == 1 ? std::nullopt : std::optional<frame::Refusal>{frame::Refusal{}};
             return stores::PointStockStore(c).saveBatchPrice("A1", "B1", db::Money::fromCents(5000), db::Money::fromCents(6100),
                                                              frame::RecordRead::of(stores::PointStockStore::batchPriceRecord("A1", "B1"), c));
         }));
