@@ -129,6 +129,20 @@ class TestLedgerScreens : public QObject {
         return std::make_unique<accounts::ExpenseHeadStore>(desk);
     }
 
+    // An expense voucher typed on head 2 Stationery, its against line on title 502 Repairs, not
+    // yet added.
+    std::unique_ptr<QWidget> stationeryAgainstRepairs() {
+        conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (502, ?, 'Repairs', '.', 0)",
+                       {frame::ExpensesHead});
+        std::unique_ptr<QWidget> ledger = openWithParties(false, {{1, QStringLiteral("Fuel")}, {2, QStringLiteral("Stationery")}});
+        selectParty(ledger.get(), "Combo1", 2);
+        click(ledger.get(), "Option4");
+        amounts(ledger.get(), "0", "300");
+        click(ledger.get(), "cmd_add");
+        chooseAgainst(ledger.get(), frame::ExpensesHead, 502);
+        return ledger;
+    }
+
 private slots:
     void init() {
         testdb::fresh();
@@ -471,14 +485,7 @@ private slots:
     void aVoucherRefusedKeepsThePicksStillOffered() {
         QFETCH(bool, titleGone);
         QFETCH(QString, refusal);
-        conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (502, ?, 'Repairs', '.', 0)",
-                       {frame::ExpensesHead});
-        const std::unique_ptr<QWidget> ledger = openWithParties(false, {{1, QStringLiteral("Fuel")}, {2, QStringLiteral("Stationery")}});
-        selectParty(ledger.get(), "Combo1", 2);
-        click(ledger.get(), "Option4");
-        amounts(ledger.get(), "0", "300");
-        click(ledger.get(), "cmd_add");
-        chooseAgainst(ledger.get(), frame::ExpensesHead, 502);
+        const std::unique_ptr<QWidget> ledger = stationeryAgainstRepairs();
         QVERIFY(child<QComboBox>(ledger.get(), "Combo5")->currentIndex() > 0);   // not the first the list offers
         amounts(ledger.get(), "300", "0");
         click(ledger.get(), "cmd_add");
@@ -515,14 +522,7 @@ private slots:
     void aVoucherLandsOnlyOnTheTitleAndPartyItsListsShowed() {
         QFETCH(QStringList, meanwhile);
         QFETCH(QString, refusal);
-        conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (502, ?, 'Repairs', '.', 0)",
-                       {frame::ExpensesHead});
-        const std::unique_ptr<QWidget> ledger = openWithParties(false, {{1, QStringLiteral("Fuel")}, {2, QStringLiteral("Stationery")}});
-        selectParty(ledger.get(), "Combo1", 2);
-        click(ledger.get(), "Option4");
-        amounts(ledger.get(), "0", "300");
-        click(ledger.get(), "cmd_add");
-        chooseAgainst(ledger.get(), frame::ExpensesHead, 502);
+        const std::unique_ptr<QWidget> ledger = stationeryAgainstRepairs();
         amounts(ledger.get(), "300", "0");
         click(ledger.get(), "cmd_add");
         testsupport::atOtherDesk([&](db::Connection &desk) {
