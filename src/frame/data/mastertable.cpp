@@ -146,12 +146,6 @@ ShownName shownNameOf(const QString &table, const QVariantList &key, const QStri
     return latestShown == last ? ShownName::Current : ShownName::Earlier;
 }
 
-bool everCalled(const QString &table, const QVariantList &key, const QString &shown, db::Connection &c) {
-    // A master whose names are not kept has no row here at all: its key alone tells its records.
-    if (!c.query(QStringLiteral("select 1 from MasterNames where TableName = ? and KeyText = ?"), {table, keyText(key)}).next()) return true;
-    return shownNameOf(table, key, shown, c) == ShownName::Current;
-}
-
 QString replacedRecordText(const QString &shownRecordName, const QString &key, const QString &nowName, const QString &outcome) {
     return shownRecordName + QStringLiteral(" was deleted at another desk; ") + key + QStringLiteral(" is now ") + nowName.trimmed() + QStringLiteral(". ") +
            outcome;

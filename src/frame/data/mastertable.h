@@ -96,10 +96,6 @@ QString shownKey(const QVariantList &values);
 // kept, a name the screen copied from elsewhere): then the key alone tells the record.
 enum class ShownName { Current, Earlier, Unknown };
 ShownName shownNameOf(const QString &table, const QVariantList &key, const QString &shown, db::Connection &connection);
-// Whether the record now under `key` of `table` was ever called `shown`: false when the record is
-// one made after another under the same key was deleted. True for a master whose names are not
-// kept (keepNames): there the key alone tells a record.
-bool everCalled(const QString &table, const QVariantList &key, const QString &shown, db::Connection &connection);
 
 // "<shown record> was deleted at another desk; <key> is now <name>. Nothing was saved."
 QString replacedRecordText(const QString &shownRecordName, const QString &key, const QString &nowName,

@@ -87,7 +87,7 @@ RecordCheck RecordRead::compareWith(const Rows &current, db::Connection &c) cons
     if (!m_rows.isEmpty() && now.isEmpty()) return {RecordState::Gone, {}, {}, {}};
     // Another record under the key the read's was deleted from: gone, whatever its fields hold.
     if (!m_rows.isEmpty() && !m_name.isEmpty() && current.name.compare(m_name, Qt::CaseInsensitive) != 0 &&
-        !everCalled(m_shape.table, m_shape.params, m_name, c))
+        shownNameOf(m_shape.table, m_shape.params, m_name, c) == ShownName::Earlier)
         return {RecordState::Gone, {}, current.name, shownKey(m_shape.params)};
     if (now.size() != m_rows.size()) return {RecordState::Changed, {}, {}, {}};
     QStringList captions;

@@ -459,13 +459,15 @@ private slots:
         QCOMPARE(left, 1);
     }
 
-    // A key given again after a delete starts a new record's names: the deleted one's are gone.
-    void aDeletedRecordsNamesGoWithIt() {
+    // A key given again after a delete starts a new generation: the deleted record's names are an
+    // earlier one's, told apart from the present record's and from names the key never had.
+    void aKeysRecordsAreGenerationsOfIt() {
         c().execute("insert into Stock (Code, Name) values (?, ?)", {"Q900", "Quinine 300"});
         c().execute("delete from Stock where Code = ?", {"Q900"});
         c().execute("insert into Stock (Code, Name) values (?, ?)", {"q900", "Quinapril 5"});
-        QVERIFY(!frame::everCalled("Stock", {"Q900"}, "Quinine 300", c()));
-        QVERIFY(frame::everCalled("Stock", {"Q900"}, "quinapril 5", c()));
+        QCOMPARE(int(frame::shownNameOf("Stock", {"Q900"}, "Quinine 300", c())), int(frame::ShownName::Earlier));
+        QCOMPARE(int(frame::shownNameOf("Stock", {"Q900"}, "quinapril 5", c())), int(frame::ShownName::Current));
+        QCOMPARE(int(frame::shownNameOf("Stock", {"Q900"}, "Quinine 500", c())), int(frame::ShownName::Unknown));
     }
 };
 
