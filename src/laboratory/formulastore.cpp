@@ -2,10 +2,12 @@
 
 #include "frame/data/namedrecords.h"
 #include "laboratory/chemicalpoint.h"
+#include "laboratory/masters.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/transaction.h"
 #include "reports/laboratory/rptDaysFChem.h"
 #include "stores/itemsearch.h"
+#include "stores/namedstock.h"
 #include "stores/netquantity.h"
 #include "stores/stockvalue.h"
 
@@ -104,6 +106,11 @@ bool FormulaStore::testExists(const QString &test) const {
     return m_connection.query(QStringLiteral("select 1 from TMain where CODE = ?"), {test}).next();
 }
 
+QString FormulaStore::testName(const QString &test) const {
+    db::Result r = m_connection.query(QStringLiteral("select NAME from TMain where CODE = ?"), {test});
+    return r.next() ? r.value(0).toString() : QString();
+}
+
 bool FormulaStore::hasFormula(const QString &test) const {
     return m_connection.query(QStringLiteral("select 1 from TestChemicals where CODE = ? limit 1"), {test}).next();
 }
@@ -124,15 +131,12 @@ frame::SaveOutcome<SavedFormula> saveFormula(const Formula &f, bool mayReadFormu
     FormulaStore store(c);
     const QString title = QStringLiteral("Test?");
     if (std::optional<frame::Refusal> refused =
-            frame::holdNamed({frame::namedRecord(frame::RecordKey::of(QStringLiteral("TMain"), QStringLiteral("CODE"), test), QStringLiteral("Test ") + test, TestBox)},
-                             title, c))
+            frame::holdNamed({frame::namedAsShown(testTable(), {test}, f.testShown, QStringLiteral("Test ") + test, TestBox)}, title, c))
         return *refused;
     if (std::optional<frame::Refusal> refused = f.read.holdAsRead(title, c, TestBox)) return *refused;
-    // Each chemical as the line took it: an item of the main store.
+    // Each chemical as the line took it and shows it: an item of the main store.
     QList<frame::NamedRecord> chemicals;
-    for (int i = 0; i < f.lines.size(); ++i)
-        chemicals << frame::namedRecord(frame::RecordKey::of(QStringLiteral("Stock"), QStringLiteral("Code"), f.lines[i].code),
-                                        QStringLiteral("Item ") + f.lines[i].code, QStringLiteral("txtCode"), i);
+    for (int i = 0; i < f.lines.size(); ++i) chemicals << stores::namedItem(f.lines[i].code, QStringLiteral("txtCode"), i, f.lines[i].name);
     if (std::optional<frame::Refusal> refused = frame::holdNamed(chemicals, QStringLiteral("No Item found"), c)) return *refused;
     if (!mayReadFormulas && store.hasFormula(test))
         return frame::Refusal{TestBox,

@@ -20,7 +20,7 @@ namespace laboratory {
 
 struct FormulaLine {
     QString code;  // the chemical's item code
-    QString name;
+    QString name;  // as the line shows it: the save refuses a chemical made anew under the code since
     double qtyPerUnit = 0;  // QtyPU: in one stock unit, in `unit`
     double perTest = 0;     // PerTest
     QString unit;           // UNT
@@ -32,6 +32,9 @@ struct Formula {
     QString test;
     QList<FormulaLine> lines;  // first typed first; saved as sno 1, 2, ...
     frame::RecordRead read;    // the test's formula as the screen read it (FormulaStore::record)
+    // The test's name as the screen showed it: a test made anew under the code since is refused
+    // (empty: the code alone tells the test).
+    QString testShown = {};
 };
 
 // What one chemical is measured in wherever a formula already names it.
@@ -70,6 +73,8 @@ public:
     // An item of the chemical point with this code.
     bool isChemical(const QString &code) const;
     bool testExists(const QString &test) const;
+    // The test's name in the catalogue (empty when it has none).
+    QString testName(const QString &test) const;
     bool hasFormula(const QString &test) const;
     // A main-store item (Stock) with this code.
     bool itemExists(const QString &code) const;
@@ -85,11 +90,12 @@ struct SavedFormula {
     frame::RecordRead read;  // the formula as the save left it
 };
 
-// In one transaction: the test's rows deleted and the lines inserted. Refused without a
-// test, for a test not in the catalogue (another desk deleted it) or a chemical no longer in the
-// main store, for a formula another desk saved since the screen read it, and, when the user may
-// not see stored formulas (mayReadFormulas false), for a test that has one: the empty grid that
-// user was shown would otherwise wipe it.
+// In one transaction: the test's rows deleted and the lines inserted. Refused without a test,
+// for a test not in the catalogue or a chemical no longer in the main store (another desk
+// deleted it), or one made anew under its code since the screen showed it, for a formula
+// another desk saved since the screen read it, and, when the user may not see stored formulas
+// (mayReadFormulas false), for a test that has one: the empty grid that user was shown would
+// otherwise wipe it.
 frame::SaveOutcome<SavedFormula> saveFormula(const Formula &formula, bool mayReadFormulas, db::Connection &connection);
 
 // The refusals' boxes on the formula screen.

@@ -199,6 +199,45 @@ private slots:
         QCOMPARE(intAt("select count(*) from StockIssued where Code = 'B' and Retail = 0"), 1);
     }
 
+    // The card names the item as its batch list showed it: another desk's deleting it and making
+    // another under its code meanwhile refuses the price, naming both, and writes nothing; a
+    // rename is the same item, priced.
+    void aBatchPriceLandsOnlyOnTheItemShown_data() {
+        QTest::addColumn<bool>("madeAnew");  // else renamed
+        QTest::addColumn<QString>("refusal");  // empty: saved
+        QTest::newRow("made anew") << true << "Item A Amoxil 250 was deleted at another desk; A is now Panadol. Nothing was saved.";
+        QTest::newRow("renamed") << false << QString();
+    }
+    void aBatchPriceLandsOnlyOnTheItemShown() {
+        QFETCH(bool, madeAnew);
+        QFETCH(QString, refusal);
+        item("A", "Amoxil 250");
+        batch("A", "B1");
+        const frame::RecordRead read = frame::RecordRead::of(PointStockStore::batchPriceRecord("A", "B1"));
+        testsupport::atOtherDesk([&](db::Connection &c) {
+            if (madeAnew) {
+                c.execute("delete from Stock where Code = 'A'");
+                c.execute("insert into Stock (Code, Name, cmp, PType, OpQty, OpBonus, Qty, Bonus, MinQty, ReqQty) "
+                          "values ('A', 'Panadol', 1, 1, 0, 0, 0, 0, 0, 0)");
+            } else {
+                c.execute("update Stock set Name = 'Amoxil 500' where Code = 'A'");
+            }
+        });
+        const std::optional<frame::Refusal> refused =
+            PointStockStore().saveBatchPrice("A", "B1", db::Money::fromCents(15050), db::Money::fromCents(12000), read, nullptr, "Amoxil 250");
+        if (refusal.isEmpty()) {
+            QVERIFY2(!refused, qPrintable(refused ? refused->text : QString()));
+            QCOMPARE(intAt("select count(*) from BatchExpiry where Code = 'A' and Batch = 'B1' and Retail = 150.5"), 1);
+            return;
+        }
+        QVERIFY(refused);
+        QCOMPARE(refused->text, refusal);
+        QCOMPARE(refused->field, QStringLiteral("txtBRetail"));
+        QCOMPARE(refused->meanwhile, frame::Meanwhile::NamedGone);
+        QCOMPARE(intAt("select count(*) from Stock where Retail = 150.5"), 0);
+        QCOMPARE(intAt("select count(*) from BatchExpiry where Retail = 150.5"), 0);
+    }
+
     void batchPricesListOnlyBatchesInStock() {
         item("A");
         batch("A", "B1");

@@ -73,8 +73,12 @@ public:
     Formula typedDocument() const override {
         Formula f{m_s.txtTest->text().trimmed(), {}, {}};
         for (const FormulaLine &l : m_lines.lines()) f.lines.append(l);
-        // Held to what was loaded; a test typed without being loaded replaces what it holds.
-        if (f.test == m_s.m_loadedTest) f.read = m_s.m_read;
+        // Held to what was loaded, the test as its name box shows it; a test typed without being
+        // loaded replaces what it holds.
+        if (f.test == m_s.m_loadedTest) {
+            f.read = m_s.m_read;
+            f.testShown = m_s.txtTestName->text().trimmed();
+        }
         return f;
     }
     std::optional<frame::ShownRefusal> check(const Formula &f) override {
@@ -342,7 +346,7 @@ void frmTestChemicals::LoadTestChemicals(const QString &test) {
 }
 
 void frmTestChemicals::showStoredFormula() {
-    const QString test = m_loadedTest, name = txtTestName->text();
+    const QString test = m_loadedTest;
     if (test.isEmpty()) return;
     if (!m_policy->store().testExists(test)) {
         m_policy->desk().ClearAll();
@@ -351,7 +355,8 @@ void frmTestChemicals::showStoredFormula() {
     }
     LoadTestChemicals(test);
     txtTest->setText(test);
-    txtTestName->setText(name);
+    // Its name as it stands: one made anew under the code since is shown as that one.
+    txtTestName->setText(m_policy->store().testName(test));
 }
 
 void frmTestChemicals::takePickedTest() {

@@ -18,6 +18,7 @@
 #include "laboratory/screens/frmTestChemicals.h"
 #include "stores/itemstore.h"
 #include "support/allmodules.h"
+#include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
@@ -245,17 +246,30 @@ private slots:
         QTest::addColumn<QStringList>("kept");   // T2's formula afterwards
         QTest::addColumn<QString>("test");       // the test box afterwards
         QTest::addColumn<QStringList>("shown");  // the grid's codes afterwards
+        QTest::addColumn<QString>("name");       // the test's name box afterwards
         QTest::newRow("formula saved meanwhile") << Meanwhile([](db::Connection &c) {
             laboratory::Formula f{"T2", {{"R1", "Reagent R1", 500, 2, "ml", 9}}, frame::RecordRead::of(laboratory::FormulaStore::record("T2"), c)};
             QVERIFY(laboratory::saveFormula(f, true, c).isSaved());
         }) << "The formula of test T2 was changed at another desk since it was shown (Test/Day). It is shown as stored now: repeat the changes."
-                                                 << QStringList{"1 R1 ml"} << "T2" << QStringList{"R1"};
+                                                 << QStringList{"1 R1 ml"} << "T2" << QStringList{"R1"} << "Urea";
         QTest::newRow("test deleted meanwhile") << Meanwhile([](db::Connection &c) {
             QVERIFY(laboratory::CatalogueStore(c).deleteTest("T2").removed);
-        }) << "Test T2 does not exist: another desk deleted it. Nothing was saved." << QStringList{} << "" << QStringList{};
+        }) << "Test T2 does not exist: another desk deleted it. Nothing was saved." << QStringList{} << "" << QStringList{} << "";
         QTest::newRow("chemical deleted meanwhile") << Meanwhile([](db::Connection &c) { QVERIFY(!stores::ItemStore(c).deleteItem("R2")); })
                                                     << "Item R2 does not exist: another desk deleted it. Nothing was saved." << QStringList{"1 R1 ml"}
-                                                    << "T2" << QStringList{"R1"};
+                                                    << "T2" << QStringList{"R1"} << "Urea";
+        // A code given again after a delete: the test or chemical under it is not the one shown.
+        QTest::newRow("test made anew meanwhile") << Meanwhile([](db::Connection &c) {
+            QVERIFY(laboratory::CatalogueStore(c).deleteTest("T2").removed);
+            c.execute("insert into TMain (SNO, CODE, NAME, Price) values (3, 'T2', 'Creatinine', 100)");
+        }) << "Test T2 Urea was deleted at another desk; T2 is now Creatinine. Nothing was saved." << QStringList{} << "T2" << QStringList{}
+                                                  << "Creatinine";
+        QTest::newRow("chemical made anew meanwhile") << Meanwhile([](db::Connection &c) {
+            QVERIFY(!stores::ItemStore(c).deleteItem("R2"));
+            c.execute("insert into Stock (Code, Name, cmp, PType, OpQty, OpBonus, Qty, Bonus, MinQty, ReqQty) "
+                      "values ('R2', 'Sterile water', 1, 1, 0, 0, 0, 0, 0, 0)");
+        }) << "Item R2 Reagent R2 was deleted at another desk; R2 is now Sterile water. Nothing was saved." << QStringList{"1 R1 ml"} << "T2"
+                                                      << QStringList{"R1"} << "Urea";
     }
     void anotherDesksChangeRefusesTheSave() {
         QFETCH(Meanwhile, meanwhile);
@@ -263,6 +277,7 @@ private slots:
         QFETCH(QStringList, kept);
         QFETCH(QString, test);
         QFETCH(QStringList, shown);
+        QFETCH(QString, name);
         Desk w;
         w.chooseTest("T2");
         w.typeLine("R2", "100", "1", "ml");
@@ -282,6 +297,29 @@ private slots:
         QCOMPARE(stored("T2"), kept);
         QCOMPARE(w.box("txtTest")->text(), test);
         QCOMPARE(w.codes(), shown);
+        QCOMPARE(w.box("txtTestName")->text(), name);
+    }
+
+    // Renamed at another desk while the screen shows it, the test or a chemical is still the one
+    // shown: the formula is saved.
+    void aRenamedRecordIsStillTheOneShown_data() {
+        QTest::addColumn<QString>("rename");
+        QTest::newRow("test renamed") << "update TMain set NAME = 'Blood urea' where CODE = 'T2'";
+        QTest::newRow("chemical renamed") << "update Stock set Name = 'Reagent R2 (1 l)' where Code = 'R2'";
+        QTest::newRow("chemical of the loaded formula renamed") << "update Stock set Name = 'Reagent R1 (1 l)' where Code = 'R1'";
+    }
+    void aRenamedRecordIsStillTheOneShown() {
+        QFETCH(QString, rename);
+        Desk w;
+        w.chooseTest("T2");
+        w.typeLine("R2", "100", "1", "ml");
+        ws->ui.clear();
+        {
+            testsupport::WhileAsked asked(ws->ui, [&] { testsupport::atOtherDesk([&](db::Connection &c) { c.execute(rename); }); });
+            w.save();
+        }
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved."));
+        QCOMPARE(stored("T2"), (QStringList{"1 R1 ml", "2 R2 ml"}));
     }
 
     // Without the right to see formulas the grid comes up empty, and saving it would wipe what
