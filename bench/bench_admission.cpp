@@ -207,7 +207,7 @@ void BM_SaveLabOrder(benchmark::State &state) {
         for (int t = 1; t <= OrderTests; ++t) {
             const reception::CatalogueTest test = benchTest(t);
             reception::announceTest(announced(prNo, expected, test), t, Today);
-            order.lines << reception::newTestLine(prNo, test, 100, test.price, {}, t);
+            order.lines << reception::newTestLine(prNo, test, 100, {}, test.price, {}, t);
         }
         state.ResumeTiming();
         if (!reception::saveCharges(order, ctx, conn()).isSaved()) state.SkipWithError("order refused");

@@ -278,7 +278,7 @@ QList<LaterAction> LaterDesk::laboratoryTurn() {
                                 const reception::CatalogueTest listed{test, QStringLiteral("LT%1").arg(test), QStringLiteral("Test %1").arg(test),
                                                                       units(100 + 50 * (test % 6))};
                                 const int serial = int(order->lines.size()) + 1;
-                                order->lines << reception::newTestLine(visit.first, listed, frame::MedicalServicesAccount, listed.price, {}, serial);
+                                order->lines << reception::newTestLine(visit.first, listed, frame::MedicalServicesAccount, {}, listed.price, {}, serial);
                                 frame::WorkRows(reception::labWorkTable(), reception::workOwner(m_computer, desk), c)
                                     .insert(serial, reception::labWorkRow(order->lines.last(), visit.first));
                                 reception::announceTest({visit.first, order->labNo, false, listed.code, listed.name}, serial, ctx.day, c);

@@ -11,6 +11,7 @@ reception::ChargeLine stayChargeLine(const reception::GeneralCharge &charge, db:
     line.account = charge.account;
     line.details = charge.name.trimmed();
     line.itemName = charge.name.trimmed();
+    line.titleName = charge.title.trimmed();
     line.code = QString::number(charge.code);
     line.price = rate;
     line.discount = discount;

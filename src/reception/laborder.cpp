@@ -259,8 +259,11 @@ std::vector<ChargeLine> orderLines(ChargeDesk desk, const QString &prNo, int ord
     return lines;
 }
 
-ChargeLine newTestLine(const QString &prNo, const CatalogueTest &test, int account, db::Money price, db::Money discount, int serial) {
-    return testLine(prNo, {test.sno, test.code.trimmed(), test.name.trimmed(), test.price}, account, price, discount, serial);
+ChargeLine newTestLine(const QString &prNo, const CatalogueTest &test, int account, const QString &accountName, db::Money price,
+                       db::Money discount, int serial) {
+    ChargeLine line = testLine(prNo, {test.sno, test.code.trimmed(), test.name.trimmed(), test.price}, account, price, discount, serial);
+    line.titleName = accountName.trimmed();
+    return line;
 }
 
 int writeLabOrder(ChargeDocument &d, const frame::SaveContext &ctx, db::Connection &c) {

@@ -7,7 +7,7 @@
 //   reception::ChargeDocument d = reception::chargeDocument(ChargeDesk::Reception, ChargeKind::Laboratory, prNo, voucher, consultant);
 //   d.labNo = reception::expectedOrderNumber();
 //   d.order = reception::LabOrderHeader{.patientName = name};
-//   d.lines << reception::newTestLine(prNo, *reception::catalogueTest(code), account, price, discount, 1);
+//   d.lines << reception::newTestLine(prNo, *reception::catalogueTest(code), account, accountName, price, discount, 1);
 //   reception::announceTest({prNo, d.labNo, false, code, name}, 1, today);
 //   const auto saved = reception::saveCharges(d, ctx, db::mainConnection());
 #include <QDate>
@@ -78,9 +78,11 @@ QVariantMap labWorkRow(const ChargeLine &line, const QString &prNo);
 // The stored tests of an order at a desk, from their ledger rows, in serial order: each with its
 // catalogue number, the serial its result lines carry, the narration of its pair.
 std::vector<ChargeLine> orderLines(ChargeDesk desk, const QString &prNo, int order, db::Connection &connection = db::mainConnection());
-// A test added at a desk as line `serial`, charged to the account: its serial as RefNO and RSNO,
-// its name as Details.
-ChargeLine newTestLine(const QString &prNo, const CatalogueTest &test, int account, db::Money price, db::Money discount, int serial);
+// A test added at a desk as line `serial`, charged to the account (`accountName`: the title's name
+// as the desk showed it; empty, the number alone tells it): its serial as RefNO and RSNO, its name
+// as Details.
+ChargeLine newTestLine(const QString &prNo, const CatalogueTest &test, int account, const QString &accountName, db::Money price,
+                       db::Money discount, int serial);
 
 // Refusal text of an order that lost every line while a result is entered.
 inline const QString ResultEnteredText = QStringLiteral("The test result is already entered. Cannot be deleted.");

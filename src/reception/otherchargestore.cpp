@@ -21,6 +21,7 @@ ChargeLine otherChargeLine(const QString &prNo, const GeneralCharge &charge, db:
     line.account = frame::OtherChargesHead;
     line.details = charge.name.trimmed();
     line.itemName = charge.name.trimmed();
+    line.titleName = charge.title.trimmed();
     line.serial2 = charge.code;
     line.price = rate;
     line.discount = discount;

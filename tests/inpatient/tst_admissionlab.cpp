@@ -88,7 +88,7 @@ reception::ChargeDocument stayOrder(const QString &prNo, int order, bool isNew, 
         for (const reception::ChargeLine &line : reception::orderLines(reception::ChargeDesk::Admission, prNo, order)) d.lines << line;
     const int serial = int(d.lines.size()) + 1;
     reception::announceTest({prNo, order, !isNew, test->code, test->name, true}, serial, chargedesk::Today);
-    d.lines << reception::newTestLine(prNo, *test, labcatalogue::LabAccount, test->price, {}, serial);
+    d.lines << reception::newTestLine(prNo, *test, labcatalogue::LabAccount, {}, test->price, {}, serial);
     return d;
 }
 

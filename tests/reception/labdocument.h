@@ -56,7 +56,7 @@ inline const reception::ChargeLine &addTest(reception::ChargeDocument &d, const 
     int serial = 0;
     for (const reception::ChargeLine &line : d.lines) serial = std::max(serial, line.serial);
     ++serial;
-    d.lines << reception::newTestLine(d.prNo, test, labcatalogue::LabAccount, test.price, {}, serial);
+    d.lines << reception::newTestLine(d.prNo, test, labcatalogue::LabAccount, {}, test.price, {}, serial);
     reception::announceTest({d.prNo, d.labNo, !d.order->isNew, test.code, test.name, announceNow}, serial, today, c);
     return d.lines.last();
 }

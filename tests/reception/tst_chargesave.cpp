@@ -5,13 +5,18 @@
 
 #include <QRegularExpression>
 #include <optional>
+#include <tuple>
 
 #include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
+#include "inpatient/admissioncharges.h"
 #include "platform/db/connection.h"
 #include "reception/chargesave.h"
+#include "reception/generalcharges.h"
+#include "reception/laborder.h"
+#include "reception/otherchargestore.h"
 #include "reception/settledcharges.h"
 #include "support/deskrace.h"
 #include "support/postings.h"
@@ -579,6 +584,65 @@ private slots:
         }
         QVERIFY(outcome.refusal());
         QCOMPARE(outcome.refusal()->text, refusal);
+        QCOMPARE(outcome.refusal()->line, 0);
+        QCOMPARE(ledger(), rows);
+        QCOMPARE(journal(), pairs);
+    }
+
+    // A new line of each desk's kind, built as that desk builds it, names its title as the desk
+    // showed it (the price list's entry, the laboratory's head box); another desk deleted the
+    // title meanwhile and made another under its number: refused naming both and the line,
+    // nothing written. Only renamed, it is the title shown and the line is charged.
+    void aLineOfEveryDeskNamesTheTitleItShowed_data() {
+        QTest::addColumn<ChargeDesk>("desk");
+        QTest::addColumn<ChargeKind>("kind");
+        QTest::addColumn<bool>("madeAnew");
+        const QList<std::tuple<const char *, ChargeDesk, ChargeKind>> desks{
+            {"the reception's other charge", ChargeDesk::Reception, ChargeKind::General},
+            {"the stay's general charge", ChargeDesk::Admission, ChargeKind::General},
+            {"the reception's test", ChargeDesk::Reception, ChargeKind::Laboratory},
+            {"the stay's test", ChargeDesk::Admission, ChargeKind::Laboratory}};
+        for (const auto &[name, desk, kind] : desks) {
+            QTest::addRow("%s, its title made anew", name) << desk << kind << true;
+            QTest::addRow("%s, its title renamed", name) << desk << kind << false;
+        }
+    }
+    void aLineOfEveryDeskNamesTheTitleItShowed() {
+        QFETCH(ChargeDesk, desk);
+        QFETCH(ChargeKind, kind);
+        QFETCH(bool, madeAnew);
+        conn().execute("insert into GenExpenses (AccTID, SNO, ExpName, Amount, EDT) values (119, 11, 'Dressing', 200, 1)");
+        const int title = kind == ChargeKind::General ? frame::OtherChargesHead : Head;
+        const QString shown = conn().scalar("select account_title from AccTitles where AccTID = ?", {title}).toString().trimmed();
+        QVERIFY(!shown.isEmpty());
+        reception::ChargeLine a;
+        if (kind == ChargeKind::General) {
+            const std::optional<reception::GeneralCharge> charge = reception::GeneralChargeList(desk).charge(11);
+            QVERIFY(charge);
+            a = desk == ChargeDesk::Reception ? reception::otherChargeLine(Pr, *charge, Money::fromUnits(200), {}, QDate(2024, 3, 12))
+                                              : inpatient::stayChargeLine(*charge, Money::fromUnits(200), {});
+        } else {
+            a = reception::newTestLine(Pr, {1, "CBC", "Blood count", Money::fromUnits(300)}, title, shown, Money::fromUnits(300), {}, 1);
+        }
+        testsupport::atOtherDesk([&](db::Connection &other) {
+            if (!madeAnew) {
+                other.execute("update AccTitles set account_title = 'Renamed' where AccTID = ?", {title});
+                return;
+            }
+            other.execute("delete from AccTitles where AccTID = ?", {title});
+            other.execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (?, 4, 'Radiology', '.', 0)", {title});
+        });
+        const QStringList rows = ledger(), pairs = journal();
+        const auto outcome = reception::saveCharges(documentOf(desk, kind, {a}), ctx(), conn());
+        if (!madeAnew) {
+            QVERIFY2(outcome.isSaved(), qPrintable(outcome.refusal() ? outcome.refusal()->text : QString()));
+            QCOMPARE(ledger().size(), rows.size() + 1);
+            return;
+        }
+        QVERIFY(outcome.refusal());
+        QCOMPARE(outcome.refusal()->text, QStringLiteral("Account title %1 %2 was deleted at another desk; %1 is now Radiology. Nothing was saved.")
+                                              .arg(title)
+                                              .arg(shown));
         QCOMPARE(outcome.refusal()->line, 0);
         QCOMPARE(ledger(), rows);
         QCOMPARE(journal(), pairs);

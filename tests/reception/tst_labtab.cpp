@@ -26,6 +26,7 @@
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/laboratoryview.h"
 #include "support/gridtyping.h"
+#include "support/otherdesk.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -253,6 +254,43 @@ private slots:
         QCOMPARE(tab->orderNumber(), order);
         QCOMPARE(gridCodes(w.get()), (QStringList{"A", "B"}));
         QVERIFY(!tab->orderIsNew());
+    }
+
+    // The tests are charged to the title "Account Head:" shows; another desk deleted it meanwhile
+    // and made another under its number: refused naming both, nothing charged. Only renamed, it
+    // is the title shown and the order is saved.
+    void theTestsAreChargedOnlyToTheTitleShown_data() {
+        QTest::addColumn<bool>("madeAnew");
+        QTest::newRow("made anew") << true;
+        QTest::newRow("renamed") << false;
+    }
+    void theTestsAreChargedOnlyToTheTitleShown() {
+        QFETCH(bool, madeAnew);
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        addTest(w.get(), "A");
+        const int title = labcatalogue::LabAccount;
+        const QString shown = child<QComboBox>(w.get(), "Combo6")->currentText().section(' ', 1).trimmed();
+        QVERIFY(!shown.isEmpty());
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            if (!madeAnew) {
+                desk.execute("update AccTitles set account_title = 'Renamed' where AccTID = ?", {title});
+                return;
+            }
+            desk.execute("delete from AccTitles where AccTID = ?", {title});
+            desk.execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (?, 4, 'Radiology', '.', 0)", {title});
+        });
+        ws->ui.clear();
+        click(w.get(), "WanButton3");
+        if (!madeAnew) {
+            QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+            QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3", {prNo}), 1);
+            return;
+        }
+        QCOMPARE(ws->ui.lastMessage(),
+                 QStringLiteral("Account title %1 %2 was deleted at another desk; %1 is now Radiology. Nothing was saved.").arg(title).arg(shown));
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3", {prNo}), 0);
+        QCOMPARE(count("select count(*) from Lab where PRNO = ?", {prNo}), 0);
     }
 
     // A new visit draws no voucher token: the first save of its tests draws the one their rows

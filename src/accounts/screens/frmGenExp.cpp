@@ -127,13 +127,13 @@ void frmGenExp::buildTab(ChargeTab &tab, const ChargeTabDef &def) {
     layout->addWidget(tab.grid, 1);
     layout->addLayout(frame::Form::buttonRow({tab.save, tab.del, tab.report, tab.clear, tab.close}));
 
-    QLineEdit *titleNo = tab.titleNo;
+    QLineEdit *titleNo = tab.titleNo, *titleName = tab.titleName;
     tab.editor = std::make_unique<PriceListEditor>(
         PriceList::GeneralCharges,
         PriceListControls{tab.id, tab.name, tab.charges, tab.editable, tab.grid, def.titleMissingFocusesName ? tab.name : tab.titleNo,
                           def.idBoxFirst ? tab.id : tab.name},
         PriceListRules{QStringLiteral("Exp Name"), QStringLiteral("Enter the Box please"), def.zeroPriceAllowed},
-        [titleNo] { return titleNo->text().toInt(); });
+        [titleNo] { return titleNo->text().toInt(); }, [titleName] { return titleName->text(); });
 }
 
 void frmGenExp::connectTab(ChargeTab &tab, void (frmGenExp::*save)(), void (frmGenExp::*del)(), void (frmGenExp::*report)(),

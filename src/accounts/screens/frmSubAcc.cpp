@@ -12,6 +12,7 @@
 #include "accounts/screens/screenparts.h"
 #include "accounts/screens/pricelisteditor.h"
 #include "frame/core/rights.h"
+#include "frame/data/shownrecord.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
@@ -68,7 +69,7 @@ frmSubAcc::frmSubAcc(QWidget *parent) : Screen(QStringLiteral("frmSubAcc"), QStr
     m_editor = std::make_unique<PriceListEditor>(
         PriceList::SubAccounts, PriceListControls{Text1, Text2, Text3, nullptr, GRDS, Combo1, Text2},
         PriceListRules{QStringLiteral("Account Name"), QStringLiteral("Enter the name please"), false},
-        [this] { return int(frame::ComboCode(Combo1->currentText())); });
+        [this] { return int(frame::ComboCode(Combo1->currentText())); }, [this] { return frame::listedName(Combo1->currentText()); });
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { m_editor->save(); });
     connect(cmdDel, &QPushButton::clicked, this, [this] { m_editor->remove(); });

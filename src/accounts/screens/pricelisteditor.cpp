@@ -26,8 +26,8 @@ const QString AmountTitle = QStringLiteral("Amount");
 }  // namespace
 
 PriceListEditor::PriceListEditor(PriceList list, const PriceListControls &controls, const PriceListRules &rules,
-                                 std::function<int()> title)
-    : m_store(list), m_c(controls), m_rules(rules), m_title(std::move(title)) {}
+                                 std::function<int()> title, std::function<QString()> titleName)
+    : m_store(list), m_c(controls), m_rules(rules), m_title(std::move(title)), m_titleName(std::move(titleName)) {}
 
 void PriceListEditor::list() {
     frame::FillGrid(m_store.items(title()), m_c.grid);
@@ -105,7 +105,7 @@ void PriceListEditor::save() {
         const qint64 number = m_c.id->text().toLongLong();
         const PriceItem item{title(), number, m_c.name->text(), db::Money::fromString(m_c.charges->text().trimmed()),
                              m_c.editable && m_c.editable->isChecked(),
-                             m_editing && m_read.isOf({title(), number}) ? m_read : frame::RecordRead()};
+                             m_editing && m_read.isOf({title(), number}) ? m_read : frame::RecordRead(), m_titleName()};
         const frame::SaveOutcome<qint64> saved = m_store.save(item, !m_editing);
         if (const frame::Refusal *refused = saved.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);

@@ -44,7 +44,10 @@ struct PriceListRules {
 
 class PriceListEditor {
 public:
-    PriceListEditor(PriceList list, const PriceListControls &controls, const PriceListRules &rules, std::function<int()> title);
+    // `title`: the title whose list is edited; `titleName`: its name as the screen shows it, so
+    // that a save refuses a title made anew under the number since the screen showed it.
+    PriceListEditor(PriceList list, const PriceListControls &controls, const PriceListRules &rules, std::function<int()> title,
+                    std::function<QString()> titleName);
 
     int title() const { return m_title(); }
     bool editing() const { return m_editing; }
@@ -70,6 +73,7 @@ private:
     PriceListControls m_c;
     PriceListRules m_rules;
     std::function<int()> m_title;
+    std::function<QString()> m_titleName;
     bool m_editing = false;
     frame::RecordRead m_read;   // the item in the boxes as it was read, for its save to compare
 };

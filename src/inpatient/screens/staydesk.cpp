@@ -7,6 +7,7 @@
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
+#include "frame/data/shownrecord.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "inpatient/admissionaccount.h"
@@ -227,6 +228,7 @@ public:
     }
     QString voucherToken() const override { return m_voucherToken; }
     int account() const override { return m_title->text().left(5).trimmed().toInt(); }
+    QString accountName() const override { return frame::listedName(m_title->text()); }
     QList<int> orders() const override { return AdmissionAccount(frame::session().computerName).labNumbers(prNo()); }
     bool noVisit() const override { return prNo().trimmed().isEmpty(); }
     reception::LaboratoryEntry entry(bool on, bool) override {

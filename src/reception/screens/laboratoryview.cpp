@@ -165,7 +165,7 @@ public:
         test->name = m_view.m_name->text();
         const int serial = nextSerial();
         const QString prNo = m_view.m_desk->header().prNo;
-        lines().add(newTestLine(prNo, *test, m_view.m_desk->account(), price, discount, serial));
+        lines().add(newTestLine(prNo, *test, m_view.m_desk->account(), m_view.m_desk->accountName(), price, discount, serial));
         announceTest({prNo, m_order, !m_orderIsNew, test->code, test->name, m_view.m_settings.announceAtOnce}, serial, ui::Clock::today());
         m_pending << PendingAlert{prNo, m_order, serial, test->code};
         m_view.changed();

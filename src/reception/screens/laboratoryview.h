@@ -104,8 +104,10 @@ public:
     virtual ChargeDocument header() const = 0;
     // The token the visit's laboratory rows share; empty until a save draws it.
     virtual QString voucherToken() const = 0;
-    // The title a new test is charged to.
+    // The title a new test is charged to, and its name as the head box shows it: the save refuses
+    // a title made anew under the number since the box was filled.
     virtual int account() const = 0;
+    virtual QString accountName() const = 0;
     // The orders listed beside the lines.
     virtual QList<int> orders() const = 0;
     // No visit to charge: the save stops quietly.

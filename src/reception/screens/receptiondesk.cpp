@@ -5,6 +5,7 @@
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
+#include "frame/data/shownrecord.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
@@ -260,6 +261,7 @@ public:
     }
     QString voucherToken() const override { return m_host.visit().laboratoryToken; }
     int account() const override { return int(frame::ComboCode(m_account->currentText())); }
+    QString accountName() const override { return frame::listedName(m_account->currentText()); }
     QList<int> orders() const override { return m_visitLoaded ? visitOrders(m_host.visit().prNo) : QList<int>{}; }
     LaboratoryEntry entry(bool on, bool readOnly) override {
         const bool save = on && !readOnly && hasRight(Right::ReceptionSave);

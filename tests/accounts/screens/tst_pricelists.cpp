@@ -173,6 +173,54 @@ private Q_SLOTS:
         QCOMPARE(box(w.get(), "Text3"), deleted ? QStringLiteral("0") : QStringLiteral("350"));
     }
 
+    // An item saved under the title as the screen shows it; another desk deleted the title
+    // meanwhile and made another under its number: refused naming both, nothing written. Only
+    // renamed, it is the title shown and the item is saved.
+    void anItemIsSavedOnlyUnderTheTitleShown_data() {
+        QTest::addColumn<bool>("subAccounts");
+        QTest::addColumn<bool>("madeAnew");
+        QTest::newRow("a sub-account, its title made anew") << true << true;
+        QTest::newRow("a sub-account, its title renamed") << true << false;
+        QTest::newRow("a general charge, its title made anew") << false << true;
+        QTest::newRow("a general charge, its title renamed") << false << false;
+    }
+    void anItemIsSavedOnlyUnderTheTitleShown() {
+        QFETCH(bool, subAccounts);
+        QFETCH(bool, madeAnew);
+        const int title = subAccounts ? frame::XRayAccount : frame::OtherChargesHead;
+        const QString table = subAccounts ? QStringLiteral("SubAccounts") : QStringLiteral("GenExpenses");
+        const QString shown = conn().scalar("select account_title from AccTitles where AccTID = ?", {title}).toString().trimmed();
+        QVERIFY(!shown.isEmpty());
+        std::unique_ptr<QWidget> w;
+        const char *save = Opd.save;
+        if (subAccounts) {
+            w = open<accounts::frmSubAcc>();
+            choose(child<QComboBox>(w.get(), "Combo1"), title);
+            type(w.get(), "Text2", "Chest PA");
+            type(w.get(), "Text3", "300");
+            save = "cmdSave";
+        } else {
+            w = open<accounts::frmGenExp>();
+            fill(w.get(), Opd, "Dressing", "50");
+        }
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            if (!madeAnew) {
+                desk.execute("update AccTitles set account_title = 'Renamed' where AccTID = ?", {title});
+                return;
+            }
+            desk.execute("delete from AccTitles where AccTID = ?", {title});
+            desk.execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (?, 4, 'Radiology', '.', 0)", {title});
+        });
+        click(w.get(), save);
+        if (!madeAnew) {
+            QCOMPARE(items(table), 1);
+            return;
+        }
+        QCOMPARE(m_ws->ui.lastMessage(),
+                 QStringLiteral("Account title %1 %2 was deleted at another desk; %1 is now Radiology. Nothing was saved.").arg(title).arg(shown));
+        QCOMPARE(items(table), 0);
+    }
+
     // Delete confirmed after another desk charged the item: the charges are counted with the
     // item held, and the item stays.
     void anItemChargedWhileAskedIsKept() {
