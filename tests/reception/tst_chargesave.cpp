@@ -24,6 +24,7 @@
 #include "support/otherdesk.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
+#include "support/titlemadeanew.h"
 
 using db::Money;
 
@@ -624,14 +625,7 @@ private slots:
         } else {
             a = reception::newTestLine(Pr, {1, "CBC", "Blood count", Money::fromUnits(300)}, title, shown, Money::fromUnits(300), {}, 1);
         }
-        testsupport::atOtherDesk([&](db::Connection &other) {
-            if (!madeAnew) {
-                other.execute("update AccTitles set account_title = 'Renamed' where AccTID = ?", {title});
-                return;
-            }
-            other.execute("delete from AccTitles where AccTID = ?", {title});
-            other.execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (?, 4, 'Radiology', '.', 0)", {title});
-        });
+        testsupport::titleRenamedOrMadeAnew(title, madeAnew);
         const QStringList rows = ledger(), pairs = journal();
         const auto outcome = reception::saveCharges(documentOf(desk, kind, {a}), ctx(), conn());
         if (!madeAnew) {

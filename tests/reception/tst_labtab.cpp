@@ -31,6 +31,7 @@
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
+#include "support/titlemadeanew.h"
 
 using frame::Right;
 using testsupport::child;
@@ -272,14 +273,7 @@ private slots:
         const int title = labcatalogue::LabAccount;
         const QString shown = child<QComboBox>(w.get(), "Combo6")->currentText().section(' ', 1).trimmed();
         QVERIFY(!shown.isEmpty());
-        testsupport::atOtherDesk([&](db::Connection &desk) {
-            if (!madeAnew) {
-                desk.execute("update AccTitles set account_title = 'Renamed' where AccTID = ?", {title});
-                return;
-            }
-            desk.execute("delete from AccTitles where AccTID = ?", {title});
-            desk.execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (?, 4, 'Radiology', '.', 0)", {title});
-        });
+        testsupport::titleRenamedOrMadeAnew(title, madeAnew);
         ws->ui.clear();
         click(w.get(), "WanButton3");
         if (!madeAnew) {

@@ -16,10 +16,6 @@
 
 namespace frame {
 
-// The refusal the delete would give for what names the record now: its own uses first, then the
-// master's references; nothing while nothing names it. Nothing held.
-std::optional<Refusal> usesRefusal(const MasterDelete &doomed, db::Connection &connection);
-
 // The rows of one table of the master's references that name the record, counted as one use
 // with a refusal of its own: a delete whose screen names that table apart ("The User has some
 // records in Account Transactions.").

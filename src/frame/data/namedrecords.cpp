@@ -100,6 +100,13 @@ QString asShown(const NamedRecord &record) {
     return record.name.trimmed() + u' ' + shown;
 }
 
+// The first use that finds rows naming the record: its refusal.
+std::optional<Refusal> firstUse(const QList<MasterUse> &uses, db::Connection &c) {
+    for (const MasterUse &use : uses)
+        if (c.scalar(use.count.sql, use.count.params).toLongLong() > 0) return use.refusal;
+    return std::nullopt;
+}
+
 }  // namespace
 
 NamedRecord namedAsShown(const MasterTable &master, const QVariantList &key, const QString &shown, QString name, QString field, int line) {
@@ -148,9 +155,7 @@ std::optional<Refusal> firstMadeAnew(const QList<NamedRecord> &records, const QS
 MasterRemoval removeMaster(const RecordKey &record, const QList<MasterUse> &uses, db::Connection &c, const std::function<void()> &alsoRemove) {
     db::Transaction tx(c);
     if (!c.query(selectKey(record, db::dialect::lockRows(c.backend())), record.values).next()) return {};
-    for (const MasterUse &use : uses) {
-        if (c.scalar(use.count.sql, use.count.params).toLongLong() > 0) return {use.refusal, false};
-    }
+    if (std::optional<Refusal> used = firstUse(uses, c)) return {used, false};
     if (alsoRemove) alsoRemove();
     c.execute(QStringLiteral("delete from %1 where %2").arg(db::checkedIdentifier(record.table), record.condition()), record.values);
     tx.commit();
@@ -169,16 +174,18 @@ MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const 
     // The rows that go with it are held before anything is counted: a save writing one of them
     // (a point's first issue of the item) is waited for, and what it wrote is then counted.
     doomed.master.holdOwned(doomed.key, c);
-    QList<MasterUse> uses = doomed.uses;
-    uses << doomed.master.uses(doomed.key, doomed.inUse);
-    for (const MasterUse &use : std::as_const(uses)) {
-        if (c.scalar(use.count.sql, use.count.params).toLongLong() > 0) return {use.refusal, false};
-    }
+    if (std::optional<Refusal> used = usesRefusal(doomed, c)) return {used, false};
     if (alsoRemove) alsoRemove();
     doomed.master.removeOwned(doomed.key, c);
     c.execute(QStringLiteral("delete from %1 where %2").arg(db::checkedIdentifier(key.table), key.condition()), key.values);
     tx.commit();
     return {std::nullopt, true};
+}
+
+std::optional<Refusal> usesRefusal(const MasterDelete &doomed, db::Connection &c) {
+    QList<MasterUse> uses = doomed.uses;
+    uses << doomed.master.uses(doomed.key, doomed.inUse);
+    return firstUse(uses, c);
 }
 
 }  // namespace frame

@@ -93,5 +93,9 @@ struct MasterDelete {
     QString field = {};
 };
 MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &connection, const std::function<void()> &alsoRemove = {});
+// The refusal that delete would give for what names the record now: its own uses first, then the
+// master's references; nothing while nothing names it. Nothing held: what a screen asks before
+// its question (frame/data/masteruses.h).
+std::optional<Refusal> usesRefusal(const MasterDelete &doomed, db::Connection &connection);
 
 }  // namespace frame

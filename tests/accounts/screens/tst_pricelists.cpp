@@ -26,6 +26,7 @@
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
+#include "support/titlemadeanew.h"
 
 using frame::Right;
 using testsupport::child;
@@ -203,14 +204,7 @@ private Q_SLOTS:
             w = open<accounts::frmGenExp>();
             fill(w.get(), Opd, "Dressing", "50");
         }
-        testsupport::atOtherDesk([&](db::Connection &desk) {
-            if (!madeAnew) {
-                desk.execute("update AccTitles set account_title = 'Renamed' where AccTID = ?", {title});
-                return;
-            }
-            desk.execute("delete from AccTitles where AccTID = ?", {title});
-            desk.execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (?, 4, 'Radiology', '.', 0)", {title});
-        });
+        testsupport::titleRenamedOrMadeAnew(title, madeAnew);
         click(w.get(), save);
         if (!madeAnew) {
             QCOMPARE(items(table), 1);
