@@ -5,6 +5,7 @@
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
+#include "sales/masters.h"
 #include "stores/namedstock.h"
 
 namespace sales {
@@ -71,18 +72,15 @@ frame::Refusal usedByItems() {
     return {{}, QStringLiteral("Some items are using this generic name. Can not delete this."), QStringLiteral("Delete")};
 }
 
-const QString ItemsOfName = QStringLiteral("select count(*) from Stock where GID = ?");
+frame::MasterDelete genericNameDelete(qint64 gid) {
+    return {.master = genericNameTable(), .key = {gid}, .shown = {}, .shownRecordName = {}, .inUse = usedByItems()};
+}
 
 }  // namespace
 
-std::optional<frame::Refusal> GenericNameStore::inUse(qint64 gid) {
-    if (m_connection.scalar(ItemsOfName, {gid}).toLongLong() > 0) return usedByItems();
-    return std::nullopt;
-}
+std::optional<frame::Refusal> GenericNameStore::inUse(qint64 gid) { return frame::usesRefusal(genericNameDelete(gid), m_connection); }
 
-std::optional<frame::Refusal> GenericNameStore::remove(qint64 gid) {
-    return frame::removeMaster(frame::RecordKey::of(GenericNames, Gid, gid), {{{ItemsOfName, {gid}}, usedByItems()}}, m_connection).refusal;
-}
+std::optional<frame::Refusal> GenericNameStore::remove(qint64 gid) { return frame::removeMaster(genericNameDelete(gid), m_connection).refusal; }
 
 db::Statement GenericNameStore::itemsOutside(qint64 gid, ItemSearchBy by, const QString &text) {
     // An item that has no generic name yet (Null) is the first one to give one.
@@ -114,10 +112,7 @@ db::Statement GenericNameStore::itemsOfGenericName(const QString &text) {
 }
 
 std::optional<frame::Refusal> GenericNameStore::assign(const QString &code, qint64 gid, const QString &genericName, const QString &itemName) {
-    frame::NamedRecord generic =
-        frame::namedRecord(frame::RecordKey::of(GenericNames, Gid, gid), shownName(gid, genericName), QStringLiteral("Combo1"));
-    generic.shown = genericName.trimmed();
-    generic.nameColumn = QStringLiteral("GName");
+    const frame::NamedRecord generic = frame::namedAsShown(genericNameTable(), {gid}, genericName, shownName(gid, genericName), QStringLiteral("Combo1"));
     db::Transaction tx(m_connection);
     if (auto gone = frame::holdNamed({generic, stores::namedItem(code, QStringLiteral("MSPrd"), -1, itemName)}, QStringLiteral("Add"), m_connection))
         return gone;

@@ -2,6 +2,7 @@
 
 #include "sales/schema.h"
 #include "frame/core/modules.h"
+#include "sales/masters.h"
 
 namespace sales {
 
@@ -9,6 +10,7 @@ void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("sales"), [](db::Schema &schema) {
         declareTables(schema);
         declareViews(schema);
+        declareKeptNames(schema);
     });
 }
 

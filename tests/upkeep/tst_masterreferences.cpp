@@ -9,6 +9,7 @@
 #include "platform/db/transaction.h"
 #include "purchasing/masters.h"
 #include "reception/masters.h"
+#include "sales/masters.h"
 #include "staff/masters.h"
 #include "stores/masters.h"
 #include "support/testdb.h"
@@ -50,6 +51,7 @@ QList<Master> masters() {
         {&stores::sectionTable(), {"ScID"}, {}},
         {&stores::equipmentTable(), {"FID"}, {}},
         {&purchasing::supplierTable(), {"SID"}, {}},
+        {&sales::genericNameTable(), {"GID"}, {}},
         {&accounts::titleTable(),
          {"AccTID", "ActNo", "AcctID"},
          {{"AccTransactions.RefID", QStringLiteral("the other title of a pair, whose own line names it")}}},
