@@ -75,8 +75,8 @@ frame::RecordShape ChartStore::titleRecord(qint64 number, const QString &name) {
             {}, shownTitle(number, name), titleTable().nameColumn};
 }
 
-frame::NamedRecord ChartStore::namedTitle(qint64 number, const QString &name, const QString &field) {
-    return frame::namedTitle(number, name, shownTitle(number, name), field);
+frame::NamedRecord ChartStore::namedTitle(qint64 number, const frame::Shown &shown, const QString &field) {
+    return frame::namedTitle(number, shown, shownTitle(number, shown.name()), field);
 }
 
 TitleSaveResult ChartStore::saveTitle(const TitleEntry &entry, bool newNumber, const TitleRights &rights) {
@@ -124,13 +124,13 @@ TitleDeletion ChartStore::deletionCheck(qint64 number) {
     return titleTable().isNamed({number}, m_db) ? TitleDeletion::InUse : TitleDeletion::Free;
 }
 
-frame::MasterRemoval ChartStore::deleteTitle(qint64 number, const QString &shownName) {
+frame::MasterRemoval ChartStore::deleteTitle(qint64 number, const frame::Shown &shown) {
     const frame::MasterUse builtIn{{QStringLiteral("select count(*) from AccTitles where AccTID = ? and isFix <> 0"), {number}},
                                    {{}, TitleBuiltInText, AccountsTitle}};
     return frame::removeMaster(frame::MasterDelete{.master = titleTable(),
                                                    .key = {number},
-                                                   .shown = shownName,
-                                                   .shownRecordName = shownTitle(number, shownName),
+                                                   .shown = shown,
+                                                   .shownRecordName = shownTitle(number, shown.name()),
                                                    .inUse = {{}, TitleInUseText, AccountsTitle},
                                                    .uses = {builtIn},
                                                    .title = AccountsTitle},
@@ -139,7 +139,7 @@ frame::MasterRemoval ChartStore::deleteTitle(qint64 number, const QString &shown
 
 std::optional<frame::Refusal> ChartStore::attach(int section, qint64 title, const QString &name) {
     db::Transaction tx(m_db);
-    if (std::optional<frame::Refusal> gone = frame::holdNamed({ChartStore::namedTitle(title, name)}, AccountsTitle, m_db)) return gone;
+    if (std::optional<frame::Refusal> gone = frame::holdNamed({ChartStore::namedTitle(title, frame::Shown::as(name))}, AccountsTitle, m_db)) return gone;
     attachPair(m_db, section, title);
     tx.commit();
     return std::nullopt;
@@ -150,7 +150,7 @@ std::optional<frame::Refusal> ChartStore::attachAll(int section, const QString &
     QList<frame::NamedRecord> listed;
     {
         db::Result r = m_db.query(unattachedTitles(section, search));
-        while (r.next()) listed << ChartStore::namedTitle(r.value(2).toLongLong(), r.value(3).toString());
+        while (r.next()) listed << ChartStore::namedTitle(r.value(2).toLongLong(), frame::Shown::as(r.value(3).toString()));
     }
     if (std::optional<frame::Refusal> gone = frame::holdNamed(listed, AccountsTitle, m_db)) return gone;
     // The titles held are still listed, so one statement attaches them all.

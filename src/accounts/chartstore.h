@@ -80,7 +80,7 @@ public:
     static frame::RecordShape titleRecord(qint64 number, const QString &name);
     // A title a save names, `name` as its screen showed it: refused when it is gone, or when the
     // title under the number is one made after the shown one was deleted.
-    static frame::NamedRecord namedTitle(qint64 number, const QString &name, const QString &field = {});
+    static frame::NamedRecord namedTitle(qint64 number, const frame::Shown &shown, const QString &field = {});
 
     // Creates a title (a fresh number taken inside the save when newNumber is set, else the
     // entry's number if no title has it) or updates the title the entry's number names.
@@ -94,11 +94,11 @@ public:
     // list (accounts::titleTable: the journal, the patient ledger, a price list, the test
     // catalogue, a bank, an expense head ...).
     TitleDeletion deletionCheck(qint64 number);
-    // Deletes a free title as the screen shows it (`shownName`: empty, the number alone tells
+    // Deletes a free title as the screen shows it (Shown::nothing(): the number alone tells
     // it), its row held before anything that names it is counted: a voucher naming it, saved
     // meanwhile, is waited for and then keeps it; a title made anew under the number since is
     // refused, naming both. Its places in the sections go with it.
-    frame::MasterRemoval deleteTitle(qint64 number, const QString &shownName = {});
+    frame::MasterRemoval deleteTitle(qint64 number, const frame::Shown &shown);
 
     // Attaches a title to a section; an existing pair is left as it is. Refused, nothing
     // written, when another desk deleted the title since it was listed.

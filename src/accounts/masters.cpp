@@ -63,8 +63,6 @@ const frame::MasterTable &generalChargeTable() {
     return master;
 }
 
-void declareKeptNames(db::Schema &schema) {
-    for (const frame::MasterTable *master : {&titleTable(), &bankTable(), &expenseHeadTable(), &subAccountTable(), &generalChargeTable()}) frame::keepNames(schema, *master);
-}
+QList<const frame::MasterTable *> masterTables() { return {&titleTable(), &bankTable(), &expenseHeadTable(), &subAccountTable(), &generalChargeTable()}; }
 
 }  // namespace accounts

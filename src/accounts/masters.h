@@ -12,7 +12,7 @@ const frame::MasterTable &expenseHeadTable();
 const frame::MasterTable &subAccountTable();
 const frame::MasterTable &generalChargeTable();
 
-// The triggers that keep the names of these masters' records.
-void declareKeptNames(db::Schema &schema);
+// Every master above: registered with the frame, their names kept (frame::keepNames).
+QList<const frame::MasterTable *> masterTables();
 
 }  // namespace accounts

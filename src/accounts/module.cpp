@@ -7,12 +7,13 @@
 namespace accounts {
 
 void registerSchema() {
+    frame::registerMasters(masterTables());
     frame::Modules::instance().addSchema(QStringLiteral("accounts"), [](db::Schema &schema) {
         declareJournalTables(schema);
         declareLedgerTables(schema);
         declarePriceListViews(schema);
         declareBankSectionTitle(schema);
-        declareKeptNames(schema);
+        frame::keepNames(schema, masterTables());
     });
 }
 

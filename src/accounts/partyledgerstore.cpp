@@ -76,7 +76,7 @@ frame::SaveOutcome<qint64> PartyMasterStore::saveParty(const PartyEntry &entry) 
     db::saveWithNumberRetry(m_connection, [&] {
         // The title the party is kept under, and the party as the screen loaded it.
         const QString title = QStringLiteral("Accounts");
-        if (std::optional<frame::Refusal> gone = frame::holdNamed({ChartStore::namedTitle(entry.account, entry.accountTitle, QStringLiteral("Text12"))}, title, m_connection)) {
+        if (std::optional<frame::Refusal> gone = frame::holdNamed({ChartStore::namedTitle(entry.account, frame::Shown::as(entry.accountTitle), QStringLiteral("Text12"))}, title, m_connection)) {
             outcome = *gone;
             return;
         }
@@ -100,9 +100,9 @@ frame::SaveOutcome<qint64> PartyMasterStore::saveParty(const PartyEntry &entry) 
 
 bool PartyMasterStore::partyHasLines(qint64 number) const { return master().isNamed({number}, m_connection); }
 
-frame::MasterRemoval PartyMasterStore::deleteParty(qint64 number, const frame::Refusal &inUse, const QString &shownName) const {
+frame::MasterRemoval PartyMasterStore::deleteParty(qint64 number, const frame::Refusal &inUse, const frame::Shown &shown) const {
     return frame::removeMaster(
-        frame::MasterDelete{.master = master(), .key = {number}, .shown = shownName, .shownRecordName = partyName(number, shownName), .inUse = inUse},
+        frame::MasterDelete{.master = master(), .key = {number}, .shown = shown, .shownRecordName = partyName(number, shown.name()), .inUse = inUse},
         m_connection);
 }
 

@@ -61,11 +61,11 @@ public:
     frame::SaveOutcome<qint64> saveParty(const PartyEntry &entry) const;
     // Journal lines that name the party (its master's list) keep it from being deleted.
     bool partyHasLines(qint64 number) const;
-    // Deletes the party the screen shows (`shownName`: empty, the number alone tells it) unless
+    // Deletes the party as the screen shows it unless
     // lines name it (then `inUse` is the refusal), counted with its row held: a voucher naming
     // it, posted meanwhile, is waited for and then counted; a party made anew under the number
     // since is refused, naming both.
-    frame::MasterRemoval deleteParty(qint64 number, const frame::Refusal &inUse, const QString &shownName = {}) const;
+    frame::MasterRemoval deleteParty(qint64 number, const frame::Refusal &inUse, const frame::Shown &shown) const;
     virtual reports::ReportRequest partyReport(const QDate &today) const = 0;
 
     // Transaction details tab: the ledger's lines of a period, of one party or all.

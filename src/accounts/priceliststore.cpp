@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "accounts/chartstore.h"
+#include "accounts/masters.h"
 #include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -12,9 +13,9 @@
 
 namespace accounts {
 
-QString PriceListStore::table() const {
-    return m_list == PriceList::SubAccounts ? QStringLiteral("SubAccounts") : QStringLiteral("GenExpenses");
-}
+const frame::MasterTable &PriceListStore::master() const { return m_list == PriceList::SubAccounts ? subAccountTable() : generalChargeTable(); }
+
+QString PriceListStore::table() const { return master().table; }
 
 db::Statement PriceListStore::items(int title) const {
     const QString columns = m_list == PriceList::SubAccounts ? QStringLiteral("AccTID, SNO, ExpName, Amount")
@@ -86,7 +87,7 @@ frame::SaveOutcome<qint64> PriceListStore::save(const PriceItem &item, bool newN
     frame::SaveOutcome<qint64> outcome;
     db::saveWithNumberRetry(m_db, [&] {
         const QString title = QStringLiteral("Accounts");
-        if (std::optional<frame::Refusal> gone = frame::holdNamed({ChartStore::namedTitle(item.title, item.titleName)}, title, m_db)) {
+        if (std::optional<frame::Refusal> gone = frame::holdNamed({ChartStore::namedTitle(item.title, frame::Shown::as(item.titleName))}, title, m_db)) {
             outcome = *gone;
             return;
         }
@@ -108,10 +109,15 @@ frame::SaveOutcome<qint64> PriceListStore::save(const PriceItem &item, bool newN
     return outcome;
 }
 
-frame::MasterRemoval PriceListStore::remove(int title, qint64 number) {
-    const frame::MasterUse charged{useCount(title, number),
-                                   {{}, ItemInUseText, QStringLiteral("Exp Head")}};
-    return frame::removeMaster({table(), {QStringLiteral("AccTID"), QStringLiteral("SNO")}, {title, number}}, {charged}, m_db);
+frame::MasterRemoval PriceListStore::remove(int title, qint64 number, const frame::Shown &shown) {
+    const frame::Refusal charged{{}, ItemInUseText, QStringLiteral("Exp Head")};
+    return frame::removeMaster({.master = master(),
+                                .key = {title, number},
+                                .shown = shown,
+                                .shownRecordName = frame::shownRecord(QStringLiteral("Item"), number, shown.name()),
+                                .inUse = charged,
+                                .uses = {{useCount(title, number), charged}}},
+                               m_db);
 }
 
 reports::ReportRequest PriceListStore::report(int title, const QString &caption, const QDate &today) const {

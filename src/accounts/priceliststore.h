@@ -61,9 +61,10 @@ public:
     // number, adding it when no such item exists; gives the number written. Refused, nothing
     // written, when another desk deleted its title, or changed or deleted the item loaded.
     frame::SaveOutcome<qint64> save(const PriceItem &item, bool newNumber);
-    // Deletes the item unless a charge names it, counted with the item's row held: a charge
-    // saved meanwhile keeps it.
-    frame::MasterRemoval remove(int title, qint64 number);
+    // Deletes the item as the screen shows it unless a charge names it, counted with the item's
+    // row held: a charge saved meanwhile keeps it; an item made anew under the number since the
+    // screen showed it is refused, naming both.
+    frame::MasterRemoval remove(int title, qint64 number, const frame::Shown &shown);
 
     // rptGenExp of one title's items, its Label6 set to the caption, dated the day given.
     reports::ReportRequest report(int title, const QString &caption, const QDate &today) const;
@@ -72,6 +73,7 @@ public:
     static reports::PriceList groupedSubAccounts(const QDate &today);
 
 private:
+    const frame::MasterTable &master() const;
     QString table() const;
     db::Statement useCount(int title, qint64 number) const;
     PriceList m_list;

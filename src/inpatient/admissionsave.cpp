@@ -77,7 +77,7 @@ QList<frame::NamedRecord> namedRecords(const AdmissionSave &s) {
     QList<frame::NamedRecord> named = reception::visitMasters(s.details.visit);
     const Treatment &t = s.details.treatment;
     if (s.postTreatment && t.package > 0)
-        named << reception::namedGeneralCharge(TreatmentHead, t.package, t.name,
+        named << reception::namedGeneralCharge(TreatmentHead, t.package, frame::Shown::as(t.name),
                                                QStringLiteral("Treatment package %1 %2").arg(t.package).arg(t.name.trimmed()).trimmed(), QStringLiteral("Combo6"));
     return named;
 }

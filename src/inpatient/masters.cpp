@@ -27,8 +27,6 @@ const frame::MasterTable &bedTable() {
     return master;
 }
 
-void declareKeptNames(db::Schema &schema) {
-    for (const frame::MasterTable *master : {&roomTypeTable(), &roomTable(), &bedTable()}) frame::keepNames(schema, *master);
-}
+QList<const frame::MasterTable *> masterTables() { return {&roomTypeTable(), &roomTable(), &bedTable()}; }
 
 }  // namespace inpatient

@@ -13,7 +13,7 @@ const frame::MasterTable &roomTable();
 // A bed by its number, which runs over all beds.
 const frame::MasterTable &bedTable();
 
-// The triggers that keep the names of these masters' records.
-void declareKeptNames(db::Schema &schema);
+// Every master above: registered with the frame, their names kept (frame::keepNames).
+QList<const frame::MasterTable *> masterTables();
 
 }  // namespace inpatient

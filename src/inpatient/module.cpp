@@ -7,9 +7,10 @@
 namespace inpatient {
 
 void registerSchema() {
+    frame::registerMasters(masterTables());
     frame::Modules::instance().addSchema(QStringLiteral("inpatient"), [](db::Schema &schema) {
         declareTables(schema);
-        declareKeptNames(schema);
+        frame::keepNames(schema, masterTables());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "inpatient/roomstore.h"
 
+#include "frame/data/masterlanding.h"
 #include "frame/data/masteruses.h"
 #include "frame/data/shownrecord.h"
 #include "inpatient/masters.h"
@@ -34,18 +35,16 @@ frame::RecordShape roomRow(qint64 type, qint64 room) {
             {{QStringLiteral("RoomName"), QStringLiteral("Room Name")}, {QStringLiteral("Charges"), QStringLiteral("Daily Charges")}}, {},
             QStringLiteral("Room %1 of room type %2").arg(room).arg(type)};
 }
-// Its patient is the admission desk's to write: not compared.
-frame::RecordShape bedRow(qint64 type, qint64 room, qint64 bed) {
-    return {QStringLiteral("Beds"), QStringLiteral("RTID = ? and RoomID = ? and BedID = ?"), {type, room, bed},
-            {{QStringLiteral("BedRefName"), QStringLiteral("Bed Name")}}, {}, QStringLiteral("Bed %1").arg(bed)};
+// A bed by its number, which runs over all beds; the room it lies in is part of it. Its patient
+// is the admission desk's to write: not compared.
+frame::RecordShape bedRow(qint64 bed) {
+    return {QStringLiteral("Beds"), QStringLiteral("BedID = ?"), {bed},
+            {{QStringLiteral("BedRefName"), QStringLiteral("Bed Name")}, {QStringLiteral("RTID"), QStringLiteral("Room Type")},
+             {QStringLiteral("RoomID"), QStringLiteral("Room Name")}},
+            {}, QStringLiteral("Bed %1").arg(bed)};
 }
 
-// A save rewriting the row the screen loaded finds it as it was read, or refuses; a row typed by
-// its number (or a new one) has nothing to compare.
-std::optional<Refusal> heldAsLoaded(const LoadedRow &read, const frame::RecordShape &row, const QString &title, db::Connection &c) {
-    if (read.isEmpty() || read.shape().table != row.table || read.shape().params != row.params) return std::nullopt;
-    return read.holdAsRead(title, c);
-}
+QVariantList keyOrNew(const QVariantList &key) { return key.value(key.size() - 1).toLongLong() > 0 ? key : QVariantList{}; }
 
 // The parent a row is saved under, as its list shows it.
 QString shownAs(const QString &shown, qint64 number) { return shown.simplified().isEmpty() ? QString::number(number) : shown.simplified(); }
@@ -59,15 +58,15 @@ const char *const BedNumberInUse = "The selected Bed  is in use. Cannot delete i
 // The deletes of the rows as the screen's grids show them (`shown`: the row's name there). What
 // names a row is its master's list; the screen's refusals tell a room's beds and a stay of the
 // room's number apart, and a bed's own stays and its occupant from a stay of its number.
-frame::MasterDelete typeDelete(qint64 type, const QString &shown) {
+frame::MasterDelete typeDelete(qint64 type, const frame::Shown &shown) {
     return {.master = roomTypeTable(), .key = {type}, .shown = shown,
-            .shownRecordName = frame::shownRecord(QStringLiteral("Room type"), type, shown), .inUse = deleteRefusal(TypeInUse)};
+            .shownRecordName = frame::shownRecord(QStringLiteral("Room type"), type, shown.name()), .inUse = deleteRefusal(TypeInUse)};
 }
 
 // A room number used by any stay, of whatever type, keeps the room.
-frame::MasterDelete roomDelete(qint64 type, qint64 room, const QString &shown) {
+frame::MasterDelete roomDelete(qint64 type, qint64 room, const frame::Shown &shown) {
     return {.master = roomTable(), .key = {type, room}, .shown = shown,
-            .shownRecordName = frame::shownRecord(QStringLiteral("Room"), room, shown) + QStringLiteral(" of room type %1").arg(type),
+            .shownRecordName = frame::shownRecord(QStringLiteral("Room"), room, shown.name()) + QStringLiteral(" of room type %1").arg(type),
             .inUse = deleteRefusal(RoomInUse),
             .uses = {frame::referenceUse(roomTable(), QStringLiteral("Beds"), {type, room}, deleteRefusal(RoomInUse)),
                      use(QStringLiteral("select count(*) from Admissions where RoomID = ?"), {room}, RoomNumberInUse)}};
@@ -75,8 +74,8 @@ frame::MasterDelete roomDelete(qint64 type, qint64 room, const QString &shown) {
 
 // A stay of the bed number in any room keeps the bed; so does a patient in it, whose stays were
 // removed by hand.
-frame::MasterDelete bedDelete(qint64 type, qint64 room, qint64 bed, const QString &shown) {
-    return {.master = bedTable(), .key = {bed}, .shown = shown, .shownRecordName = frame::shownRecord(QStringLiteral("Bed"), bed, shown),
+frame::MasterDelete bedDelete(qint64 type, qint64 room, qint64 bed, const frame::Shown &shown) {
+    return {.master = bedTable(), .key = {bed}, .shown = shown, .shownRecordName = frame::shownRecord(QStringLiteral("Bed"), bed, shown.name()),
             .inUse = deleteRefusal(BedNumberInUse),
             .uses = {use(QStringLiteral("select count(*) from Admissions where RTID = ? and RoomID = ? and BedID = ?"), {type, room, bed}, BedInUse),
                      use(QStringLiteral("select count(*) from Beds where BedID = ? and PID <> 0"), {bed}, BedInUse)}};
@@ -111,7 +110,7 @@ qint64 RoomStore::expectedBedNumber() { return db::nextNumber(m_connection, QStr
 
 LoadedRow RoomStore::readType(qint64 type) { return frame::RecordRead::of(typeRow(type), m_connection); }
 LoadedRow RoomStore::readRoom(qint64 type, qint64 room) { return frame::RecordRead::of(roomRow(type, room), m_connection); }
-LoadedRow RoomStore::readBed(qint64 type, qint64 room, qint64 bed) { return frame::RecordRead::of(bedRow(type, room, bed), m_connection); }
+LoadedRow RoomStore::readBed(qint64, qint64, qint64 bed) { return frame::RecordRead::of(bedRow(bed), m_connection); }
 
 std::optional<RoomTypeRow> RoomStore::roomType(qint64 type) {
     db::Result r = m_connection.query(QStringLiteral("select RoomType from RoomTypes where RTID = ?"), {type});
@@ -147,31 +146,37 @@ std::optional<BedEntry> RoomStore::bed(qint64 type, qint64 room, qint64 bed) {
     return e;
 }
 
+std::optional<BedEntry> RoomStore::bed(qint64 bed) {
+    db::Result r = m_connection.query(QStringLiteral("select RTID, RoomID from Beds where BedID = ?"), {bed});
+    if (!r.next()) return std::nullopt;
+    return this->bed(r.value(0).toLongLong(), r.value(1).toLongLong(), bed);
+}
+
 namespace {
 const QString NotAllowed = QStringLiteral("You are not allowed to edit a saved record.");
 }
 
 RoomStore::Saved RoomStore::saveType(const TypeEntry &entry, bool mayRewrite) {
-    const qint64 type = entry.type;
     const QString trimmed = entry.name.trimmed();
     if (trimmed.isEmpty()) return {Refusal{QStringLiteral("Text2"), QStringLiteral("Enter Room Type Please."), QStringLiteral("Room Type")}};
+    const QString title = QStringLiteral("Room Type");
     Saved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
-        if (type > 0) saved.refusal = heldAsLoaded(entry.read, typeRow(type), QStringLiteral("Room Type"), m_connection);
-        if (saved.refusal) return;
-        if (type > 0 && m_connection.scalar(QStringLiteral("select RTID from RoomTypes where RTID = ?"), {type}).isValid()) {
-            if (!mayRewrite) {
-                saved.refusal = Refusal{{}, NotAllowed, QStringLiteral("Room Type")};
-                return;
-            }
-            m_connection.execute(QStringLiteral("update RoomTypes set RoomType = ? where RTID = ?"), {trimmed, type});
-            saved.number = type;
+        const frame::MasterLanding at = frame::landMasterSave(
+            roomTypeTable(), {keyOrNew({entry.type}), entry.read, entry.offered},
+            [&] { return QVariantList{db::nextNumber(m_connection, QStringLiteral("RoomTypes"), QStringLiteral("RTID"))}; }, title, m_connection);
+        if ((saved.refusal = at.refusal)) return;
+        saved.number = at.key.value(0).toLongLong();
+        if (!at.writesOver()) {
+            m_connection.execute(QStringLiteral("insert into RoomTypes (RTID, RoomType) values (?, ?)"), {saved.number, trimmed});
             return;
         }
-        // A typed number nobody holds is kept; a blank one is the next.
-        saved.number = type > 0 ? type : db::nextNumber(m_connection, QStringLiteral("RoomTypes"), QStringLiteral("RTID"));
-        m_connection.execute(QStringLiteral("insert into RoomTypes (RTID, RoomType) values (?, ?)"), {saved.number, trimmed});
+        if (!mayRewrite) {
+            saved.refusal = Refusal{{}, NotAllowed, title};
+            return;
+        }
+        m_connection.execute(QStringLiteral("update RoomTypes set RoomType = ? where RTID = ?"), {trimmed, saved.number});
     });
     return saved;
 }
@@ -181,30 +186,30 @@ RoomStore::Saved RoomStore::saveRoom(const RoomEntry &room, bool mayRewrite) {
         return {Refusal{QStringLiteral("Combo1"), QStringLiteral("Please select a valid Room type."), QStringLiteral("Room Type")}};
     const QString name = room.name.trimmed();
     if (name.isEmpty()) return {Refusal{QStringLiteral("Text4"), QStringLiteral("Enter Room Name Name Please."), QStringLiteral("Room")}};
-    const QList<frame::NamedRecord> parent{frame::NamedRecord{frame::RecordKey::of(QStringLiteral("RoomTypes"), QStringLiteral("RTID"), room.type),
-                                                              QStringLiteral("Room type ") + shownAs(room.typeShown, room.type), QStringLiteral("Combo1"),
-                                                              -1, frame::listedName(room.typeShown), QStringLiteral("RoomType")}};
+    const QString title = QStringLiteral("Room");
+    const QList<frame::NamedRecord> parent{frame::namedAsShown(roomTypeTable(), {room.type}, frame::Shown::as(frame::listedName(room.typeShown)),
+                                                               QStringLiteral("Room type ") + shownAs(room.typeShown, room.type), QStringLiteral("Combo1"))};
     Saved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
-        saved.refusal = frame::holdNamed(parent, QStringLiteral("Room"), m_connection);
-        if (!saved.refusal && room.room > 0) saved.refusal = heldAsLoaded(room.read, roomRow(room.type, room.room), QStringLiteral("Room"), m_connection);
-        if (saved.refusal) return;
-        const bool exists = room.room > 0 &&
-                            m_connection.scalar(QStringLiteral("select RoomID from Rooms where RoomID = ? and RTID = ?"), {room.room, room.type}).isValid();
-        if (exists) {
-            if (!mayRewrite) {
-                saved.refusal = Refusal{{}, NotAllowed, QStringLiteral("Room")};
-                return;
-            }
-            m_connection.execute(QStringLiteral("update Rooms set RoomName = ?, Charges = ? where RoomID = ? and RTID = ?"),
-                                 {name, room.charges.toVariant(), room.room, room.type});
-            saved.number = room.room;
-        } else {
-            saved.number = room.room > 0 ? room.room
-                                         : db::nextNumber(m_connection, QStringLiteral("Rooms"), QStringLiteral("RoomID"), QStringLiteral("RTID = ?"), {room.type});
+        if ((saved.refusal = frame::holdNamed(parent, title, m_connection))) return;
+        const frame::MasterLanding at = frame::landMasterSave(
+            roomTable(), {keyOrNew({room.type, room.room}), room.read, room.offered},
+            [&] {
+                return QVariantList{room.type, db::nextNumber(m_connection, QStringLiteral("Rooms"), QStringLiteral("RoomID"), QStringLiteral("RTID = ?"), {room.type})};
+            },
+            title, m_connection);
+        if ((saved.refusal = at.refusal)) return;
+        saved.number = at.key.value(1).toLongLong();
+        if (!at.writesOver()) {
             m_connection.execute(QStringLiteral("insert into Rooms (RoomID, RTID, RoomName, Charges) values (?, ?, ?, ?)"),
                                  {saved.number, room.type, name, room.charges.toVariant()});
+        } else if (!mayRewrite) {
+            saved.refusal = Refusal{{}, NotAllowed, title};
+            return;
+        } else {
+            m_connection.execute(QStringLiteral("update Rooms set RoomName = ?, Charges = ? where RoomID = ? and RTID = ?"),
+                                 {name, room.charges.toVariant(), saved.number, room.type});
         }
         // A room is never without a bed: its first one takes the room's name.
         if (count(m_connection, QStringLiteral("select count(*) from Beds where RTID = ? and RoomID = ?"), {room.type, saved.number}) == 0) {
@@ -223,50 +228,50 @@ RoomStore::Saved RoomStore::saveBed(const BedEntry &bed, bool mayRewrite) {
         return {Refusal{QStringLiteral("Combo3"), QStringLiteral("Please select a valid Room Name."), QStringLiteral("Room Name")}};
     const QString name = bed.name.trimmed();
     if (name.isEmpty()) return {Refusal{QStringLiteral("Text7"), QStringLiteral("Enter Bed Refenece Name Please."), QStringLiteral("Bed")}};
-    const QList<frame::NamedRecord> parent{
-        frame::NamedRecord{frame::RecordKey{QStringLiteral("Rooms"), {QStringLiteral("RTID"), QStringLiteral("RoomID")}, {bed.type, bed.room}},
-                           QStringLiteral("Room ") + shownAs(bed.roomShown, bed.room), QStringLiteral("Combo3"), -1, frame::listedName(bed.roomShown),
-                           QStringLiteral("RoomName")}};
+    const QString title = QStringLiteral("Bed");
+    const QList<frame::NamedRecord> parent{frame::namedAsShown(roomTable(), {bed.type, bed.room}, frame::Shown::as(frame::listedName(bed.roomShown)),
+                                                               QStringLiteral("Room ") + shownAs(bed.roomShown, bed.room), QStringLiteral("Combo3"))};
     Saved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
-        saved.refusal = frame::holdNamed(parent, QStringLiteral("Bed"), m_connection);
-        if (!saved.refusal && bed.bed > 0) saved.refusal = heldAsLoaded(bed.read, bedRow(bed.type, bed.room, bed.bed), QStringLiteral("Bed"), m_connection);
-        if (saved.refusal) return;
-        const bool exists = bed.bed > 0 && m_connection.scalar(QStringLiteral("select BedID from Beds where BedID = ? and RTID = ? and RoomID = ?"),
-                                                               {bed.bed, bed.type, bed.room}).isValid();
-        if (exists) {
-            if (!mayRewrite) {
-                saved.refusal = Refusal{{}, NotAllowed, QStringLiteral("Bed")};
-                return;
-            }
-            m_connection.execute(QStringLiteral("update Beds set BedRefName = ? where BedID = ? and RTID = ? and RoomID = ?"),
-                                 {name, bed.bed, bed.type, bed.room});
-            saved.number = bed.bed;
+        if ((saved.refusal = frame::holdNamed(parent, title, m_connection))) return;
+        const auto nextBed = [&] { return QVariantList{db::nextNumber(m_connection, QStringLiteral("Beds"), QStringLiteral("BedID"))}; };
+        frame::MasterLanding at = frame::landMasterSave(bedTable(), {keyOrNew({bed.bed}), bed.read, bed.offered}, nextBed, title, m_connection);
+        if ((saved.refusal = at.refusal)) return;
+        // Bed numbers run over all beds: a number whose bed lies in another room takes the next.
+        if (at.writesOver() && count(m_connection, QStringLiteral("select count(*) from Beds where BedID = ? and RTID = ? and RoomID = ?"),
+                                     {at.key.value(0), bed.type, bed.room}) == 0)
+            at = {frame::MasterLanding::Kind::New, nextBed(), {}};
+        saved.number = at.key.value(0).toLongLong();
+        if (!at.writesOver()) {
+            m_connection.execute(QStringLiteral("insert into Beds (RTID, RoomID, BedID, BedRefName, PID) values (?, ?, ?, ?, 0)"),
+                                 {bed.type, bed.room, saved.number, name});
             return;
         }
-        // Bed numbers run over all beds; a typed number held in another room takes the next.
-        const bool heldElsewhere = bed.bed > 0 && m_connection.scalar(QStringLiteral("select BedID from Beds where BedID = ?"), {bed.bed}).isValid();
-        saved.number = bed.bed > 0 && !heldElsewhere ? bed.bed : db::nextNumber(m_connection, QStringLiteral("Beds"), QStringLiteral("BedID"));
-        m_connection.execute(QStringLiteral("insert into Beds (RTID, RoomID, BedID, BedRefName, PID) values (?, ?, ?, ?, 0)"),
-                             {bed.type, bed.room, saved.number, name});
+        if (!mayRewrite) {
+            saved.refusal = Refusal{{}, NotAllowed, title};
+            return;
+        }
+        m_connection.execute(QStringLiteral("update Beds set BedRefName = ? where BedID = ?"), {name, saved.number});
     });
     return saved;
 }
 
-std::optional<Refusal> RoomStore::typeInUse(qint64 type) { return frame::usesRefusal(typeDelete(type, {}), m_connection); }
-std::optional<Refusal> RoomStore::roomInUse(qint64 type, qint64 room) { return frame::usesRefusal(roomDelete(type, room, {}), m_connection); }
+std::optional<Refusal> RoomStore::typeInUse(qint64 type) { return frame::usesRefusal(typeDelete(type, frame::Shown::nothing()), m_connection); }
+std::optional<Refusal> RoomStore::roomInUse(qint64 type, qint64 room) {
+    return frame::usesRefusal(roomDelete(type, room, frame::Shown::nothing()), m_connection);
+}
 std::optional<Refusal> RoomStore::bedInUse(qint64 type, qint64 room, qint64 bed) {
-    return frame::usesRefusal(bedDelete(type, room, bed, {}), m_connection);
+    return frame::usesRefusal(bedDelete(type, room, bed, frame::Shown::nothing()), m_connection);
 }
 
-frame::MasterRemoval RoomStore::removeType(qint64 type, const QString &shown) { return frame::removeMaster(typeDelete(type, shown), m_connection); }
+frame::MasterRemoval RoomStore::removeType(qint64 type, const frame::Shown &shown) { return frame::removeMaster(typeDelete(type, shown), m_connection); }
 
-frame::MasterRemoval RoomStore::removeRoom(qint64 type, qint64 room, const QString &shown) {
+frame::MasterRemoval RoomStore::removeRoom(qint64 type, qint64 room, const frame::Shown &shown) {
     return frame::removeMaster(roomDelete(type, room, shown), m_connection);
 }
 
-frame::MasterRemoval RoomStore::removeBed(qint64 type, qint64 room, qint64 bed, const QString &shown) {
+frame::MasterRemoval RoomStore::removeBed(qint64 type, qint64 room, qint64 bed, const frame::Shown &shown) {
     return frame::removeMaster(bedDelete(type, room, bed, shown), m_connection);
 }
 

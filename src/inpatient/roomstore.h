@@ -8,9 +8,14 @@
 // uses it (frame::removeMaster), so that it cannot cross a save or an admission naming it.
 //
 //   inpatient::RoomStore rooms;
-//   m_read = rooms.readRoom(2, 1);  // as the row is loaded for editing, before it is shown
-//   const auto saved = rooms.saveRoom({.type = 2, .room = 1, .name = "Room A", .charges = db::Money::fromUnits(1500), .read = m_read}, true);
+//   m_room.loaded(rooms.readRoom(2, 1));  // as the row is loaded for editing, before it is shown
+//   const auto saved = rooms.saveRoom({.type = 2, .room = 1, .name = "Room A", .charges = db::Money::fromUnits(1500),
+//                                      .read = m_room.read()}, true);
 //   if (saved.refusal) show(*saved.refusal); else grid.refill(); // saved.bedAdded: the room's first bed
+//
+// A row typed as new (the number the screen offered, `offered`) is added, never written over a
+// row the screen did not show: a number another desk took meanwhile gives the next one, which
+// the save hands back. A number typed over a loaded row, or typed alone, rewrites that row.
 #include <QDate>
 #include <QString>
 
@@ -27,14 +32,15 @@ namespace inpatient {
 
 using reception::Refusal;
 
-// A row as the screen loaded it for editing (empty: none loaded, or typed by number). It is
-// compared only when the save rewrites that same row.
+// A row as the screen last read it (empty: none loaded). It is compared only when the save
+// rewrites that same row.
 using LoadedRow = frame::RecordRead;
 
 struct TypeEntry {
     qint64 type = 0;  // 0: the next number, taken in the save
     QString name;
     LoadedRow read;
+    bool offered = false;  // `type` is the number the screen offered for a new row
 };
 
 struct RoomEntry {
@@ -44,6 +50,7 @@ struct RoomEntry {
     db::Money charges;
     LoadedRow read;
     QString typeShown;  // the room type as its list shows it, for a refusal naming it
+    bool offered = false;
 };
 
 struct BedEntry {
@@ -53,6 +60,7 @@ struct BedEntry {
     QString name;
     LoadedRow read;
     QString roomShown;  // the room as its list shows it, for a refusal naming it
+    bool offered = false;
 };
 
 // A row of one of the lists, as read for editing.
@@ -81,6 +89,8 @@ public:
     std::optional<RoomTypeRow> roomType(qint64 type);
     std::optional<RoomEntry> room(qint64 type, qint64 room);
     std::optional<BedEntry> bed(qint64 type, qint64 room, qint64 bed);
+    // The bed under the number, in whichever room it lies.
+    std::optional<BedEntry> bed(qint64 bed);
 
     qint64 expectedTypeNumber();
     qint64 expectedRoomNumber(qint64 type);
@@ -102,13 +112,12 @@ public:
     std::optional<Refusal> typeInUse(qint64 type);
     std::optional<Refusal> roomInUse(qint64 type, qint64 room);
     std::optional<Refusal> bedInUse(qint64 type, qint64 room, qint64 bed);
-    // The row as its grid showed it (`shown`: its name there; empty: the numbers alone tell it),
-    // refused while anything names it (inpatient::roomTypeTable and the others) and when the row
-    // now under its number is one made after the shown one was deleted. Nothing refused and
-    // nothing removed: another desk deleted the row already.
-    frame::MasterRemoval removeType(qint64 type, const QString &shown = {});
-    frame::MasterRemoval removeRoom(qint64 type, qint64 room, const QString &shown = {});
-    frame::MasterRemoval removeBed(qint64 type, qint64 room, qint64 bed, const QString &shown = {});
+    // The row as its grid showed it, refused while anything names it (inpatient::roomTypeTable and
+    // the others) and when the row now under its number is one made after the shown one was
+    // deleted. Nothing refused and nothing removed: another desk deleted the row already.
+    frame::MasterRemoval removeType(qint64 type, const frame::Shown &shown);
+    frame::MasterRemoval removeRoom(qint64 type, qint64 room, const frame::Shown &shown);
+    frame::MasterRemoval removeBed(qint64 type, qint64 room, qint64 bed, const frame::Shown &shown);
 
     enum class List { Types, Rooms, Beds };
     static reports::ReportRequest report(List list, const QDate &today, bool heading);

@@ -54,28 +54,29 @@ QString captioned(const QString &kind, qint64 number, const QString &name) {
     return name.trimmed().isEmpty() ? shown : shown + u' ' + name.trimmed();
 }
 
-frame::NamedRecord namedTest(const QString &code, const QString &field) {
-    return frame::namedRecord(frame::RecordKey::of(QStringLiteral("TMain"), QStringLiteral("CODE"), code.trimmed()), testName(code), field);
+// A test as its screen showed it: one made anew under the code since is not the one shown.
+frame::NamedRecord namedTest(const QString &code, const frame::Shown &shown, const QString &field) {
+    return frame::namedAsShown(testTable(), {code.trimmed()}, shown, testName(code), field);
 }
 
 // A report heading as its list showed it: one made anew under the number since is not the one chosen.
-frame::NamedRecord namedGroup(qint64 hid, const QString &name, const QString &field) {
-    return {frame::RecordKey::of(QStringLiteral("TestRepHeading"), QStringLiteral("HID"), hid), captioned(QStringLiteral("Report heading"), hid, name),
-            field, -1, name.trimmed(), QStringLiteral("HeadName")};
+frame::NamedRecord namedGroup(qint64 hid, const frame::Shown &shown, const QString &field) {
+    return frame::namedAsShown(testGroupTable(), {hid}, shown, captioned(QStringLiteral("Report heading"), hid, shown.name()), field);
 }
 
-// The delete of a test as its list showed it (`shown`: its name there).
-frame::MasterDelete testDelete(const QString &code, const QString &shown) {
-    return {.master = testTable(), .key = {code.trimmed()}, .shown = shown, .shownRecordName = (testName(code) + u' ' + shown.trimmed()).trimmed(),
+// The delete of a test as its list showed it.
+frame::MasterDelete testDelete(const QString &code, const frame::Shown &shown) {
+    return {.master = testTable(), .key = {code.trimmed()}, .shown = shown, .shownRecordName = (testName(code) + u' ' + shown.name()).trimmed(),
             .inUse = frame::Refusal{{}, TestInUseText, QStringLiteral("Delete")}};
 }
 
 // The group and the account title a test's header names; none chosen names nothing.
 QList<frame::NamedRecord> namedByHeader(const TestHeader &t, const TestBoxes &boxes) {
     QList<frame::NamedRecord> named;
-    if (t.group != 0) named << namedGroup(t.group, t.groupName, boxes.group);
+    if (t.group != 0) named << namedGroup(t.group, frame::Shown::as(t.groupName), boxes.group);
     if (t.account != 0)
-        named << frame::namedTitle(t.account, t.accountName, captioned(QStringLiteral("Account title"), t.account, t.accountName), boxes.account);
+        named << frame::namedTitle(t.account, frame::Shown::as(t.accountName), captioned(QStringLiteral("Account title"), t.account, t.accountName),
+                                   boxes.account);
     return named;
 }
 
@@ -219,10 +220,11 @@ db::Statement CatalogueStore::lines(const QString &code, qint64 hsno) {
             {code.trimmed(), hsno}};
 }
 
-frame::SaveOutcome<WrittenRow<HeadingRow>> CatalogueStore::writeHeading(HeadingRow row, int gridRows, const frame::RecordRead &grid) {
+frame::SaveOutcome<WrittenRow<HeadingRow>> CatalogueStore::writeHeading(HeadingRow row, int gridRows, const frame::RecordRead &grid,
+                                                                         const frame::Shown &test) {
     row.code = row.code.trimmed();
     if (row.hpno == 0) row.hpno = gridRows;
-    const Hold hold = [&] { return holdSheet({namedTest(row.code, {})}, grid, HeadingsTitle, QStringLiteral("grdHeadings"), m_db); };
+    const Hold hold = [&] { return holdSheet({namedTest(row.code, test, {})}, grid, HeadingsTitle, QStringLiteral("grdHeadings"), m_db); };
     return heldNumberedSave<WrittenRow<HeadingRow>>(m_db, hold, [&] {
         HeadingRow written = row;
         if (written.hsno == 0 ||
@@ -237,7 +239,7 @@ frame::SaveOutcome<WrittenRow<HeadingRow>> CatalogueStore::writeHeading(HeadingR
     });
 }
 
-frame::SaveOutcome<WrittenRow<LineRow>> CatalogueStore::writeLine(LineRow row, int gridRows, const frame::RecordRead &grid) {
+frame::SaveOutcome<WrittenRow<LineRow>> CatalogueStore::writeLine(LineRow row, int gridRows, const frame::RecordRead &grid, const frame::Shown &test) {
     row.code = row.code.trimmed();
     if (row.dpno == 0) row.dpno = gridRows;
     const auto values = [](const LineRow &l) {
@@ -246,7 +248,7 @@ frame::SaveOutcome<WrittenRow<LineRow>> CatalogueStore::writeLine(LineRow row, i
     const frame::NamedRecord heading =
         frame::namedRecord(frame::RecordKey{QStringLiteral("THeading"), {QStringLiteral("Code"), QStringLiteral("HSNO")}, {row.code, row.hsno}},
                            QStringLiteral("Heading %1 of test %2").arg(row.hsno).arg(row.code));
-    const Hold hold = [&] { return holdSheet({namedTest(row.code, {}), heading}, grid, LinesTitle, QStringLiteral("grdLines"), m_db); };
+    const Hold hold = [&] { return holdSheet({namedTest(row.code, test, {}), heading}, grid, LinesTitle, QStringLiteral("grdLines"), m_db); };
     return heldNumberedSave<WrittenRow<LineRow>>(m_db, hold, [&] {
         LineRow written = row;
         if (written.dsno == 0 ||
@@ -369,9 +371,9 @@ db::Statement CatalogueStore::sheet(const QString &code) {
             {code.trimmed()}};
 }
 
-bool CatalogueStore::inUse(const QString &code) { return frame::usesRefusal(testDelete(code, {}), m_db).has_value(); }
+bool CatalogueStore::inUse(const QString &code) { return frame::usesRefusal(testDelete(code, frame::Shown::nothing()), m_db).has_value(); }
 
-frame::MasterRemoval CatalogueStore::deleteTest(const QString &code, const QString &shown) {
+frame::MasterRemoval CatalogueStore::deleteTest(const QString &code, const frame::Shown &shown) {
     const QString c = code.trimmed();
     // The row is held before the count: an order saving this test holds it until its result
     // lines are written, and the count must see them.
@@ -412,9 +414,9 @@ std::optional<QString> CatalogueStore::groupName(qint64 hid) {
     return r.value(0).toString();
 }
 
-frame::MasterRemoval CatalogueStore::deleteGroup(qint64 hid, const QString &shown) {
+frame::MasterRemoval CatalogueStore::deleteGroup(qint64 hid, const frame::Shown &shown) {
     return frame::removeMaster({.master = testGroupTable(), .key = {hid}, .shown = shown,
-                                .shownRecordName = captioned(QStringLiteral("Report heading"), hid, shown),
+                                .shownRecordName = captioned(QStringLiteral("Report heading"), hid, shown.name()),
                                 .inUse = frame::Refusal{{}, GroupInUseText, QStringLiteral("Delete")}},
                                m_db);
 }
@@ -440,9 +442,9 @@ db::Statement CatalogueStore::otherTests(qint64 hid, const QString &filter) cons
     return {sql + QStringLiteral(" order by NAME, CODE"), params};
 }
 
-std::optional<frame::Refusal> CatalogueStore::moveToGroup(const QString &code, qint64 hid, const QString &name) {
+std::optional<frame::Refusal> CatalogueStore::moveToGroup(const QString &code, const frame::Shown &test, qint64 hid, const frame::Shown &group) {
     return heldWrite(
-        m_db, [&] { return frame::holdNamed({namedTest(code, QStringLiteral("grdOtherTests")), namedGroup(hid, name, QStringLiteral("cmbHead3"))},
+        m_db, [&] { return frame::holdNamed({namedTest(code, test, QStringLiteral("grdOtherTests")), namedGroup(hid, group, QStringLiteral("cmbHead3"))},
                                             QStringLiteral("Add Test to Heading"), m_db); },
         [&] { m_db.execute(QStringLiteral("update TMain set HID = ? where CODE = ?"), {hid, code.trimmed()}); });
 }

@@ -149,10 +149,11 @@ public:
 
     // Writes a heading row of the test: a blank HSNO takes the code's next one (a new heading),
     // a blank HPNO the grid's row count. `grid` is what the screen read of the headings.
-    frame::SaveOutcome<WrittenRow<HeadingRow>> writeHeading(HeadingRow row, int gridRows, const frame::RecordRead &grid);
+    // `test`: the test the sheet shows, as the screen showed it.
+    frame::SaveOutcome<WrittenRow<HeadingRow>> writeHeading(HeadingRow row, int gridRows, const frame::RecordRead &grid, const frame::Shown &test);
     // Writes a line row of the heading: a blank DSNO takes the heading's next one, a blank DPNO
     // the grid's row count. `grid` is what the screen read of the heading's lines.
-    frame::SaveOutcome<WrittenRow<LineRow>> writeLine(LineRow row, int gridRows, const frame::RecordRead &grid);
+    frame::SaveOutcome<WrittenRow<LineRow>> writeLine(LineRow row, int gridRows, const frame::RecordRead &grid, const frame::Shown &test);
 
     // The multi-heading save: adds the test under the next SNO when its code is new, then
     // writes its header.
@@ -180,7 +181,7 @@ public:
     // tells it) with its headings, lines and formula, unless something names it (TestInUseText),
     // the test's row held before the count; refused too when the test now under the code is one
     // made after the shown one was deleted.
-    frame::MasterRemoval deleteTest(const QString &code, const QString &shown = {});
+    frame::MasterRemoval deleteTest(const QString &code, const frame::Shown &shown);
 
     // Report groups.
     static db::Statement groups();       // HID, HeadName by number
@@ -196,14 +197,14 @@ public:
     // tells it) unless a test names it (GroupInUseText), or the group now under the number is one
     // made after the shown one was deleted; not removed, without a refusal, when another desk
     // removed it already.
-    frame::MasterRemoval deleteGroup(qint64 hid, const QString &shown = {});
+    frame::MasterRemoval deleteGroup(qint64 hid, const frame::Shown &shown);
     // SNO, Code, Name, HID, POP of the group's tests whose name starts with the filter.
     db::Statement groupTests(qint64 hid, const QString &filter) const;
     // SNO, Code, Name, Price, HID of the other groups' tests whose name starts with the filter.
     db::Statement otherTests(qint64 hid, const QString &filter) const;
     // Moves the test into the group (named as the list shows it); refused when another desk
     // deleted the test or the group.
-    std::optional<frame::Refusal> moveToGroup(const QString &code, qint64 hid, const QString &groupName);
+    std::optional<frame::Refusal> moveToGroup(const QString &code, const frame::Shown &test, qint64 hid, const frame::Shown &group);
     // SNO, Code, Name, POP, Price by SNO of the tests whose name holds the text and, when a
     // layout letter is given, of that layout.
     db::Statement printOrder(const QString &name, const QString &layout) const;

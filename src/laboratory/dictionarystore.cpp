@@ -30,8 +30,8 @@ bool DictionaryStore::add(PhraseGroup group, const QString &phrase) {
     return added;
 }
 
-frame::MasterRemoval DictionaryStore::remove(qint64 id, const QString &shown) {
-    return frame::removeMaster({.master = phraseTable(), .key = {id}, .shown = shown, .shownRecordName = QStringLiteral("Phrase ") + shown.trimmed()},
+frame::MasterRemoval DictionaryStore::remove(qint64 id, const frame::Shown &shown) {
+    return frame::removeMaster({.master = phraseTable(), .key = {id}, .shown = shown, .shownRecordName = QStringLiteral("Phrase ") + shown.name()},
                                m_db);
 }
 

@@ -26,7 +26,7 @@ public:
     bool add(PhraseGroup group, const QString &phrase);
     // Removes the phrase of that ID as its list showed it (`shown`), held first: nothing names a
     // phrase. Refused, nothing removed, when the ID names another phrase now.
-    frame::MasterRemoval remove(qint64 id, const QString &shown = {});
+    frame::MasterRemoval remove(qint64 id, const frame::Shown &shown);
 
 private:
     db::Connection &m_db;

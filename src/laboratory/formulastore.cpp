@@ -131,12 +131,12 @@ frame::SaveOutcome<SavedFormula> saveFormula(const Formula &f, bool mayReadFormu
     FormulaStore store(c);
     const QString title = QStringLiteral("Test?");
     if (std::optional<frame::Refusal> refused =
-            frame::holdNamed({frame::namedAsShown(testTable(), {test}, f.testShown, QStringLiteral("Test ") + test, TestBox)}, title, c))
+            frame::holdNamed({frame::namedAsShown(testTable(), {test}, frame::Shown::as(f.testShown), QStringLiteral("Test ") + test, TestBox)}, title, c))
         return *refused;
     if (std::optional<frame::Refusal> refused = f.read.holdAsRead(title, c, TestBox)) return *refused;
     // Each chemical as the line took it and shows it: an item of the main store.
     QList<frame::NamedRecord> chemicals;
-    for (int i = 0; i < f.lines.size(); ++i) chemicals << stores::namedItem(f.lines[i].code, QStringLiteral("txtCode"), i, f.lines[i].name);
+    for (int i = 0; i < f.lines.size(); ++i) chemicals << stores::namedItem(f.lines[i].code, frame::Shown::as(f.lines[i].name), QStringLiteral("txtCode"), i);
     if (std::optional<frame::Refusal> refused = frame::holdNamed(chemicals, QStringLiteral("No Item found"), c)) return *refused;
     if (!mayReadFormulas && store.hasFormula(test))
         return frame::Refusal{TestBox,

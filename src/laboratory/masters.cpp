@@ -30,8 +30,6 @@ const frame::MasterTable &phraseTable() {
     return master;
 }
 
-void declareKeptNames(db::Schema &schema) {
-    for (const frame::MasterTable *master : {&testTable(), &testGroupTable(), &phraseTable()}) frame::keepNames(schema, *master);
-}
+QList<const frame::MasterTable *> masterTables() { return {&testTable(), &testGroupTable(), &phraseTable()}; }
 
 }  // namespace laboratory

@@ -14,7 +14,7 @@ const frame::MasterTable &testGroupTable();
 // The phrase dictionary: results copy its phrases, so nothing names one.
 const frame::MasterTable &phraseTable();
 
-// The triggers that keep the names of these masters' records.
-void declareKeptNames(db::Schema &schema);
+// Every master above: registered with the frame, their names kept (frame::keepNames).
+QList<const frame::MasterTable *> masterTables();
 
 }  // namespace laboratory

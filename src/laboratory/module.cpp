@@ -7,6 +7,7 @@
 namespace laboratory {
 
 void registerSchema() {
+    frame::registerMasters(masterTables());
     frame::Modules::instance().addSchema(QStringLiteral("laboratory"), [](db::Schema &schema) {
         declareTables(schema);
         declareCatalogueViews(schema);
@@ -14,7 +15,7 @@ void registerSchema() {
         declareResultViews(schema);
         declareChemicalViews(schema);
         declareReportViews(schema);
-        declareKeptNames(schema);
+        frame::keepNames(schema, masterTables());
     });
 }
 

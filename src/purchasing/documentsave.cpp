@@ -22,7 +22,7 @@ std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connect
         if (auto refusal = purchaseRefusal(card, connection)) return refusal;
     // Held now: he must be the supplier the desk showed, not one made anew under his code since.
     const int code = supplierCode(card.supplier);
-    return frame::firstMadeAnew({frame::namedAsShown(supplierTable(), {code}, card.supplierName,
+    return frame::firstMadeAnew({frame::namedAsShown(supplierTable(), {code}, frame::Shown::as(card.supplierName),
                                                      frame::shownRecord(QStringLiteral("Supplier"), code, card.supplierName), SupplierBox)},
                                 QStringLiteral("Supplier"), connection);
 }
@@ -32,7 +32,7 @@ DocumentStock lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection
     for (const PurchaseLine &line : lines) rows.batch(line.code, line.batch);
     const stores::HeldItems held = stores::lockFindingItems(rows, connection);
     QList<frame::NamedRecord> items;
-    for (int i = 0; i < lines.size(); ++i) items << stores::namedItem(lines[i].code, CodeBox, i, lines[i].itemShown);
+    for (int i = 0; i < lines.size(); ++i) items << stores::namedItem(lines[i].code, frame::Shown::as(lines[i].itemShown), CodeBox, i);
     return {rows, stores::firstGone(items, held, QStringLiteral("Item"), connection)};
 }
 

@@ -351,12 +351,12 @@ std::optional<frame::Refusal> MasterListStore::inUse(MasterList list, qint64 cod
 
 Question MasterListStore::deleteQuestion(MasterList list) { return {tableOf(list).deleteText, QStringLiteral("Delete")}; }
 
-std::optional<frame::Refusal> MasterListStore::remove(MasterList list, qint64 code, const QString &shownName) {
+std::optional<frame::Refusal> MasterListStore::remove(MasterList list, qint64 code, const frame::Shown &shown) {
     const ListTable &t = tableOf(list);
     return frame::removeMaster(frame::MasterDelete{.master = t.master,
                                                    .key = {code},
-                                                   .shown = shownName,
-                                                   .shownRecordName = frame::shownRecord(t.recordNoun, code, shownName),
+                                                   .shown = shown,
+                                                   .shownRecordName = frame::shownRecord(t.recordNoun, code, shown.name()),
                                                    .inUse = refused(list, MasterField::Code, t.inUseText, QStringLiteral("Delete")),
                                                    .field = t.boxes.code},
                                m_connection)

@@ -106,7 +106,7 @@ public:
     // counted, or waits and finds the row gone), then the delete, in one transaction. A row made
     // anew under the code since the tab showed its own is refused, naming both. Nothing refused
     // also when another desk deleted the row already.
-    std::optional<frame::Refusal> remove(MasterList list, qint64 code, const QString &shownName = {});
+    std::optional<frame::Refusal> remove(MasterList list, qint64 code, const frame::Shown &shown);
 
     // Copies every company whose name (in capitals) no supplier has, numbered on after the
     // highest supplier code in company order, and ensures the default supplier 0 "General";

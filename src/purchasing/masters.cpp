@@ -23,8 +23,6 @@ const frame::MasterTable &supplierTable() {
     return master;
 }
 
-void declareKeptNames(db::Schema &schema) {
-    for (const frame::MasterTable *master : {&supplierTable()}) frame::keepNames(schema, *master);
-}
+QList<const frame::MasterTable *> masterTables() { return {&supplierTable()}; }
 
 }  // namespace purchasing

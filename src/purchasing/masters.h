@@ -8,7 +8,7 @@ namespace purchasing {
 
 const frame::MasterTable &supplierTable();
 
-// The triggers that keep the names of these masters' records.
-void declareKeptNames(db::Schema &schema);
+// Every master above: registered with the frame, their names kept (frame::keepNames).
+QList<const frame::MasterTable *> masterTables();
 
 }  // namespace purchasing

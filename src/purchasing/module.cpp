@@ -7,9 +7,10 @@
 namespace purchasing {
 
 void registerSchema() {
+    frame::registerMasters(masterTables());
     frame::Modules::instance().addSchema(QStringLiteral("purchasing"), [](db::Schema &schema) {
         declareTables(schema);
-        declareKeptNames(schema);
+        frame::keepNames(schema, masterTables());
     });
     frame::Modules::instance().addSchema(QStringLiteral("purchasing views"), [](db::Schema &schema) { declareViews(schema); });
 }

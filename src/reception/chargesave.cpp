@@ -199,16 +199,16 @@ std::optional<frame::NamedRecord> chargedItem(const ChargeDocument &d, const Cha
         // A general charge is an item of its title's list: the title and the item's number name it.
         const int number = d.desk == ChargeDesk::Reception ? line.serial2.value_or(0) : line.code.trimmed().toInt();
         if (number <= 0) return std::nullopt;
-        return namedGeneralCharge(line.account, number, line.itemName, name(QStringLiteral("Charge"), number), {}, index);
+        return namedGeneralCharge(line.account, number, frame::Shown::as(line.itemName), name(QStringLiteral("Charge"), number), {}, index);
     }
     case ChargeKind::Diagnostics: {
         if (line.refNo <= 0) return std::nullopt;
-        // Found by its number alone, unique across titles; the item a name was listed for is known
-        // by its title's list, whose names are kept.
-        frame::RecordKey key = line.itemName.trimmed().isEmpty()
-                                   ? frame::RecordKey::of(QStringLiteral("SubAccounts"), QStringLiteral("SNO"), line.refNo)
-                                   : frame::RecordKey{QStringLiteral("SubAccounts"), {QStringLiteral("AccTID"), QStringLiteral("SNO")}, {line.account, line.refNo}};
-        return frame::NamedRecord{std::move(key), name(QStringLiteral("Diagnostic item"), line.refNo), {}, index, line.itemName.trimmed(), DiagnosticItemName};
+        // Found by its number alone, unique across titles, when no name was listed; the item a name
+        // was listed for is known by its title's list, whose names are kept.
+        const QString refused = name(QStringLiteral("Diagnostic item"), line.refNo);
+        if (line.itemName.trimmed().isEmpty())
+            return frame::namedRecord(frame::RecordKey::of(QStringLiteral("SubAccounts"), QStringLiteral("SNO"), line.refNo), refused, {}, index);
+        return frame::namedAsShown(QStringLiteral("SubAccounts"), {line.account, line.refNo}, frame::Shown::as(line.itemName), refused, {}, index);
     }
     case ChargeKind::Laboratory: return std::nullopt;
     }
@@ -223,7 +223,7 @@ QList<frame::NamedRecord> namedByNewLines(const ChargeDocument &d) {
         const ChargeLine &line = d.lines[i];
         if (line.stored) continue;
         if (line.account > 0)
-            named << frame::namedTitle(line.account, line.titleName, QStringLiteral("Account title %1").arg(line.account), {}, i);
+            named << frame::namedTitle(line.account, frame::Shown::as(line.titleName), QStringLiteral("Account title %1").arg(line.account), {}, i);
         if (const std::optional<frame::NamedRecord> charged = chargedItem(d, line, i)) named << *charged;
     }
     return named;

@@ -15,11 +15,11 @@ const QString Departments = QStringLiteral("Departments");
 const QString DepartmentTitle = QStringLiteral("Department");
 
 // The delete of the department its screen shows, refused while anything names it.
-frame::MasterDelete departmentDelete(qint64 depId, const QString &shown) {
+frame::MasterDelete departmentDelete(qint64 depId, const frame::Shown &shown) {
     return {.master = departmentTable(),
             .key = {depId},
             .shown = shown,
-            .shownRecordName = frame::shownRecord(DepartmentTitle, depId, shown),
+            .shownRecordName = frame::shownRecord(DepartmentTitle, depId, shown.name()),
             .inUse = {{}, QStringLiteral("There are some records attached to this department. Cannot be deleted."), QStringLiteral("Records")}};
 }
 
@@ -87,11 +87,11 @@ DepartmentStore::SaveResult DepartmentStore::save(qint64 depId, const QString &n
     return result;
 }
 
-std::optional<Refusal> DepartmentStore::remove(qint64 depId, const QString &shown) {
+std::optional<Refusal> DepartmentStore::remove(qint64 depId, const frame::Shown &shown) {
     return frame::removeMaster(departmentDelete(depId, shown), m_connection).refusal;
 }
 
-std::optional<Refusal> DepartmentStore::inUse(qint64 depId) { return frame::usesRefusal(departmentDelete(depId, {}), m_connection); }
+std::optional<Refusal> DepartmentStore::inUse(qint64 depId) { return frame::usesRefusal(departmentDelete(depId, frame::Shown::nothing()), m_connection); }
 
 db::Statement DepartmentStore::consultantsOf(qint64 depId) {
     return {QStringLiteral("select DepReg.EID, Staff.EmpName, Staff.CFee from DepReg inner join Staff on DepReg.EID = Staff.EID "

@@ -44,7 +44,7 @@ public:
     // row held before it is counted, so a save naming it meanwhile is counted or finds it gone;
     // refused too when the department now under the number is one made after the shown one was
     // deleted.
-    std::optional<Refusal> remove(qint64 depId, const QString &shown = {});
+    std::optional<Refusal> remove(qint64 depId, const frame::Shown &shown);
     std::optional<Refusal> inUse(qint64 depId);
 
     // The consultants of a department: EID, EmpName, CFee in number order.

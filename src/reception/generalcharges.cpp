@@ -57,9 +57,9 @@ std::optional<GeneralCharge> GeneralChargeList::charge(int code) {
     return chargeOf(r);
 }
 
-frame::NamedRecord namedGeneralCharge(int account, int number, const QString &shown, const QString &name, const QString &field, int line) {
-    return {{QStringLiteral("GenExpenses"), {QStringLiteral("AccTID"), QStringLiteral("SNO")}, {account, number}}, name, field, line, shown.trimmed(),
-            QStringLiteral("ExpName")};
+frame::NamedRecord namedGeneralCharge(int account, int number, const frame::Shown &shown, const QString &name, const QString &field, int line) {
+    // The accounts model's price list, which the reception cannot see: found among the registered masters.
+    return frame::namedAsShown(QStringLiteral("GenExpenses"), {account, number}, shown, name, field, line);
 }
 
 }  // namespace reception

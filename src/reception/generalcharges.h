@@ -51,6 +51,6 @@ private:
 // An item of a title's general price list (GenExpenses: the title and the item's number) as a save
 // names it: `shown`, its name as the desk listed it (empty: the number alone tells it), so that
 // an item made anew under the number since is refused; `name`, how a refusal names it.
-frame::NamedRecord namedGeneralCharge(int account, int number, const QString &shown, const QString &name, const QString &field = {}, int line = -1);
+frame::NamedRecord namedGeneralCharge(int account, int number, const frame::Shown &shown, const QString &name, const QString &field = {}, int line = -1);
 
 }  // namespace reception

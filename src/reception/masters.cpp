@@ -32,9 +32,6 @@ const frame::MasterTable &adviceTable() {
     return master;
 }
 
-void declareKeptNames(db::Schema &schema) {
-    for (const frame::MasterTable *master : {&departmentTable(), &medicineTable(), &timingTable(), &preventionTable(), &adviceTable()})
-        frame::keepNames(schema, *master);
-}
+QList<const frame::MasterTable *> masterTables() { return {&departmentTable(), &medicineTable(), &timingTable(), &preventionTable(), &adviceTable()}; }
 
 }  // namespace reception

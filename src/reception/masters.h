@@ -14,7 +14,7 @@ const frame::MasterTable &timingTable();
 const frame::MasterTable &preventionTable();
 const frame::MasterTable &adviceTable();
 
-// The triggers that keep the names of these masters' records.
-void declareKeptNames(db::Schema &schema);
+// Every master above: registered with the frame, their names kept (frame::keepNames).
+QList<const frame::MasterTable *> masterTables();
 
 }  // namespace reception

@@ -7,9 +7,10 @@
 namespace reception {
 
 void registerSchema() {
+    frame::registerMasters(masterTables());
     frame::Modules::instance().addSchema(QStringLiteral("reception"), [](db::Schema &schema) {
         declareTables(schema);
-        declareKeptNames(schema);
+        frame::keepNames(schema, masterTables());
     });
 }
 

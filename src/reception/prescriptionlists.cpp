@@ -71,9 +71,9 @@ SavedEntry PhraseListStore::save(const QString &code, const QString &phrase, con
     return saved;
 }
 
-std::optional<Refusal> PhraseListStore::remove(const QString &code, const QString &shown) {
+std::optional<Refusal> PhraseListStore::remove(const QString &code, const frame::Shown &shown) {
     const QString c = code.trimmed();
-    return frame::removeMaster({.master = phraseMaster(m_list.table), .key = {c}, .shown = shown, .shownRecordName = m_list.entry + u' ' + c + u' ' + shown.trimmed()},
+    return frame::removeMaster({.master = phraseMaster(m_list.table), .key = {c}, .shown = shown, .shownRecordName = m_list.entry + u' ' + c + u' ' + shown.name()},
                                m_connection)
         .refusal;
 }

@@ -52,7 +52,7 @@ public:
     // The row of the code as its screen showed it (`shown`: its phrase there; empty: the code
     // alone tells it), held before it goes: nothing names it elsewhere. Refused, nothing deleted,
     // when the row now under the code is one made after the shown one was deleted.
-    std::optional<Refusal> remove(const QString &code, const QString &shown = {});
+    std::optional<Refusal> remove(const QString &code, const frame::Shown &shown);
 
 private:
     PhraseList m_list;

@@ -260,11 +260,12 @@ QList<frame::RecordField> patientFields() {
 }
 
 QList<frame::NamedRecord> visitMasters(const VisitDetails &v) {
-    return {frame::namedAsShown(departmentTable(), {v.department}, v.departmentName,
+    // The consultant is the staff model's employee, which the reception cannot see: found among
+    // the registered masters.
+    return {frame::namedAsShown(departmentTable(), {v.department}, frame::Shown::as(v.departmentName),
                                 frame::shownRecord(QStringLiteral("Department"), v.department, v.departmentName), QStringLiteral("Combo4")),
-            frame::NamedRecord{frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), v.consultant),
-                               frame::shownRecord(QStringLiteral("Consultant"), v.consultant, v.consultantName), QStringLiteral("Combo5"), -1,
-                               v.consultantName.trimmed(), QStringLiteral("EmpName")}};
+            frame::namedAsShown(QStringLiteral("Staff"), {v.consultant}, frame::Shown::as(v.consultantName),
+                                frame::shownRecord(QStringLiteral("Consultant"), v.consultant, v.consultantName), QStringLiteral("Combo5"))};
 }
 
 VisitRead readVisit(qint64 sno, db::Connection &c) {

@@ -72,15 +72,17 @@ frame::Refusal usedByItems() {
     return {{}, QStringLiteral("Some items are using this generic name. Can not delete this."), QStringLiteral("Delete")};
 }
 
-frame::MasterDelete genericNameDelete(qint64 gid) {
-    return {.master = genericNameTable(), .key = {gid}, .shown = {}, .shownRecordName = {}, .inUse = usedByItems()};
+frame::MasterDelete genericNameDelete(qint64 gid, const frame::Shown &shown) {
+    return {.master = genericNameTable(), .key = {gid}, .shown = shown, .shownRecordName = shownName(gid, shown.name()), .inUse = usedByItems()};
 }
 
 }  // namespace
 
-std::optional<frame::Refusal> GenericNameStore::inUse(qint64 gid) { return frame::usesRefusal(genericNameDelete(gid), m_connection); }
+std::optional<frame::Refusal> GenericNameStore::inUse(qint64 gid) { return frame::usesRefusal(genericNameDelete(gid, frame::Shown::nothing()), m_connection); }
 
-std::optional<frame::Refusal> GenericNameStore::remove(qint64 gid) { return frame::removeMaster(genericNameDelete(gid), m_connection).refusal; }
+std::optional<frame::Refusal> GenericNameStore::remove(qint64 gid, const frame::Shown &shown) {
+    return frame::removeMaster(genericNameDelete(gid, shown), m_connection).refusal;
+}
 
 db::Statement GenericNameStore::itemsOutside(qint64 gid, ItemSearchBy by, const QString &text) {
     // An item that has no generic name yet (Null) is the first one to give one.
@@ -112,9 +114,9 @@ db::Statement GenericNameStore::itemsOfGenericName(const QString &text) {
 }
 
 std::optional<frame::Refusal> GenericNameStore::assign(const QString &code, qint64 gid, const QString &genericName, const QString &itemName) {
-    const frame::NamedRecord generic = frame::namedAsShown(genericNameTable(), {gid}, genericName, shownName(gid, genericName), QStringLiteral("Combo1"));
+    const frame::NamedRecord generic = frame::namedAsShown(genericNameTable(), {gid}, frame::Shown::as(genericName), shownName(gid, genericName), QStringLiteral("Combo1"));
     db::Transaction tx(m_connection);
-    if (auto gone = frame::holdNamed({generic, stores::namedItem(code, QStringLiteral("MSPrd"), -1, itemName)}, QStringLiteral("Add"), m_connection))
+    if (auto gone = frame::holdNamed({generic, stores::namedItem(code, frame::Shown::as(itemName), QStringLiteral("MSPrd"))}, QStringLiteral("Add"), m_connection))
         return gone;
     m_connection.execute(QStringLiteral("update Stock set GID = ? where Code = ?"), {gid, code});
     tx.commit();

@@ -45,7 +45,7 @@ public:
     std::optional<frame::Refusal> inUse(qint64 gid);
     // The name's row held first, then the items counted (an item given the name meanwhile either
     // is counted or finds it gone), then the delete, in one transaction.
-    std::optional<frame::Refusal> remove(qint64 gid);
+    std::optional<frame::Refusal> remove(qint64 gid, const frame::Shown &shown);
 
     // Code, Name, GID of at most ItemListLimit items without the generic name, by name: by code
     // the item whose code is the text, by name those whose name holds it. Items without any

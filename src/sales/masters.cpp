@@ -9,6 +9,6 @@ const frame::MasterTable &genericNameTable() {
     return master;
 }
 
-void declareKeptNames(db::Schema &schema) { frame::keepNames(schema, genericNameTable()); }
+QList<const frame::MasterTable *> masterTables() { return {&genericNameTable()}; }
 
 }  // namespace sales

@@ -8,7 +8,7 @@ namespace sales {
 
 const frame::MasterTable &genericNameTable();
 
-// The triggers that keep the names of its records.
-void declareKeptNames(db::Schema &schema);
+// Every master above: registered with the frame, their names kept (frame::keepNames).
+QList<const frame::MasterTable *> masterTables();
 
 }  // namespace sales

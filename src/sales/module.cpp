@@ -7,10 +7,11 @@
 namespace sales {
 
 void registerSchema() {
+    frame::registerMasters(masterTables());
     frame::Modules::instance().addSchema(QStringLiteral("sales"), [](db::Schema &schema) {
         declareTables(schema);
         declareViews(schema);
-        declareKeptNames(schema);
+        frame::keepNames(schema, masterTables());
     });
 }
 

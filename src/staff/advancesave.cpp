@@ -18,7 +18,7 @@ frame::SaveOutcome<SavedAdvance> saveAdvance(const AdvancePayment &p, const fram
         // The salary run holds the advances' table before it writes the employees' standing
         // deductions; this save takes the two in the same order, or each would wait for the other.
         db::holdTablesForWriting(c, {QStringLiteral("Advance")});
-        std::optional<frame::Refusal> refused = frame::holdNamed({EmployeeStore::namedAsShown(p.eid, p.name, QStringLiteral("Text1"))}, title, c);
+        std::optional<frame::Refusal> refused = frame::holdNamed({EmployeeStore::namedAsShown(p.eid, frame::Shown::as(p.name), QStringLiteral("Text1"))}, title, c);
         if (!refused && p.byBank) refused = holdBank(p.bank, p.bankName, title, c);
         if (!refused) refused = p.read.holdAsRead(title, c, QStringLiteral("Text6"));
         if (refused) {

@@ -24,9 +24,9 @@ QVariant dateOrNull(const QDate &d) { return d.isValid() ? QVariant(d) : QVarian
 
 // The delete of the employee as his register shows him: refused while anything names him, a
 // user's "See Patient of" among them.
-frame::MasterDelete employeeDelete(qint64 eid, const QString &shown) {
+frame::MasterDelete employeeDelete(qint64 eid, const frame::Shown &shown) {
     const frame::Refusal attached{{}, QStringLiteral("There are some records attached to this person. Cannot be deleted."), QStringLiteral("Records")};
-    return {.master = employeeTable(), .key = {eid}, .shown = shown, .shownRecordName = EmployeeStore::employeeName(eid, shown), .inUse = attached,
+    return {.master = employeeTable(), .key = {eid}, .shown = shown, .shownRecordName = EmployeeStore::employeeName(eid, shown.name()), .inUse = attached,
             .uses = {listEntryUse(QStringLiteral("Users"), QStringLiteral("SeePat"), {}, eid, attached)}};
 }
 
@@ -137,21 +137,16 @@ QString EmployeeStore::employeeName(qint64 eid, const QString &name) {
     return frame::shownRecord(QStringLiteral("Employee"), eid, name);
 }
 
-frame::NamedRecord EmployeeStore::named(qint64 eid, const QString &name, const QString &field) {
-    return frame::namedRecord(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), QVariant::fromValue<qlonglong>(eid)),
-                              employeeName(eid, name), field);
-}
-
-frame::NamedRecord EmployeeStore::namedAsShown(qint64 eid, const QString &shown, const QString &field) {
-    return frame::namedAsShown(employeeTable(), {QVariant::fromValue<qlonglong>(eid)}, shown, employeeName(eid, shown), field);
+frame::NamedRecord EmployeeStore::namedAsShown(qint64 eid, const frame::Shown &shown, const QString &field) {
+    return frame::namedAsShown(employeeTable(), {QVariant::fromValue<qlonglong>(eid)}, shown, employeeName(eid, shown.name()), field);
 }
 
 namespace {
 
 // The department as the screen listed it (DepName, its names kept by the reception's model).
 frame::NamedRecord namedDepartment(qint64 department, const QString &name, const QString &field = {}) {
-    return {frame::RecordKey::of(QStringLiteral("Departments"), QStringLiteral("DepID"), department),
-            frame::shownRecord(QStringLiteral("Department"), department, name), field, -1, name.trimmed(), QStringLiteral("DepName")};
+    return frame::namedAsShown(QStringLiteral("Departments"), {department}, frame::Shown::as(name), frame::shownRecord(QStringLiteral("Department"), department, name),
+                               field);
 }
 
 // The master list entries an employee names, in the order the screen shows their lists.
@@ -170,7 +165,7 @@ QList<frame::NamedRecord> mastersOf(const Employee &e) {
     if (e.department != 0) named << namedDepartment(e.department, e.departmentName, QStringLiteral("Combo3"));
     for (const Master &m : masters) {
         if (m.code == 0) continue;
-        frame::NamedRecord entry = namedEntry(m.list, m.code, m.name, QString::fromLatin1(m.field));
+        frame::NamedRecord entry = namedEntry(m.list, m.code, frame::Shown::as(m.name), QString::fromLatin1(m.field));
         entry.name = frame::shownRecord(QString::fromLatin1(m.what), m.code, m.name);  // as the register names it
         named << entry;
     }
@@ -195,7 +190,7 @@ frame::SaveOutcome<qint64> EmployeeStore::save(const Employee &typed) {
     if (auto refused = e.read.holdAsRead(SaveTitle, m_connection)) return *refused;
     QList<frame::NamedRecord> named = mastersOf(e);
     // Found by his read, he is held by it already; a loaded number handed no read is held here.
-    if (e.eid > 0 && !e.read.wasFound()) named.prepend(EmployeeStore::named(e.eid, e.name));
+    if (e.eid > 0 && !e.read.wasFound()) named.prepend(EmployeeStore::namedAsShown(e.eid, e.read.shown({e.eid})));
     if (auto refused = frame::holdNamed(named, SaveTitle, m_connection)) return *refused;
     qint64 eid = e.eid;
     if (eid > 0) {
@@ -219,9 +214,9 @@ bool EmployeeStore::exists(qint64 eid) {
     return m_connection.scalar(QStringLiteral("select EID from Staff where EID = ?"), {eid}).isValid();
 }
 
-std::optional<frame::Refusal> EmployeeStore::attachedRecords(qint64 eid) { return frame::usesRefusal(employeeDelete(eid, {}), m_connection); }
+std::optional<frame::Refusal> EmployeeStore::attachedRecords(qint64 eid) { return frame::usesRefusal(employeeDelete(eid, frame::Shown::nothing()), m_connection); }
 
-frame::MasterRemoval EmployeeStore::remove(qint64 eid, const QString &shown) {
+frame::MasterRemoval EmployeeStore::remove(qint64 eid, const frame::Shown &shown) {
     // What is his alone goes with him: a later employee never inherits it.
     return frame::removeMaster(employeeDelete(eid, shown), m_connection);
 }
@@ -230,7 +225,7 @@ std::optional<frame::Refusal> EmployeeStore::setStatus(qint64 eid, const QString
                                                       const db::Statement &update) {
     db::Transaction tx(m_connection);
     std::optional<frame::Refusal> refused = shown.holdAsRead(title, m_connection);
-    if (!refused && !shown.wasFound()) refused = frame::holdNamed({EmployeeStore::named(eid, name)}, title, m_connection);
+    if (!refused && !shown.wasFound()) refused = frame::holdNamed({EmployeeStore::namedAsShown(eid, frame::Shown::as(name))}, title, m_connection);
     if (refused) return refused;
     m_connection.execute(update.sql, update.params);
     tx.commit();
@@ -250,7 +245,8 @@ std::optional<frame::Refusal> EmployeeStore::deactivate(qint64 eid, const QDate 
 
 std::optional<frame::Refusal> EmployeeStore::attach(qint64 eid, qint64 department, const QString &name, const QString &departmentName) {
     db::Transaction tx(m_connection);
-    if (auto refused = frame::holdNamed({EmployeeStore::named(eid, name), namedDepartment(department, departmentName)}, QStringLiteral("Departments"),
+    if (auto refused = frame::holdNamed({EmployeeStore::namedAsShown(eid, frame::Shown::as(name)), namedDepartment(department, departmentName)},
+                                        QStringLiteral("Departments"),
                                         m_connection))
         return refused;
     if (!m_connection.scalar(QStringLiteral("select EID from DepReg where EID = ? and DepID = ?"), {eid, department}).isValid())
@@ -261,7 +257,8 @@ std::optional<frame::Refusal> EmployeeStore::attach(qint64 eid, qint64 departmen
 
 std::optional<frame::Refusal> EmployeeStore::attachAll(qint64 eid, const QString &name) {
     db::Transaction tx(m_connection);
-    if (auto refused = frame::holdNamed({EmployeeStore::named(eid, name)}, QStringLiteral("Departments"), m_connection)) return refused;
+    if (auto refused = frame::holdNamed({EmployeeStore::namedAsShown(eid, frame::Shown::as(name))}, QStringLiteral("Departments"), m_connection))
+        return refused;
     // The departments it attaches are held as it reads them: none is deleted under the new rows.
     const QString held = db::dialect::keepRows(m_connection.backend());
     m_connection.query(QStringLiteral("select DepID from Departments where DepID not in (select DepID from DepReg where EID = ?)") + held, {eid});

@@ -64,12 +64,9 @@ public:
     frame::RecordRead withNameAsStored(const frame::RecordRead &read);
     // "Employee 7 Saleem" ("Employee 7" without a name).
     static QString employeeName(qint64 eid, const QString &name);
-    // The employee as a save that names him holds him (`name` may be as typed: his number alone
-    // tells him).
-    static frame::NamedRecord named(qint64 eid, const QString &name, const QString &field = {});
     // The employee as a screen listed him (`shown`, his name as picked): one made anew under the
     // number since is refused, one renamed since is not.
-    static frame::NamedRecord namedAsShown(qint64 eid, const QString &shown, const QString &field = {});
+    static frame::NamedRecord namedAsShown(qint64 eid, const frame::Shown &shown, const QString &field = {});
 
     // Inserts a new employee (eid 0) and gives the number the server assigned; updates a loaded
     // one and gives his number, act kept. Refused, nothing written, when the loaded employee was
@@ -85,7 +82,7 @@ public:
     // alone tells him) with his departments, pictures and salary structure, his row held before
     // what names him is counted; refused while records attach to him, and when the employee now
     // under the number is one registered after the shown one was deleted.
-    frame::MasterRemoval remove(qint64 eid, const QString &shown = {});
+    frame::MasterRemoval remove(qint64 eid, const frame::Shown &shown);
 
     // Activation: DODep and DepartureRem cleared; de-activation: stamped with the date and
     // remarks. Refused when another desk deleted the employee meanwhile (name: as shown), or

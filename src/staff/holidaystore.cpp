@@ -112,8 +112,8 @@ std::optional<Holiday> HolidayStore::load(const QString &session, qint64 serial)
     return h;
 }
 
-frame::MasterRemoval HolidayStore::remove(const QString &session, qint64 serial, const QString &shown) {
-    return frame::removeMaster({.master = holidayTable(), .key = {session, serial}, .shown = shown, .shownRecordName = holidayName(session, serial, shown)},
+frame::MasterRemoval HolidayStore::remove(const QString &session, qint64 serial, const frame::Shown &shown) {
+    return frame::removeMaster({.master = holidayTable(), .key = {session, serial}, .shown = shown, .shownRecordName = holidayName(session, serial, shown.name())},
                                m_connection);
 }
 

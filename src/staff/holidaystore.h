@@ -63,7 +63,7 @@ public:
     // alone tell it), held before it goes: nothing names a holiday. Refused, nothing removed, when
     // the holiday now under the serial is one made after the shown one was deleted; nothing
     // removed without a refusal when it is gone already.
-    frame::MasterRemoval remove(const QString &session, qint64 serial, const QString &shown = {});
+    frame::MasterRemoval remove(const QString &session, qint64 serial, const frame::Shown &shown);
 
     static db::Statement grid(const QString &session);
     static reports::ReportRequest report(const QString &session, const QDate &today, bool heading);

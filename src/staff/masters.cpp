@@ -95,10 +95,6 @@ frame::MasterUse listEntryUse(const QString &table, const QString &column, const
     return {{sql, {QString::number(id) + QStringLiteral(" %")}}, refusal};
 }
 
-void declareKeptNames(db::Schema &schema) {
-    for (const frame::MasterTable *master : {&employeeTable(), &staffCategoryTable(), &dutyTypeTable(), &staffTypeTable(), &designationTable(),
-                                             &vehicleTypeTable(), &vehicleTable(), &routeTable(), &emergencyTable(), &holidayTable()})
-        frame::keepNames(schema, *master);
-}
+QList<const frame::MasterTable *> masterTables() { return {&employeeTable(), &staffCategoryTable(), &dutyTypeTable(), &staffTypeTable(), &designationTable(), &vehicleTypeTable(), &vehicleTable(), &routeTable(), &emergencyTable(), &holidayTable()}; }
 
 }  // namespace staff

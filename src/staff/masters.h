@@ -25,7 +25,7 @@ const frame::MasterTable &holidayTable();
 // a setting that names a record outside the key columns, counted as one use of its delete.
 frame::MasterUse listEntryUse(const QString &table, const QString &column, const QString &where, qint64 id, const frame::Refusal &refusal);
 
-// The triggers that keep the names of these masters' records.
-void declareKeptNames(db::Schema &schema);
+// Every master above: registered with the frame, their names kept (frame::keepNames).
+QList<const frame::MasterTable *> masterTables();
 
 }  // namespace staff

@@ -8,10 +8,11 @@
 namespace staff {
 
 void registerSchema() {
+    frame::registerMasters(masterTables());
     frame::Modules::instance().addSchema(QStringLiteral("staff"), [](db::Schema &schema) {
         declareTables(schema);
         declareViews(schema);
-        declareKeptNames(schema);
+        frame::keepNames(schema, masterTables());
     });
 }
 

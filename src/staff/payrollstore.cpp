@@ -103,8 +103,8 @@ std::optional<frame::Refusal> holdBank(qint64 bank, const QString &name, const Q
     const QString list = QStringLiteral("Combo1");
     if (bank == 0) return frame::Refusal{list, QStringLiteral("Choose the bank, please."), title};
     // The bank as its list showed it: one made anew under the number since is not the one chosen.
-    return frame::holdNamed({frame::NamedRecord{frame::RecordKey::of(QStringLiteral("Bank"), QStringLiteral("BSNO"), QVariant::fromValue<qlonglong>(bank)),
-                                                frame::shownRecord(QStringLiteral("Bank"), bank, name), list, -1, name.trimmed(), QStringLiteral("Name")}},
+    return frame::holdNamed({frame::namedAsShown(QStringLiteral("Bank"), {QVariant::fromValue<qlonglong>(bank)}, frame::Shown::as(name),
+                                                 frame::shownRecord(QStringLiteral("Bank"), bank, name), list)},
                             title, c);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/numbering.h"
 #include "reports/staff/rptEmpSal.h"
 #include "staff/employeestore.h"
+#include "staff/masters.h"
 
 namespace staff {
 
@@ -84,8 +85,7 @@ frame::SaveOutcome<SalaryStructure> SalaryStructureStore::save(qint64 eid, const
         std::optional<frame::Refusal> refused = shown.holdAsRead(QStringLiteral("Save"), m_connection);
         if (!refused && !shown.wasFound()) {
             const QString name = shown.isEmpty() ? EmployeeStore::employeeName(eid, {}) : shown.shape().name;
-            refused = frame::holdNamed({frame::namedRecord(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), eid), name)},
-                                       QStringLiteral("Save"), m_connection);
+            refused = frame::holdNamed({frame::namedAsShown(employeeTable(), {eid}, shown.shown({eid}), name)}, QStringLiteral("Save"), m_connection);
         }
         if (refused) {
             outcome = *refused;

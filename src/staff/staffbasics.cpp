@@ -46,16 +46,19 @@ QString rowName(const ListTable &t, qint64 id, const QString &name) { return fra
 // The category and staff type a row belongs to, and the row itself when it was loaded without
 // a read that found it (such a read holds it already): the save holds them, and refuses when
 // another desk deleted one meanwhile.
+const frame::MasterTable &basicsMaster(BasicList list);
+
 QList<frame::NamedRecord> namedBy(BasicList list, const BasicRow &row) {
     const ListTable t = tableOf(list);
     QList<frame::NamedRecord> named;
     if (row.id > 0 && !row.read.wasFound())
-        named << frame::namedRecord(frame::RecordKey::of(t.table, t.key, row.id),
-                                    row.read.isEmpty() ? rowName(t, row.id, {}) : row.read.shape().name, nameBox(list));
+        named << frame::namedAsShown(basicsMaster(list), {row.id}, row.read.shown({row.id}),
+                                     row.read.isEmpty() ? rowName(t, row.id, {}) : row.read.shape().name, nameBox(list));
     if (list == BasicList::StaffType || list == BasicList::Designation)
-        named << namedEntry(BasicList::Category, row.category, row.categoryName,
+        named << namedEntry(BasicList::Category, row.category, frame::Shown::as(row.categoryName),
                             list == BasicList::StaffType ? QStringLiteral("Combo1") : QStringLiteral("Combo2"));
-    if (list == BasicList::Designation) named << namedEntry(BasicList::StaffType, row.staffType, row.staffTypeName, QStringLiteral("Combo3"));
+    if (list == BasicList::Designation)
+        named << namedEntry(BasicList::StaffType, row.staffType, frame::Shown::as(row.staffTypeName), QStringLiteral("Combo3"));
     return named;
 }
 
@@ -81,10 +84,10 @@ const frame::MasterTable &basicsMaster(BasicList list) {
 
 // The delete of a row as its grid shows it: refused while anything names it, the transport's
 // driver category among what names a staff type.
-frame::MasterDelete basicDelete(BasicList list, qint64 id, const QString &shown) {
+frame::MasterDelete basicDelete(BasicList list, qint64 id, const frame::Shown &shown) {
     const ListTable t = tableOf(list);
     const frame::Refusal used{{}, rowName(t, id, {}) + QStringLiteral(" is in use: it cannot be deleted."), t.title};
-    frame::MasterDelete doomed{.master = basicsMaster(list), .key = {id}, .shown = shown, .shownRecordName = rowName(t, id, shown), .inUse = used};
+    frame::MasterDelete doomed{.master = basicsMaster(list), .key = {id}, .shown = shown, .shownRecordName = rowName(t, id, shown.name()), .inUse = used};
     if (list == BasicList::StaffType) doomed.uses << listEntryUse(QStringLiteral("DefOptions"), QStringLiteral("Valu2"), QStringLiteral("SNO = 1"), id, used);
     return doomed;
 }
@@ -145,14 +148,14 @@ BasicSaved StaffBasicsStore::save(BasicList list, const BasicRow &row) {
     return saved;
 }
 
-bool StaffBasicsStore::inUse(BasicList list, qint64 id) { return frame::usesRefusal(basicDelete(list, id, {}), m_connection).has_value(); }
+bool StaffBasicsStore::inUse(BasicList list, qint64 id) { return frame::usesRefusal(basicDelete(list, id, frame::Shown::nothing()), m_connection).has_value(); }
 
-frame::NamedRecord namedEntry(BasicList list, qint64 id, const QString &shown, const QString &field) {
+frame::NamedRecord namedEntry(BasicList list, qint64 id, const frame::Shown &shown, const QString &field) {
     const ListTable t = tableOf(list);
-    return {frame::RecordKey::of(t.table, t.key, id), rowName(t, id, shown), field, -1, shown.trimmed(), t.name};
+    return frame::namedAsShown(basicsMaster(list), {id}, shown, rowName(t, id, shown.name()), field);
 }
 
-frame::MasterRemoval StaffBasicsStore::remove(BasicList list, qint64 id, const QString &shown) {
+frame::MasterRemoval StaffBasicsStore::remove(BasicList list, qint64 id, const frame::Shown &shown) {
     return frame::removeMaster(basicDelete(list, id, shown), m_connection);
 }
 

@@ -53,7 +53,7 @@ public:
     // Deletes the row as its grid showed it (`shown`: its name there; empty: the number alone
     // tells it), held first, unless it is in use or the row now under the number is one made
     // after the shown one was deleted.
-    frame::MasterRemoval remove(BasicList list, qint64 id, const QString &shown = {});
+    frame::MasterRemoval remove(BasicList list, qint64 id, const frame::Shown &shown);
 
     static db::Statement grid(BasicList list);
     static reports::ReportRequest report(BasicList list, const QDate &today, bool heading);
@@ -65,7 +65,7 @@ private:
 // An entry of one of the lists as a save that names it holds it ("Staff type 2 Nursing"): its name
 // as the screen's list showed it (empty: the number alone tells it), so that an entry made anew
 // under the number since is refused once the list's names are kept.
-frame::NamedRecord namedEntry(BasicList list, qint64 id, const QString &shown, const QString &field);
+frame::NamedRecord namedEntry(BasicList list, qint64 id, const frame::Shown &shown, const QString &field);
 
 // Whether the register finds a master list empty (and must send the user to fill it).
 enum class StaffMaster { Departments, Categories, DutyTypes, Designations };

@@ -48,7 +48,7 @@ frame::SaveOutcome<qsizetype> StaffPictureStore::store(qint64 eid, StaffPicture 
     if (bytes.isEmpty()) return {};
     db::Transaction tx(m_connection);
     if (auto refused = shown.holdAsRead(PictureTitle, m_connection)) return *refused;
-    if (auto refused = frame::holdNamed({EmployeeStore::named(eid, name)}, PictureTitle, m_connection)) return *refused;
+    if (auto refused = frame::holdNamed({EmployeeStore::namedAsShown(eid, frame::Shown::as(name))}, PictureTitle, m_connection)) return *refused;
     if (!m_connection.scalar(QStringLiteral("select EID from StaffPic where EID = ?"), {eid}).isValid())
         m_connection.execute(QStringLiteral("insert into StaffPic (EID) values (?)"), {eid});
     m_connection.execute(QStringLiteral("update StaffPic set %1 = ?, %2 = ? where EID = ?").arg(bytesColumn(which), lengthColumn(which)),

@@ -169,9 +169,9 @@ frame::Refusal inUseRefusal(TransportList list) {
 }
 
 // The delete of a row as its grid shows it (`shown`: its name there).
-frame::MasterDelete transportDelete(TransportList list, qint64 id, const QString &shown) {
+frame::MasterDelete transportDelete(TransportList list, qint64 id, const frame::Shown &shown) {
     return {.master = transportMaster(list), .key = {id}, .shown = shown,
-            .shownRecordName = frame::shownRecord(describedAs(list).what, id, shown), .inUse = inUseRefusal(list)};
+            .shownRecordName = frame::shownRecord(describedAs(list).what, id, shown.name()), .inUse = inUseRefusal(list)};
 }
 
 // A vehicle with its type and driver; a vehicle missing either is left out, as the lists and
@@ -296,10 +296,10 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
 }
 
 std::optional<frame::Refusal> TransportStore::inUse(TransportList list, qint64 id) {
-    return frame::usesRefusal(transportDelete(list, id, {}), m_connection);
+    return frame::usesRefusal(transportDelete(list, id, frame::Shown::nothing()), m_connection);
 }
 
-TransportRemoved TransportStore::remove(TransportList list, qint64 id, const QString &shown) {
+TransportRemoved TransportStore::remove(TransportList list, qint64 id, const frame::Shown &shown) {
     const frame::MasterRemoval removal = frame::removeMaster(transportDelete(list, id, shown), m_connection);
     return {removal.refusal, removal.removed};
 }

@@ -65,7 +65,7 @@ public:
     // The row as its grid showed it (`shown`: its name there; empty: the number alone tells it):
     // refused while another record names it, counted with the row held, and when the row now
     // under the number is one made after the shown one was deleted.
-    TransportRemoved remove(TransportList list, qint64 id, const QString &shown = {});
+    TransportRemoved remove(TransportList list, qint64 id, const frame::Shown &shown);
     // Whether the delete of this list asks first (a vehicle type goes without a question).
     static bool asksBeforeDelete(TransportList list) { return list != TransportList::VehicleType; }
 

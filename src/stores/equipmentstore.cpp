@@ -120,11 +120,11 @@ namespace {
 
 // The delete of a section or an item as the tab shows it; refused (the screen says nothing of
 // it) while a voucher line names the row, or when the row is one made anew under its number.
-frame::MasterRemoval removeShown(const frame::MasterTable &master, const QString &kind, qint64 number, const QString &shownName, db::Connection &c) {
-    const QString what = frame::shownRecord(kind, number, shownName);
+frame::MasterRemoval removeShown(const frame::MasterTable &master, const QString &kind, qint64 number, const frame::Shown &shown, db::Connection &c) {
+    const QString what = frame::shownRecord(kind, number, shown.name());
     return frame::removeMaster(frame::MasterDelete{.master = master,
                                                    .key = {number},
-                                                   .shown = shownName,
+                                                   .shown = shown,
                                                    .shownRecordName = what,
                                                    .inUse = {{}, what + QStringLiteral(" has vouchers: it cannot be deleted."), QStringLiteral("Delete")}},
                                c);
@@ -132,12 +132,12 @@ frame::MasterRemoval removeShown(const frame::MasterTable &master, const QString
 
 }  // namespace
 
-frame::MasterRemoval EquipmentStore::deleteSection(qint64 number, const QString &shownName) {
-    return removeShown(sectionTable(), QStringLiteral("Section"), number, shownName, m_conn);
+frame::MasterRemoval EquipmentStore::deleteSection(qint64 number, const frame::Shown &shown) {
+    return removeShown(sectionTable(), QStringLiteral("Section"), number, shown, m_conn);
 }
 
-frame::MasterRemoval EquipmentStore::deleteItem(qint64 number, const QString &shownName) {
-    return removeShown(equipmentTable(), QStringLiteral("Equipment"), number, shownName, m_conn);
+frame::MasterRemoval EquipmentStore::deleteItem(qint64 number, const frame::Shown &shown) {
+    return removeShown(equipmentTable(), QStringLiteral("Equipment"), number, shown, m_conn);
 }
 
 QString EquipmentStore::sectionName(qint64 number) {

@@ -65,8 +65,8 @@ public:
     // The row the tab shows (`shownName`: empty, the number alone tells it) held first, then the
     // voucher lines that name it counted (stores::sectionTable, stores::equipmentTable), then
     // deleted in one transaction; one made anew under the number since is refused.
-    frame::MasterRemoval deleteSection(qint64 number, const QString &shownName = {});
-    frame::MasterRemoval deleteItem(qint64 number, const QString &shownName = {});
+    frame::MasterRemoval deleteSection(qint64 number, const frame::Shown &shown);
+    frame::MasterRemoval deleteItem(qint64 number, const frame::Shown &shown);
 
     // As stored; empty when gone.
     QString sectionName(qint64 number);

@@ -45,7 +45,7 @@ std::optional<frame::Refusal> firstOverLimit(const EquipVoucher &v, db::Connecti
 // Every item the lines name, on its first line.
 QList<frame::NamedRecord> namedItems(const EquipVoucher &v) {
     QList<frame::NamedRecord> items;
-    for (int i = 0; i < v.lines.size(); ++i) items << namedEquipment(v.lines[i].fid, v.lines[i].name, EquipCodeBox, i, v.lines[i].itemShown);
+    for (int i = 0; i < v.lines.size(); ++i) items << namedEquipment(v.lines[i].fid, v.lines[i].name, frame::Shown::as(v.lines[i].itemShown), EquipCodeBox, i);
     return items;
 }
 
@@ -77,7 +77,7 @@ frame::SaveOutcome<SavedEquipVoucher> saveEquipVoucher(const EquipVoucher &v, co
         // The section first, as every save holds its masters before the stock rows; then an item
         // deleted before the locks is gone.
         if (kind.hasSection)
-            if (auto gone = frame::holdNamed({namedSection(v.section, v.sectionName, EquipSectionBox)}, QStringLiteral("Section"), c)) {
+            if (auto gone = frame::holdNamed({namedSection(v.section, frame::Shown::as(v.sectionName), EquipSectionBox)}, QStringLiteral("Section"), c)) {
                 outcome = *gone;
                 return;
             }

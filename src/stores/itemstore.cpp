@@ -115,7 +115,7 @@ std::optional<frame::Refusal> ItemStore::saveItem(const StockItemEdit &typed, co
     const QString name = e.name.trimmed();
     try {
         db::Transaction tx(m_db);
-        if (auto gone = frame::holdNamed({namedCompany(*e.company, e.companyName, itembox::Company)}, QStringLiteral("Company"), m_db)) return gone;
+        if (auto gone = frame::holdNamed({namedCompany(*e.company, frame::Shown::as(e.companyName), itembox::Company)}, QStringLiteral("Company"), m_db)) return gone;
         if (editingLoaded)
             if (auto changed = e.read.holdAsRead(ItemTitle, m_db, itembox::Name)) return changed;
         const bool exists = m_db.scalar(QStringLiteral("select count(*) from Stock where Code = ?"), {code}).toInt() > 0;
@@ -147,12 +147,12 @@ std::optional<frame::Refusal> ItemStore::deleteRefusal(const QString &code) {
     return std::nullopt;
 }
 
-std::optional<frame::Refusal> ItemStore::deleteItem(const QString &code, const QString &shownName) {
+std::optional<frame::Refusal> ItemStore::deleteItem(const QString &code, const frame::Shown &shown) {
     const QString item = code.trimmed();
     return frame::removeMaster(frame::MasterDelete{.master = itemTable(),
                                                    .key = {item},
-                                                   .shown = shownName,
-                                                   .shownRecordName = frame::shownRecord(QStringLiteral("Item"), item, shownName),
+                                                   .shown = shown,
+                                                   .shownRecordName = frame::shownRecord(QStringLiteral("Item"), item, shown.name()),
                                                    .inUse = inUse(),
                                                    .title = QStringLiteral("Delete?"),
                                                    .field = itembox::Code},

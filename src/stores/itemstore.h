@@ -121,7 +121,7 @@ public:
     // committed first and is counted, or waits and finds it gone); its batch and point rows,
     // holding nothing, go with it. An item made anew under the code since is refused, naming
     // both. Nothing refused when another desk deleted it already.
-    std::optional<frame::Refusal> deleteItem(const QString &code, const QString &shownName = {});
+    std::optional<frame::Refusal> deleteItem(const QString &code, const frame::Shown &shown);
     // "Refresh Quantity": every item's and batch's main-store packs.
     void refreshQuantities();
     // One typed cell of the minimum-quantity grid.

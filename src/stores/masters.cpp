@@ -93,8 +93,6 @@ const frame::MasterTable &equipmentTable() {
     return master;
 }
 
-void declareKeptNames(db::Schema &schema) {
-    for (const frame::MasterTable *master : {&itemTable(), &companyTable(), &issuePointTable(), &stockUnitTable(), &sectionTable(), &equipmentTable()}) frame::keepNames(schema, *master);
-}
+QList<const frame::MasterTable *> masterTables() { return {&itemTable(), &companyTable(), &issuePointTable(), &stockUnitTable(), &sectionTable(), &equipmentTable()}; }
 
 }  // namespace stores

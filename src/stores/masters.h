@@ -13,7 +13,7 @@ const frame::MasterTable &stockUnitTable();
 const frame::MasterTable &sectionTable();
 const frame::MasterTable &equipmentTable();
 
-// The triggers that keep the names of these masters' records.
-void declareKeptNames(db::Schema &schema);
+// Every master above: registered with the frame, their names kept (frame::keepNames).
+QList<const frame::MasterTable *> masterTables();
 
 }  // namespace stores

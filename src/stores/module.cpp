@@ -13,6 +13,7 @@
 namespace stores {
 
 void registerSchema() {
+    frame::registerMasters(masterTables());
     frame::Modules::instance().addSchema(QStringLiteral("stores"), [](db::Schema &schema) {
         declareTables(schema);
         declareItemNameKeys(schema);
@@ -22,7 +23,7 @@ void registerSchema() {
         declarePointBatchView(schema);
         declareEquipmentViews(schema);
         declareStockPositionView(schema);
-        declareKeptNames(schema);
+        frame::keepNames(schema, masterTables());
     });
     frame::setNetQuantityCount({netQuantityOfItem, netQuantityOfBatch});
 }

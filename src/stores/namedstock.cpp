@@ -5,7 +5,7 @@
 
 namespace stores {
 
-frame::NamedRecord namedItem(const QString &code, const QString &field, int line, const QString &shown) {
+frame::NamedRecord namedItem(const QString &code, const frame::Shown &shown, const QString &field, int line) {
     return frame::namedAsShown(itemTable(), {code}, shown, QStringLiteral("Item ") + code.trimmed(), field, line);
 }
 
@@ -14,19 +14,19 @@ frame::NamedRecord namedPointItem(int point, const QString &code, const QString 
                               QStringLiteral("Item ") + code.trimmed(), field, line);
 }
 
-frame::NamedRecord namedCompany(int company, const QString &name, const QString &field) {
-    return frame::namedAsShown(companyTable(), {company}, name, frame::shownRecord(QStringLiteral("Company"), company, name), field);
+frame::NamedRecord namedCompany(int company, const frame::Shown &shown, const QString &field) {
+    return frame::namedAsShown(companyTable(), {company}, shown, frame::shownRecord(QStringLiteral("Company"), company, shown.name()), field);
 }
 
-frame::NamedRecord namedPoint(int point, const QString &name, const QString &field) {
-    return frame::namedAsShown(issuePointTable(), {point}, name, frame::shownRecord(QStringLiteral("Issue point"), point, name), field);
+frame::NamedRecord namedPoint(int point, const frame::Shown &shown, const QString &field) {
+    return frame::namedAsShown(issuePointTable(), {point}, shown, frame::shownRecord(QStringLiteral("Issue point"), point, shown.name()), field);
 }
 
-frame::NamedRecord namedSection(qint64 section, const QString &name, const QString &field) {
-    return frame::namedAsShown(sectionTable(), {section}, name, frame::shownRecord(QStringLiteral("Section"), section, name), field);
+frame::NamedRecord namedSection(qint64 section, const frame::Shown &shown, const QString &field) {
+    return frame::namedAsShown(sectionTable(), {section}, shown, frame::shownRecord(QStringLiteral("Section"), section, shown.name()), field);
 }
 
-frame::NamedRecord namedEquipment(qint64 item, const QString &name, const QString &field, int line, const QString &shown) {
+frame::NamedRecord namedEquipment(qint64 item, const QString &name, const frame::Shown &shown, const QString &field, int line) {
     return frame::namedAsShown(equipmentTable(), {item}, shown, frame::shownRecord(QStringLiteral("Equipment"), item, name), field, line);
 }
 

@@ -6,9 +6,9 @@
 // A document holds its point or section before the stock locks and checks its items with what
 // those locks found (stocklocks.h), which already hold the rows.
 //
-//   if (auto gone = frame::holdNamed({stores::namedPoint(4, "Ward Store", "Combo1")}, "IssuePoints", c)) return *gone;
+//   if (auto gone = frame::holdNamed({stores::namedPoint(4, frame::Shown::as("Ward Store"), "Combo1")}, "IssuePoints", c)) return *gone;
 //   const stores::HeldItems held = stores::lockFindingItems(rows, c);
-//   if (auto gone = stores::firstGone({stores::namedItem("Q500", "txtCode", 0, "Quinine 500")}, held, "Item", c)) return *gone;
+//   if (auto gone = stores::firstGone({stores::namedItem("Q500", frame::Shown::as("Quinine 500"), "txtCode", 0)}, held, "Item", c)) return *gone;
 #include <QList>
 #include <QString>
 #include <optional>
@@ -19,18 +19,18 @@
 
 namespace stores {
 
-// The main store's item (Stock) of a document line; `shown`, its name as the line shows it (empty:
-// the code alone tells the item).
-frame::NamedRecord namedItem(const QString &code, const QString &field, int line = -1, const QString &shown = {});
+// The main store's item (Stock) of a document line, as the line shows it.
+frame::NamedRecord namedItem(const QString &code, const frame::Shown &shown, const QString &field, int line = -1);
 // An item as an issue point keeps it (StockIssued), for a movement at the point alone.
 frame::NamedRecord namedPointItem(int point, const QString &code, const QString &field, int line = -1);
-// A maker of items (Company), as the item card names it.
-frame::NamedRecord namedCompany(int company, const QString &name, const QString &field);
-// An issue point; the name as its list shows it, none when not known.
-frame::NamedRecord namedPoint(int point, const QString &name, const QString &field);
-// The equipment store's sections and items; an item's `shown`, its name as the line shows it.
-frame::NamedRecord namedSection(qint64 section, const QString &name, const QString &field);
-frame::NamedRecord namedEquipment(qint64 item, const QString &name, const QString &field, int line = -1, const QString &shown = {});
+// A maker of items (Company), as the item card shows it.
+frame::NamedRecord namedCompany(int company, const frame::Shown &shown, const QString &field);
+// An issue point, as its list shows it.
+frame::NamedRecord namedPoint(int point, const frame::Shown &shown, const QString &field);
+// The equipment store's sections and items; an item named in a refusal by `name`, and told by
+// what its line shows.
+frame::NamedRecord namedSection(qint64 section, const frame::Shown &shown, const QString &field);
+frame::NamedRecord namedEquipment(qint64 item, const QString &name, const frame::Shown &shown, const QString &field, int line = -1);
 
 // After the locks: the first of the items (named above, each of a row the locks took) that they
 // found no row of, refused as frame::holdNamed refuses a record another desk deleted, or whose

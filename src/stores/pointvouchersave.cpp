@@ -204,7 +204,7 @@ std::optional<frame::Refusal> firstShortageInUnits(const PointVoucher &v, const 
 QList<frame::NamedRecord> namedItems(const VoucherKind &kind, const PointVoucher &v) {
     QList<frame::NamedRecord> items;
     for (int i = 0; i < v.lines.size(); ++i)
-        items << (kind.atPointOnly ? namedPointItem(v.point, v.lines[i].code, CodeBox, i) : namedItem(v.lines[i].code, CodeBox, i, v.lines[i].itemShown));
+        items << (kind.atPointOnly ? namedPointItem(v.point, v.lines[i].code, CodeBox, i) : namedItem(v.lines[i].code, frame::Shown::as(v.lines[i].itemShown), CodeBox, i));
     return items;
 }
 
@@ -212,7 +212,7 @@ QList<frame::NamedRecord> namedItems(const VoucherKind &kind, const PointVoucher
 QList<frame::NamedRecord> mainItemsOfPointLines(const VoucherKind &kind, const PointVoucher &v) {
     QList<frame::NamedRecord> items;
     if (!kind.atPointOnly) return items;
-    for (int i = 0; i < v.lines.size(); ++i) items << namedItem(v.lines[i].code, CodeBox, i, v.lines[i].itemShown);
+    for (int i = 0; i < v.lines.size(); ++i) items << namedItem(v.lines[i].code, frame::Shown::as(v.lines[i].itemShown), CodeBox, i);
     return items;
 }
 
@@ -248,7 +248,7 @@ frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const
         if (v.lines[i].qty <= 0) return frame::Refusal{CodeBox, QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"), i};
 
     db::Transaction tx(c);
-    if (auto gone = frame::holdNamed({namedPoint(v.point, v.pointName, PointBox)}, QStringLiteral("IssuePoints"), c)) return *gone;
+    if (auto gone = frame::holdNamed({namedPoint(v.point, frame::Shown::as(v.pointName), PointBox)}, QStringLiteral("IssuePoints"), c)) return *gone;
     const StockRows rows = rowsOf(kind, v, c);
     const Touched touched = touchedBy(rows, v.lines);
     const HeldItems held = lockFindingItems(rows, c, [&] {

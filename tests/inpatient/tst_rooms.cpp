@@ -330,7 +330,7 @@ private slots:
                                                  testsupport::saveContext(3, "DESK-A", QDateTime(wardfixtures::Today, QTime(9, 0))), conn())
                             .saved());
             },
-            [&](db::Connection &desk) { removal = inpatient::RoomStore(desk).removeBed(1, 1, 3); });
+            [&](db::Connection &desk) { removal = inpatient::RoomStore(desk).removeBed(1, 1, 3, frame::Shown::nothing()); });
         QVERIFY2(blocked, "the delete never waited for the admission");
         QVERIFY(removal && removal->refusal);
         QCOMPARE(removal->refusal->text, QString("The selected Bed is in use. Cannot delete it."));
@@ -432,7 +432,7 @@ private slots:
         conn().execute("insert into RoomTypes (RTID, RoomType) values (3, 'ICU')");
         testsupport::atOtherDesk([&](db::Connection &desk) { desk.execute(naming); });
         inpatient::RoomStore store;
-        const frame::MasterRemoval removal = tab == 0 ? store.removeType(3, "ICU") : store.removeBed(1, 1, 3, "A-3");
+        const frame::MasterRemoval removal = tab == 0 ? store.removeType(3, frame::Shown::as("ICU")) : store.removeBed(1, 1, 3, frame::Shown::as("A-3"));
         QVERIFY(removal.refusal);
         QCOMPARE(removal.refusal->text, refusal);
         QVERIFY(!removal.removed);

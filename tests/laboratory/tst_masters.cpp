@@ -63,9 +63,9 @@ private slots:
         testsupport::atOtherDesk([&](db::Connection &desk) {
             for (const QString &sql : meanwhile) desk.execute(sql);
         });
-        const frame::MasterRemoval removal = master == "test"    ? CatalogueStore().deleteTest("HB", shown)
-                                             : master == "group" ? CatalogueStore().deleteGroup(2, shown)
-                                                                 : laboratory::DictionaryStore().remove(1, shown);
+        const frame::MasterRemoval removal = master == "test"    ? CatalogueStore().deleteTest("HB", frame::Shown::as(shown))
+                                             : master == "group" ? CatalogueStore().deleteGroup(2, frame::Shown::as(shown))
+                                                                 : laboratory::DictionaryStore().remove(1, frame::Shown::as(shown));
         const int left = count(master == "test"    ? "select count(*) from TMain where CODE = 'HB'"
                                : master == "group" ? "select count(*) from TestRepHeading where HID = 2"
                                                    : "select count(*) from Dictionary where ID = 1");
@@ -101,7 +101,7 @@ private slots:
         testsupport::atOtherDesk([&](db::Connection &desk) { desk.execute(naming); });
         CatalogueStore store;
         QCOMPARE(store.inUse("HB"), kept);
-        const frame::MasterRemoval removal = store.deleteTest("HB", "Haemoglobin");
+        const frame::MasterRemoval removal = store.deleteTest("HB", frame::Shown::as("Haemoglobin"));
         QCOMPARE(count("select count(*) from TMain where CODE = 'HB'"), kept ? 1 : 0);
         if (!kept) return;
         QVERIFY(removal.refusal);
@@ -114,7 +114,7 @@ private slots:
     void aTestsSheetAndFormulaGoWithIt() {
         conn().execute("insert into TMain (SNO, CODE, NAME, POP) values (2, 'GLU', 'Glucose', 'C')");
         conn().execute("insert into TestChemicals (sno, CODE, PCode, QtyPU, PerTest, UNT, PerDay) values (1, 'GLU', 'R2', 100, 1, 'ml', 0)");
-        QVERIFY(CatalogueStore().deleteTest("HB", "Haemoglobin").removed);
+        QVERIFY(CatalogueStore().deleteTest("HB", frame::Shown::as("Haemoglobin")).removed);
         for (const char *table : {"THeading", "TDes", "TestChemicals"})
             QCOMPARE(count(QStringLiteral("select count(*) from %1 where CODE = 'HB'").arg(QLatin1String(table))), 0);
         QCOMPARE(count("select count(*) from TestChemicals where CODE = 'GLU'"), 1);

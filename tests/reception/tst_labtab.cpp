@@ -474,7 +474,7 @@ private slots:
         addTest(w.get(), "A");
         addTest(w.get(), "B");
         addTest(w.get(), "C");
-        QVERIFY(laboratory::CatalogueStore().deleteTest("C").removed);
+        QVERIFY(laboratory::CatalogueStore().deleteTest("C", frame::Shown::nothing()).removed);
         ws->ui.clear();
         click(w.get(), "WanButton3");
         QCOMPARE(ws->ui.messages.size(), 1);

@@ -86,7 +86,8 @@ private slots:
         const QString keyColumn = phrases ? QStringLiteral("CODE") : QStringLiteral("DepID");
         const QString count = QStringLiteral("select count(*) from %1 where %2 = ?").arg(list, keyColumn);
         const std::optional<reception::Refusal> refused =
-            phrases ? reception::PhraseListStore(*phrases).remove(key, shown) : reception::DepartmentStore().remove(key.toLongLong(), shown);
+            phrases ? reception::PhraseListStore(*phrases).remove(key, frame::Shown::as(shown))
+                    : reception::DepartmentStore().remove(key.toLongLong(), frame::Shown::as(shown));
         const int left = conn().scalar(count, {key}).toInt();
         if (refusal.isEmpty()) {
             QVERIFY2(!refused, qPrintable(refused ? refused->text : QString()));
@@ -112,7 +113,7 @@ private slots:
         reception::DepartmentStore store;
         const QString text = QStringLiteral("There are some records attached to this department. Cannot be deleted.");
         QCOMPARE(store.inUse(2).value_or(reception::Refusal{}).text, text);
-        const std::optional<reception::Refusal> refused = store.remove(2, "Surgery");
+        const std::optional<reception::Refusal> refused = store.remove(2, frame::Shown::as("Surgery"));
         QVERIFY(refused);
         QCOMPARE(refused->text, text);
         QCOMPARE(refused->title, QString("Records"));

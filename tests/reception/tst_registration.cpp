@@ -479,7 +479,7 @@ private slots:
             testdb::open(other);
             reception::DepartmentStore desk(other);
             if (meanwhile == "rename") QVERIFY(!desk.save(2, "General Surgery", true, frame::RecordRead::of(desk.record(2), other)).refusal);
-            if (meanwhile == "remove") QVERIFY(!desk.remove(3));
+            if (meanwhile == "remove") QVERIFY(!desk.remove(3, frame::Shown::nothing()));
             if (meanwhile == "add") QCOMPARE(desk.save(3, "Eye", true, frame::RecordRead::of(desk.record(3), other)).depId, 3);
         }
         type(&w, "Text2", "Skin Care");

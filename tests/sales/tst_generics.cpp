@@ -262,7 +262,7 @@ private slots:
         emit grid->cellDoubleClicked(0, 1);
         QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
             sales::GenericNameStore other(c);
-            if (deleted) return !other.remove(1);
+            if (deleted) return !other.remove(1, frame::Shown::nothing());
             return other.save(1, "Acetaminophen", frame::RecordRead::of(other.record(1), c)).isSaved();
         }));
         child<QLineEdit>(screen.get(), "Text2")->setText("Paracetamol BP");
@@ -295,7 +295,7 @@ private slots:
         auto *found = child<frame::FlexGrid>(screen.get(), "MSPrd");
         found->setCurrentCell(0, 1);
         QVERIFY(!testsupport::atOtherDesk([&](db::Connection &c) {
-            return itemDeleted ? stores::ItemStore(c).deleteItem("P2") : sales::GenericNameStore(c).remove(1);
+            return itemDeleted ? stores::ItemStore(c).deleteItem("P2", frame::Shown::nothing()) : sales::GenericNameStore(c).remove(1, frame::Shown::nothing());
         }));
         click(screen.get(), "Command5");
         QCOMPARE(m_ws->ui.lastMessage(), message);

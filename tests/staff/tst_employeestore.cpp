@@ -164,7 +164,7 @@ private slots:
         const qint64 other = saved(store.save(typedEmployee("Bilal")));
         conn().execute(insert, {eid});
         QVERIFY(store.attachedRecords(eid));
-        const frame::MasterRemoval removal = store.remove(eid);
+        const frame::MasterRemoval removal = store.remove(eid, frame::Shown::nothing());
         QVERIFY(!removal.removed);
         QVERIFY(removal.refusal);
         QCOMPARE(removal.refusal->text, QString("There are some records attached to this person. Cannot be deleted."));
@@ -188,7 +188,7 @@ private slots:
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
         conn().execute(insert, {eid});
         QVERIFY(!store.attachedRecords(eid));
-        QVERIFY(store.remove(eid, "Amina").removed);
+        QVERIFY(store.remove(eid, frame::Shown::as("Amina")).removed);
         QVERIFY(!store.exists(eid));
     }
 
@@ -203,7 +203,7 @@ private slots:
             QVERIFY(StaffPictureStore().store(id, StaffPicture::Photo, bytesOf(100)).isSaved());
             conn().execute("insert into PayRoll (EID, Pay) values (?, 15000)", {id});
         }
-        QVERIFY(store.remove(eid).removed);
+        QVERIFY(store.remove(eid, frame::Shown::nothing()).removed);
         QVERIFY(!store.exists(eid));
         QCOMPARE(conn().scalar("select count(*) from DepReg where EID = ?", {eid}).toInt(), 0);
         QCOMPARE(conn().scalar("select count(*) from StaffPic where EID = ?", {eid}).toInt(), 0);
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(conn().scalar("select count(*) from StaffPic where EID = ?", {other}).toInt(), 1);
         QCOMPARE(testsupport::textRows({"select EID from PayRoll", {}}), QStringList{QString::number(other)});
         // Gone already: nothing refused, nothing removed.
-        const frame::MasterRemoval again = store.remove(eid);
+        const frame::MasterRemoval again = store.remove(eid, frame::Shown::nothing());
         QVERIFY(!again.refusal);
         QVERIFY(!again.removed);
     }
@@ -275,7 +275,7 @@ private slots:
         frame::MasterRemoval removal;
         const bool waited = testsupport::raceTwoDesks(
             [&] { QVERIFY(staff::saveAdvance({eid, db::Money::fromUnits(1000), db::Money::fromUnits(100), false, 0}, ctx, conn()).isSaved()); },
-            [&](db::Connection &desk) { removal = EmployeeStore(desk).remove(eid); });
+            [&](db::Connection &desk) { removal = EmployeeStore(desk).remove(eid, frame::Shown::nothing()); });
         QVERIFY2(waited, "the delete never waited for the advance");
         QVERIFY(removal.refusal);
         QVERIFY(!removal.removed);

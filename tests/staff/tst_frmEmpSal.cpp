@@ -311,7 +311,7 @@ private slots:
         testdb::open(second);
         staff::EmployeeStore registerDesk(second);
         if (deleted)
-            QVERIFY(registerDesk.remove(zara).removed);
+            QVERIFY(registerDesk.remove(zara, frame::Shown::nothing()).removed);
         else
             QVERIFY(!registerDesk.deactivate(zara, QDate(2024, 3, 1), "Left"));
         click(w, "Command1");

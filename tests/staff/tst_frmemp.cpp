@@ -219,7 +219,7 @@ private slots:
         testdb::open(second);
         staff::EmployeeStore otherDesk(second);
         if (deleted) {
-            QVERIFY(otherDesk.remove(eid).removed);
+            QVERIFY(otherDesk.remove(eid, frame::Shown::nothing()).removed);
         } else {
             staff::Employee there = *otherDesk.load(eid);
             there.read = frame::RecordRead::of(otherDesk.record(eid), second);
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(child<QComboBox>(w, "Combo6")->currentText(), QString("3      Staff Nurse"));
         db::Connection second(QStringLiteral("second desk"));
         testdb::open(second);
-        QVERIFY(staff::StaffBasicsStore(second).remove(staff::BasicList::Designation, 3).removed);
+        QVERIFY(staff::StaffBasicsStore(second).remove(staff::BasicList::Designation, 3, frame::Shown::nothing()).removed);
         click(w, "WB12");
         QCOMPARE(ws->ui.lastMessage(), QString("Designation 3 Staff Nurse does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
@@ -531,7 +531,7 @@ private slots:
         db::Connection otherDesk(QStringLiteral("second desk"));
         testdb::open(otherDesk);
         if (employeeDeleted) {
-            QVERIFY(staff::EmployeeStore(otherDesk).remove(eid).removed);
+            QVERIFY(staff::EmployeeStore(otherDesk).remove(eid, frame::Shown::nothing()).removed);
             ws->ui.fileNames << second;
             click(w, "WB5");
         } else {

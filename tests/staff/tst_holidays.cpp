@@ -240,7 +240,7 @@ private slots:
         testdb::open(second);
         staff::HolidayStore otherDesk(second);
         if (deleted) {
-            QVERIFY(otherDesk.remove("2023-24", 2).removed);
+            QVERIFY(otherDesk.remove("2023-24", 2, frame::Shown::nothing()).removed);
         } else {
             staff::Holiday there = *otherDesk.load("2023-24", 2);
             there.read = frame::RecordRead::of(otherDesk.record("2023-24", 2), second);

@@ -25,7 +25,8 @@ enum class Master { Employee, Category, DutyType, StaffType, Designation, Vehicl
 const QString Session = QStringLiteral("2024-25");
 
 // The delete each screen makes of the record it shows, by its number and the name it shows.
-frame::MasterRemoval removeShown(Master master, qint64 id, const QString &shown) {
+frame::MasterRemoval removeShown(Master master, qint64 id, const QString &name) {
+    const frame::Shown shown = frame::Shown::as(name);
     const auto transport = [&](TransportList list) {
         const staff::TransportRemoved removed = staff::TransportStore().remove(list, id, shown);
         return frame::MasterRemoval{removed.refusal, removed.removed};

@@ -484,7 +484,7 @@ private slots:
         route.name = "Ring Road";
         staff::TransportRemoved removed;
         const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(!TransportStore().save(TransportList::Route, route).refusal); },
-                                                      [&](db::Connection &c) { removed = TransportStore(c).remove(TransportList::Vehicle, 2); });
+                                                      [&](db::Connection &c) { removed = TransportStore(c).remove(TransportList::Vehicle, 2, frame::Shown::nothing()); });
         QVERIFY(waited);
         QVERIFY(removed.refusal);
         QCOMPARE(removed.refusal->text, QString("Vehicle ID is in use. Cannot delete it."));
@@ -538,7 +538,7 @@ private slots:
         TransportStore otherDesk(second);
         const TransportList list = TransportList(tab);
         if (deleted) {
-            QVERIFY(otherDesk.remove(list, id).removed);
+            QVERIFY(otherDesk.remove(list, id, frame::Shown::nothing()).removed);
         } else {
             staff::TransportEntry there = *otherDesk.load(list, id);
             there.read = frame::RecordRead::of(otherDesk.record(list, id), second);

@@ -308,7 +308,7 @@ private slots:
                                    intAt("select count(*) from PointMoveTotals where Code = 'P500'");
         ItemStore store;
         QCOMPARE(bool(store.deleteRefusal("P500")), refused);
-        const auto refusal = store.deleteItem("P500");
+        const auto refusal = store.deleteItem("P500", frame::Shown::nothing());
         QCOMPARE(bool(refusal), refused);
         if (refusal) {
             QCOMPARE(refusal->text, QStringLiteral("Unable to delete the Item. Some records are associated with the Code"));
@@ -332,7 +332,7 @@ private slots:
         pointRow(1, "Q900", 10);
         pointBatch(1, "Q900", "K1");
         ItemStore store;
-        QCOMPARE(store.deleteItem("Q900", "Quinine 300"), std::nullopt);
+        QCOMPARE(store.deleteItem("Q900", frame::Shown::as("Quinine 300")), std::nullopt);
         StockItemEdit quinapril = panadol("Q900");
         quinapril.name = QStringLiteral("Quinapril 5");
         QCOMPARE(store.saveItem(quinapril, {}), std::nullopt);

@@ -169,7 +169,6 @@ void frmAccHead::ClearAll() {
     m_proposedNumber = m_store.nextTitleNumber();
     m_createdHere = 0;
     m_read = {};
-    m_shownName.clear();
     Text2->setText(QString::number(m_proposedNumber));
     fillHeads(Combo1);
     selectCode(Combo1, frame::RevenueHead);
@@ -212,7 +211,6 @@ bool frmAccHead::loadTitle(qint64 number, const QString &shownName) {
     const std::optional<StoredTitle> stored = m_store.title(number);
     if (!stored) return false;
     m_read = std::move(read);
-    m_shownName = stored->name;
     Text2->setText(QString::number(number));
     selectCode(Combo1, stored->head);
     Text1->setText(stored->name);
@@ -278,7 +276,6 @@ void frmAccHead::Command1_Click() {
         Text2->setText(QString::number(saved.number));
         // A second Save of the same title compares with what this one wrote.
         m_read = frame::RecordRead::of(ChartStore::titleRecord(saved.number, Text1->text()));
-        m_shownName = Text1->text().trimmed();
         ListTitles();
         sectionTab->ListSection();
     });
@@ -308,7 +305,7 @@ void frmAccHead::Command2_Click() {
             return;
         // Counted again with the title held: a voucher saved since the question keeps it.
         // The title the boxes show, known by its name there; a number typed names none of its own.
-        const frame::MasterRemoval removal = m_store.deleteTitle(number, m_read.isOf({number}) ? m_shownName : QString());
+        const frame::MasterRemoval removal = m_store.deleteTitle(number, m_read.shown({number}));
         if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title);
         else if (!removal.removed) missing();
         ListTitles();

@@ -64,7 +64,6 @@ private:
     qint64 m_proposedNumber = 0;  // the number Clear offered: saving it takes a fresh one
     qint64 m_createdHere = 0;     // the title this screen created: saving it again is no edit
     frame::RecordRead m_read;     // the title in the boxes as it was read, for its save to compare
-    QString m_shownName;          // and its name as shown then
     bool m_filling = false;
 };
 

@@ -60,7 +60,6 @@ void PartyLedgerScreen::ClearAll() {
     m_shownNumber = QString::number(m_store->nextPartyNumber());
     m_partyCode->setText(m_shownNumber);
     m_read = {};
-    m_shownName.clear();
     m_detailsFrom->setDate(ui::Clock::today());
     m_detailsTo->setDate(ui::Clock::today());
     applyRights();
@@ -132,7 +131,6 @@ bool PartyLedgerScreen::loadParty(qint64 number, const QString &shownName) {
     const std::optional<QVariantList> stored = m_store->party(number);
     if (!stored) return false;
     m_read = std::move(read);
-    m_shownName = stored->value(0).toString().trimmed();  // the first detail is the party's name
     m_partyCode->setText(QString::number(number));
     for (int i = 0; i < m_partyFields.size(); ++i) m_partyFields[i]->setText(stored->value(i).toString());
     m_editing = true;
@@ -181,7 +179,6 @@ void PartyLedgerScreen::Command1_Click() {
         m_partyCode->setText(QString::number(number));
         // A second Save of the same party compares with what this one wrote.
         m_read = frame::RecordRead::of(partyRecord(number, details.value(0).toString()));
-        m_shownName = details.value(0).toString();
         fillParties();
         m_editing = false;
         m_shownNumber = QString::number(m_store->nextPartyNumber());
@@ -201,7 +198,7 @@ void PartyLedgerScreen::Command3_Click() {
         // Counted again with the party held: a voucher posted since the question keeps it.
         // The party the boxes show, known by its name there; a number typed names none of its own.
         const frame::MasterRemoval removal =
-            m_store->deleteParty(code, {{}, m_texts.attached, m_texts.attachedTitle}, m_read.isOf({code}) ? m_shownName : QString());
+            m_store->deleteParty(code, {{}, m_texts.attached, m_texts.attachedTitle}, m_read.shown({code}));
         if (removal.refusal) refuse(removal.refusal->text, removal.refusal->title, nullptr);
         else if (!removal.removed) refuse(m_texts.invalidParty, m_texts.invalidPartyTitle, m_partyFields.first());
         fillParties();

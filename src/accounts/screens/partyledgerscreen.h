@@ -106,7 +106,6 @@ private:
     bool m_editing = false;
     QString m_shownNumber;  // the next number Clear showed in the code box
     frame::RecordRead m_read;  // the party in the boxes as it was read, for its save to compare
-    QString m_shownName;       // and its name as shown then
 
     QTabWidget *m_tabs = nullptr;
     // The master.

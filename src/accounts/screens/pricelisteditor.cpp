@@ -135,7 +135,7 @@ void PriceListEditor::remove() {
         }
         if (ui::questionDefaultNo(QStringLiteral("do you want to delete the selected Exp Head?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         // Counted again with the item held: a charge saved since the question keeps it.
-        const frame::MasterRemoval removal = m_store.remove(title(), number);
+        const frame::MasterRemoval removal = m_store.remove(title(), number, m_read.shown({title(), number}));
         if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title);
         list();
     });

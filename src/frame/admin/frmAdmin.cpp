@@ -464,7 +464,7 @@ void frmAdmin::Command5_Click() {
             return;
         // Counted again with the user held: records he saved since the question keep him. The user
         // loaded is known by the name shown: never one made under his id after he was deleted.
-        const MasterRemoval removal = users.deleteUser(userId, userId == m_loadedId ? m_userRead.readText(userTable().nameColumn) : QString());
+        const MasterRemoval removal = users.deleteUser(userId, m_userRead.shown({userId}));
         if (removal.refusal) {
             showRefusal(*removal.refusal);
             if (removal.refusal->meanwhile == frame::Meanwhile::Gone && !loadUser(userId, Text3->text())) ClearAll();

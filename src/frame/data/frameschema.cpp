@@ -7,12 +7,13 @@
 namespace frame {
 
 void registerSchema() {
+    registerMasters(masterTables());
     Modules::instance().addSchema(QStringLiteral("frame"), [](db::Schema &schema) {
         declareUserTables(schema);
         declarePrinterTables(schema);
         declareFrameTables(schema);
         declareMasterNames(schema);
-        declareKeptNames(schema);
+        keepNames(schema, masterTables());
         declareStatementTables(schema);
         declareVisitViews(schema);
         declareReceiptViews(schema);

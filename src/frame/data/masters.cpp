@@ -27,6 +27,6 @@ const MasterTable &userTable() {
     return master;
 }
 
-void declareKeptNames(db::Schema &schema) { keepNames(schema, userTable()); }
+QList<const MasterTable *> masterTables() { return {&userTable()}; }
 
 }  // namespace frame

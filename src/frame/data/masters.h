@@ -9,7 +9,7 @@ namespace frame {
 // The users, by the id every row a user saves carries (UID).
 const MasterTable &userTable();
 
-// The triggers that keep the names of these masters' records.
-void declareKeptNames(db::Schema &schema);
+// Every master above: registered with the frame, their names kept (frame::keepNames).
+QList<const MasterTable *> masterTables();
 
 }  // namespace frame

@@ -1,5 +1,7 @@
 #include "frame/data/mastertable.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <algorithm>
 
 #include "platform/db/dialect.h"
@@ -113,6 +115,40 @@ void MasterTable::removeOwned(const QVariantList &values, db::Connection &c) con
         c.execute(QStringLiteral("delete from %1 where %2").arg(db::checkedIdentifier(rows.table), referenceCondition(rows)), referenceValues(rows, values));
 }
 
+namespace {
+
+struct MasterRegistry {
+    QMutex mutex;
+    QList<const MasterTable *> masters;
+};
+MasterRegistry &masterRegistry() {
+    static MasterRegistry registry;
+    return registry;
+}
+
+}  // namespace
+
+void registerMasters(const QList<const MasterTable *> &masters) {
+    MasterRegistry &registry = masterRegistry();
+    const QMutexLocker lock(&registry.mutex);
+    for (const MasterTable *master : masters)
+        if (!registry.masters.contains(master)) registry.masters << master;
+}
+
+QList<const MasterTable *> registeredMasters() {
+    MasterRegistry &registry = masterRegistry();
+    const QMutexLocker lock(&registry.mutex);
+    return registry.masters;
+}
+
+const MasterTable *registeredMaster(const QString &table) {
+    MasterRegistry &registry = masterRegistry();
+    const QMutexLocker lock(&registry.mutex);
+    for (const MasterTable *master : std::as_const(registry.masters))
+        if (master->table.compare(table, Qt::CaseInsensitive) == 0) return master;
+    return nullptr;
+}
+
 void declareMasterNames(db::Schema &schema) {
     schema.table(NamesTable)
         .column("TableName", db::Type::Text, 40).notNull()
@@ -124,6 +160,10 @@ void declareMasterNames(db::Schema &schema) {
 
 void keepNames(db::Schema &schema, const MasterTable &master) {
     schema.triggers(master.table, [master](db::Backend backend) { return nameTriggers(backend, master); });
+}
+
+void keepNames(db::Schema &schema, const QList<const MasterTable *> &masters) {
+    for (const MasterTable *master : masters) keepNames(schema, *master);
 }
 
 QString keyText(const QVariantList &values) {

@@ -79,11 +79,22 @@ struct MasterTable {
     void removeOwned(const QVariantList &values, db::Connection &connection) const;
 };
 
+// Every master of the program, as each model registers its own list at start (with its schema):
+// what a read of a master's record takes its name column from (RecordRead::of), what a hold of a
+// master's record named by its table finds it by (namedAsShown), and what the tests of the rule go
+// over, master by master. Registering a master twice keeps it once.
+void registerMasters(const QList<const MasterTable *> &masters);
+QList<const MasterTable *> registeredMasters();
+// The registered master of `table` (its name compared as the server compares it); none when
+// no master keeps its records there.
+const MasterTable *registeredMaster(const QString &table);
+
 // The table of names each master's records had since they were made.
 void declareMasterNames(db::Schema &schema);
 // The triggers that keep `master`'s names (a new record's generation and name, a rename);
 // declared by the model that owns the master, beside its table.
 void keepNames(db::Schema &schema, const MasterTable &master);
+void keepNames(db::Schema &schema, const QList<const MasterTable *> &masters);
 
 // The key as the names table knows it: the values as text, joined.
 QString keyText(const QVariantList &values);

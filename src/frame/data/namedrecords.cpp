@@ -1,7 +1,10 @@
 #include "frame/data/namedrecords.h"
 
+#include "frame/data/recordread.h"
+
 #include <QMap>
 #include <QSet>
+#include <stdexcept>
 
 #include "platform/db/dialect.h"
 #include "platform/db/foldkey.h"
@@ -100,6 +103,15 @@ QString asShown(const NamedRecord &record) {
     return record.name.trimmed() + u' ' + shown;
 }
 
+// A master's record held without what its screen showed of it would be told by its key alone,
+// and a record made anew under the key taken for it: a fault of the caller, never a refusal.
+void requireShown(const QList<NamedRecord> &records) {
+    for (const NamedRecord &record : records)
+        if (const MasterTable *master = registeredMaster(record.key.table);
+            master && record.nameColumn.isEmpty() && QStringList(record.key.columns).join(u',').compare(master->key.join(u','), Qt::CaseInsensitive) == 0)
+            throw std::logic_error("a record of master " + record.key.table.toStdString() + " is named without what its screen showed (frame::namedAsShown)");
+}
+
 // The first use that finds rows naming the record: its refusal.
 std::optional<Refusal> firstUse(const QList<MasterUse> &uses, db::Connection &c) {
     for (const MasterUse &use : uses)
@@ -109,8 +121,22 @@ std::optional<Refusal> firstUse(const QList<MasterUse> &uses, db::Connection &c)
 
 }  // namespace
 
-NamedRecord namedAsShown(const MasterTable &master, const QVariantList &key, const QString &shown, QString name, QString field, int line) {
-    return {master.keyOf(key), std::move(name), std::move(field), line, shown.trimmed(), master.nameColumn, master.permanent};
+NamedRecord namedRecord(RecordKey key, QString name, QString field, int line) {
+    return NamedRecord(std::move(key), std::move(name), std::move(field), line);
+}
+
+NamedRecord namedAsShown(const MasterTable &master, const QVariantList &key, const Shown &shown, QString name, QString field, int line) {
+    NamedRecord record(master.keyOf(key), std::move(name), std::move(field), line);
+    record.shown = shown.name();
+    record.nameColumn = master.nameColumn;
+    record.permanent = master.permanent;
+    return record;
+}
+
+NamedRecord namedAsShown(const QString &masterTable, const QVariantList &key, const Shown &shown, QString name, QString field, int line) {
+    const MasterTable *master = registeredMaster(masterTable);
+    if (!master) throw std::logic_error("no master of table " + masterTable.toStdString() + " is registered");
+    return namedAsShown(*master, key, shown, std::move(name), std::move(field), line);
 }
 
 QString deletedRecordText(const QString &name) {
@@ -118,6 +144,7 @@ QString deletedRecordText(const QString &name) {
 }
 
 std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QString &title, db::Connection &c) {
+    requireShown(records);
     const QString lock = db::dialect::keepRows(c.backend());
     const db::CaseFolding folding = db::caseFolding(c);
     // Each record once, grouped by its table and key columns.
@@ -146,20 +173,11 @@ std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QStrin
 }
 
 std::optional<Refusal> firstMadeAnew(const QList<NamedRecord> &records, const QString &title, db::Connection &c) {
+    requireShown(records);
     for (const NamedRecord &record : records)
         if (std::optional<Replacement> replaced = replacedBy(record, c))
             return Refusal{record.field, replacedRecordText(asShown(record), replaced->key, replaced->name), title, record.line, Meanwhile::NamedGone};
     return std::nullopt;
-}
-
-MasterRemoval removeMaster(const RecordKey &record, const QList<MasterUse> &uses, db::Connection &c, const std::function<void()> &alsoRemove) {
-    db::Transaction tx(c);
-    if (!c.query(selectKey(record, db::dialect::lockRows(c.backend())), record.values).next()) return {};
-    if (std::optional<Refusal> used = firstUse(uses, c)) return {used, false};
-    if (alsoRemove) alsoRemove();
-    c.execute(QStringLiteral("delete from %1 where %2").arg(db::checkedIdentifier(record.table), record.condition()), record.values);
-    tx.commit();
-    return {std::nullopt, true};
 }
 
 MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const std::function<void()> &alsoRemove) {
@@ -179,6 +197,8 @@ MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const 
     doomed.master.removeOwned(doomed.key, c);
     c.execute(QStringLiteral("delete from %1 where %2").arg(db::checkedIdentifier(key.table), key.condition()), key.values);
     tx.commit();
+    // This desk deleted it: what its screens read of it is no longer a record to save over.
+    dropReadsOf(key, c);
     return {std::nullopt, true};
 }
 

@@ -7,8 +7,8 @@
 // the row gone.
 //
 //   db::saveWithNumberRetry(c, [&] {
-//       const QList<frame::NamedRecord> named{
-//           frame::namedRecord(frame::RecordKey::of("Supplier", "SID", supplier), "Supplier " + QString::number(supplier), "Text1")};
+//       const QList<frame::NamedRecord> named{frame::namedAsShown(purchasing::supplierTable(), {supplier},
+//           frame::Shown::as(card.supplierName), frame::shownRecord("Supplier", supplier, card.supplierName), "Text1")};
 //       if (auto refused = frame::holdNamed(named, "Supplier", c)) { outcome = *refused; return; }
 //       ... the document's rows ...
 //   });
@@ -27,33 +27,46 @@
 #include "frame/core/refusal.h"
 #include "frame/data/mastertable.h"
 #include "frame/data/recordkey.h"
+#include "frame/data/shown.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
 namespace frame {
 
-// A master record a document names, as its refusal names it.
-struct NamedRecord {
+// A record a document names, as its refusal names it. A master's record (a supplier, an item, a
+// title ...) is named only through namedAsShown, with what its screen showed of it (frame::Shown);
+// any other row a save holds (a visit, a patient, a point's stock row) through namedRecord.
+class NamedRecord {
+public:
     RecordKey key;
     QString name;   // how the refusal names it: "Supplier 22", "Item Q500", "Account title 502 Repairs"
     QString field;  // objectName of the box that names it on the screen; the focus goes back there
     int line = -1;  // the document's line that names it (first typed is 0); -1: its header
-    // The record's own name as the screen showed it, and the column that holds it: a record made
-    // under the same key after the one shown was deleted is refused, one renamed since is not.
-    // Empty: the screen showed no name, and the key alone tells the record.
+    // A master's record: its own name as the screen showed it, and the column that holds it, so
+    // that a record made under the same key after the one shown was deleted is refused, one
+    // renamed since is not. An empty name: the screen showed none, and the key alone tells it.
     QString shown;
     QString nameColumn;
     QString permanent;  // the master's records known by their key alone (MasterTable::permanent)
+
+private:
+    NamedRecord(RecordKey key, QString name, QString field, int line) : key(std::move(key)), name(std::move(name)), field(std::move(field)), line(line) {}
+    friend NamedRecord namedRecord(RecordKey key, QString name, QString field, int line);
+    friend NamedRecord namedAsShown(const MasterTable &master, const QVariantList &key, const Shown &shown, QString name, QString field, int line);
 };
 
-inline NamedRecord namedRecord(RecordKey key, QString name, QString field = {}, int line = -1) {
-    return {std::move(key), std::move(name), std::move(field), line, {}, {}, {}};
-}
+// A row a save holds that is no master's record (a visit, a patient, a laboratory order, a
+// point's stock row), or a master's row found by other columns than its key. Holding a master's
+// record by its key this way is a fault of the caller: holdNamed throws std::logic_error.
+NamedRecord namedRecord(RecordKey key, QString name, QString field = {}, int line = -1);
 
-// A master's record as its screen showed it: its key, its own name as shown, and how a refusal
-// names it ("Supplier 1 Ali").
-NamedRecord namedAsShown(const MasterTable &master, const QVariantList &key, const QString &shown, QString name, QString field = {},
-                         int line = -1);
+// A master's record as its screen showed it: its key, what the screen showed (frame::Shown), and
+// how a refusal names it ("Supplier 1 Ali").
+NamedRecord namedAsShown(const MasterTable &master, const QVariantList &key, const Shown &shown, QString name, QString field = {}, int line = -1);
+// The same for a master of a model this one cannot see (the accounts' titles from the ledger, a
+// price list's item from the reception), found among the registered masters by its table;
+// throws std::logic_error when no master of that table is registered.
+NamedRecord namedAsShown(const QString &masterTable, const QVariantList &key, const Shown &shown, QString name, QString field = {}, int line = -1);
 
 // "<name> does not exist: another desk deleted it. Nothing was saved."
 QString deletedRecordText(const QString &name);
@@ -70,22 +83,19 @@ std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QStrin
 // it. A record renamed since, or one shown without a name, passes. Nothing written.
 std::optional<Refusal> firstMadeAnew(const QList<NamedRecord> &records, const QString &title, db::Connection &connection);
 
-// A master record's delete, in one transaction: its row locked first (a save holding it is waited
-// for, and what it wrote is then counted), then each use counted, the first one found refusing;
-// then the row deleted, with whatever `alsoRemove` deletes beside it (its sub-rows) in the same
-// transaction.
-MasterRemoval removeMaster(const RecordKey &record, const QList<MasterUse> &uses, db::Connection &connection,
-                           const std::function<void()> &alsoRemove = {});
-
-// The delete of a master's record as its screen showed it (`shown`: its name there; empty: the
-// key alone tells it): refused, nothing deleted, when the record under the key is one made after
-// the shown one was deleted (`shownRecordName` names it: "Item Q900 Quinine 300"); otherwise as
-// above, every reference of the master counted (`inUse` refusing) after `uses` of its own, and
-// the rows it owns deleted with it (held before the counts).
+// A master record's delete, in one transaction, as its screen showed the record (`shown`, which a
+// delete cannot leave out): refused, nothing deleted, when the record under the key is one made
+// after the shown one was deleted (`shownRecordName` names it: "Item Q900 Quinine 300"). Otherwise
+// its row is locked first (a save holding it is waited for, and what it wrote is then counted),
+// the rows it owns held, then `uses` of its own counted, then every reference of the master
+// (`inUse` refusing), the first use found refusing; then the row deleted with the rows it owns and
+// whatever `alsoRemove` deletes beside it (its sub-rows). Once it is deleted, every read this
+// desk's screens took of the record on the same connection is dropped (RecordRead::isEmpty): what
+// the screen saves next is a new record, not one another desk deleted.
 struct MasterDelete {
     const MasterTable &master;
     QVariantList key;
-    QString shown;
+    Shown shown;
     QString shownRecordName;
     Refusal inUse;
     QList<MasterUse> uses = {};     // checked first, each with its own refusal

@@ -10,4 +10,11 @@ QString RecordKey::condition() const {
     return parts.join(QStringLiteral(" and "));
 }
 
+bool sameKey(const QVariantList &a, const QVariantList &b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].toString().trimmed().compare(b[i].toString().trimmed(), Qt::CaseInsensitive) != 0) return false;
+    return true;
+}
+
 }  // namespace frame

@@ -25,4 +25,8 @@ struct RecordKey {
     bool operator==(const RecordKey &) const = default;
 };
 
+// Whether two keys name the same record: their values as text, as the server compares them
+// (a number read as 3 and one typed as 3 of another integer type are one key).
+bool sameKey(const QVariantList &a, const QVariantList &b);
+
 }  // namespace frame

@@ -1,6 +1,10 @@
 #include "frame/data/recordread.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <atomic>
 
 #include "frame/data/mastertable.h"
 #include "platform/db/dialect.h"
@@ -32,10 +36,66 @@ QString selectOf(const RecordShape &shape) {
     return sql;
 }
 
+// "a = ? and b = ?" as a comparable text: case and blanks aside.
+QString conditionText(const QString &condition) {
+    QString text = condition.toCaseFolded();
+    text.remove(u' ');
+    return text;
+}
+
+// The registered master whose record the shape reads by its key; none for any other shape.
+const MasterTable *masterKeyedBy(const RecordShape &shape) {
+    const MasterTable *master = registeredMaster(shape.table);
+    if (!master || shape.params.size() != master->key.size()) return nullptr;
+    return conditionText(shape.where) == conditionText(master->keyOf(shape.params).condition()) ? master : nullptr;
+}
+
+// A master's record as this desk's reads and deletes of it on one connection know it.
+QString recordOnConnection(const QString &connection, const QString &table, const QVariantList &key) {
+    return connection + QChar(0x1f) + table.toCaseFolded() + QChar(0x1f) + keyText(key).trimmed().toCaseFolded();
+}
+
+// Reads and own deletes are ordered by one count, so a read taken after a delete of its record
+// (of the record made anew there) is kept.
+std::atomic<qint64> readsAndDeletes{0};
+
+struct OwnDeletes {
+    QMutex mutex;
+    QHash<QString, qint64> deletedAt;  // recordOnConnection -> the count when its delete committed
+};
+OwnDeletes &ownDeletes() {
+    static OwnDeletes deletes;
+    return deletes;
+}
+
 }  // namespace
+
+void dropReadsOf(const RecordKey &record, const db::Connection &c) {
+    OwnDeletes &deletes = ownDeletes();
+    const QMutexLocker lock(&deletes.mutex);
+    deletes.deletedAt.insert(recordOnConnection(c.name(), record.table, record.values), ++readsAndDeletes);
+}
+
+bool RecordRead::live() const {
+    if (!m_read) return false;
+    if (m_record.isEmpty()) return true;
+    OwnDeletes &deletes = ownDeletes();
+    const QMutexLocker lock(&deletes.mutex);
+    return deletes.deletedAt.value(m_record, 0) < m_taken;
+}
+
+Shown RecordRead::shown(const QVariantList &params) const {
+    if (!isOf(params) || m_shape.nameColumn.isEmpty()) return Shown::nothing();
+    return Shown::as(m_name);
+}
 
 RecordRead RecordRead::of(RecordShape shape, db::Connection &c) {
     RecordRead read;
+    if (const MasterTable *master = masterKeyedBy(shape)) {
+        shape.nameColumn = master->nameColumn;
+        read.m_record = recordOnConnection(c.name(), master->table, shape.params);
+    }
+    read.m_taken = ++readsAndDeletes;
     read.m_shape = std::move(shape);
     Rows rows = read.readRows(c, {});
     read.m_rows = std::move(rows.rows);
@@ -63,7 +123,7 @@ RecordRead RecordRead::asRead(RecordShape shape, const QList<QVariantList> &rows
 }
 
 QString RecordRead::readText(const QString &column) const {
-    if (m_rows.isEmpty()) return {};
+    if (!live() || m_rows.isEmpty()) return {};
     for (int f = 0; f < m_shape.fields.size(); ++f)
         if (m_shape.fields[f].column.compare(column, Qt::CaseInsensitive) == 0) return m_rows.first().value(f) == NullText ? QString() : m_rows.first().value(f);
     if (!m_shape.nameColumn.isEmpty() && m_shape.nameColumn.compare(column, Qt::CaseInsensitive) == 0) return m_name;
@@ -104,18 +164,18 @@ RecordCheck RecordRead::compareWith(const Rows &current, db::Connection &c) cons
 }
 
 RecordCheck RecordRead::hold(db::Connection &c) const {
-    if (!m_read) return {};
+    if (!live()) return {};
     return compareWith(readRows(c, db::dialect::lockRows(c.backend())), c);
 }
 
 RecordCheck RecordRead::compare(db::Connection &c) const {
-    if (!m_read) return {};
+    if (!live()) return {};
     return compareWith(readRows(c, {}), c);
 }
 
 RecordRead RecordRead::withStored(const QStringList &columns, db::Connection &c) const {
     RecordRead read = *this;
-    if (!m_read) return read;
+    if (!live()) return read;
     const Rows current = readRows(c, {});
     const QList<QStringList> &now = current.rows;
     if (now.size() != m_rows.size()) return read;

@@ -27,6 +27,8 @@
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/data/recordkey.h"
+#include "frame/data/shown.h"
 #include "platform/db/connection.h"
 
 namespace frame {
@@ -46,7 +48,8 @@ struct RecordShape {
     QString name;              // how a refusal names the record: "Employee 7 Saleem"
     // A master's record (`where` its key, `params` the key's values): the column of its own
     // name, so that one made anew under the key after the one read was deleted is told from it
-    // (frame/data/mastertable.h) and refused as gone, naming what the key is now.
+    // (frame/data/mastertable.h) and refused as gone, naming what the key is now. RecordRead::of
+    // takes it from the registered master of `table` whenever `where` is that master's key.
     QString nameColumn;
 };
 
@@ -63,7 +66,8 @@ class RecordRead {
 public:
     RecordRead() = default;
 
-    // The record's rows as they stand.
+    // The record's rows as they stand. A shape of a registered master's record by its key reads
+    // the record's name too, from the master's name column, whatever the shape says.
     static RecordRead of(RecordShape shape, db::Connection &connection = db::mainConnection());
     // Several records a screen shows and saves as one (a user's row and the sections of his
     // rights, the numbered settings rows), each read on its own so that a refusal names the
@@ -74,16 +78,23 @@ public:
     // read from those columns. Compared at the save as a read taken by of().
     static RecordRead asRead(RecordShape shape, const QList<QVariantList> &rows);
 
-    bool isEmpty() const { return !m_read; }
+    // Nothing read, or a read of a master's record that this desk itself deleted since, on the
+    // connection it was read on (frame::removeMaster): the screen holds nothing to compare, and
+    // what it saves next is a new record. Another desk's delete keeps the read, which then
+    // refuses as gone.
+    bool isEmpty() const { return !live(); }
     // Whether the record had rows when read.
-    bool wasFound() const { return !m_rows.isEmpty(); }
+    bool wasFound() const { return live() && !m_rows.isEmpty(); }
     const RecordShape &shape() const { return m_shape; }
     // Whether this is a read of the record the values name (its shape's params): a screen hands
     // its save the read only while its boxes still hold the record it read.
-    bool isOf(const QVariantList &params) const { return m_read && m_shape.params == params; }
+    bool isOf(const QVariantList &params) const { return live() && sameKey(m_shape.params, params); }
     // The text read of one of the shape's columns (its first row): what the screen showed of the
     // record, whatever its boxes hold now. Empty when not read.
     QString readText(const QString &column) const;
+    // What the screen showed of the record the values name, for a delete or a save naming it: the
+    // master's record as read while this is a read of it, otherwise nothing (a number typed).
+    Shown shown(const QVariantList &params) const;
 
     // Inside the save's transaction, before it writes: the rows locked until the commit (another
     // desk's save or delete of them waits), then compared with what was read.
@@ -106,12 +117,22 @@ private:
     };
     Rows readRows(db::Connection &connection, const QString &lock) const;
     RecordCheck compareWith(const Rows &now, db::Connection &connection) const;
+    bool live() const;
 
     RecordShape m_shape;
     QList<QStringList> m_rows;
     QString m_name;
     bool m_read = false;
+    // Which master's record this read is of, on which connection, and when it was taken: a delete
+    // of that record on the same connection after it drops the read.
+    QString m_record;
+    qint64 m_taken = 0;
 };
+
+// This desk's own delete of a master's record on `connection` has committed: every read of the
+// record taken on that connection before now is dropped (RecordRead::isEmpty). Called by
+// frame::removeMaster.
+void dropReadsOf(const RecordKey &record, const db::Connection &connection);
 
 // "<name> was changed at another desk since it was shown (Fee, Mobile #). It is shown as stored
 // now: repeat the changes."

@@ -27,8 +27,8 @@ RecordShape settingsRow(const QString &table, int sno, QList<RecordField> fields
 // The issue point a stock-point entry names ("4      Ward Store"), as a refusal names it; the point
 // made anew under the number since the list showed the entry is not the one chosen.
 NamedRecord namedPoint(const QString &entry, const QString &field) {
-    return {RecordKey::of(QStringLiteral("IssuePoints"), QStringLiteral("IssID"), entry.trimmed().section(u' ', 0, 0).toLongLong()),
-            QStringLiteral("Issue point ") + entry.simplified(), field, -1, listedName(entry), QStringLiteral("IssName")};
+    return namedAsShown(QStringLiteral("IssuePoints"), {entry.trimmed().section(u' ', 0, 0).toLongLong()}, Shown::as(listedName(entry)),
+                        QStringLiteral("Issue point ") + entry.simplified(), field);
 }
 
 // A write of settings in one transaction, refused with nothing written when `read` finds

@@ -20,11 +20,11 @@ QString shownUser(int userId, const QString &name) { return shownRecord(QStringL
 
 // The delete of the user as his screen shows him: refused while any row he saved names him, the
 // journal's with a refusal of its own.
-MasterDelete userDelete(int userId, const QString &shown) {
+MasterDelete userDelete(int userId, const Shown &shown) {
     return {.master = userTable(),
             .key = {userId},
             .shown = shown,
-            .shownRecordName = shownUser(userId, shown),
+            .shownRecordName = shownUser(userId, shown.name()),
             .inUse = {{}, QStringLiteral("The User has some records attached. Cannot delete it."), DeleteTitle},
             .uses = {referenceUse(userTable(), QStringLiteral("AccTransactions"), {userId},
                                   {{}, QStringLiteral("The User has some records in Account Transactions. Cannot delete it."), DeleteTitle})}};
@@ -96,9 +96,8 @@ std::optional<Refusal> UserStore::saveRights(int userId, const RightFlags &flags
     if (std::optional<Refusal> changed = holdAsRead(read, title, m_db)) return changed;
     if (const qint64 consultant = consultantOf(seePat); consultant > 0) {
         // The consultant as the list showed him: one made anew under the number since is not him.
-        const NamedRecord named{RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), consultant),
-                                QStringLiteral("Consultant ") + seePat.simplified(), QStringLiteral("Combo2"), -1, listedName(seePat),
-                                QStringLiteral("EmpName")};
+        const NamedRecord named = namedAsShown(QStringLiteral("Staff"), {consultant}, Shown::as(listedName(seePat)),
+                                               QStringLiteral("Consultant ") + seePat.simplified(), QStringLiteral("Combo2"));
         if (std::optional<Refusal> gone = holdNamed({named}, title, m_db)) return gone;
     }
     ADDRights(userId);
@@ -176,9 +175,9 @@ SaveOutcome<int> UserStore::saveUser(const UserEdit &edit) {
     return outcome;
 }
 
-std::optional<Refusal> UserStore::deleteRefusal(int userId) { return usesRefusal(userDelete(userId, {}), m_db); }
+std::optional<Refusal> UserStore::deleteRefusal(int userId) { return usesRefusal(userDelete(userId, Shown::nothing()), m_db); }
 
-MasterRemoval UserStore::deleteUser(int userId, const QString &shown) {
+MasterRemoval UserStore::deleteUser(int userId, const Shown &shown) {
     return removeMaster(userDelete(userId, shown), m_db, [&] {
         for (const char *table : {"UsrRight", "DefaultPrinter"})
             m_db.execute(QStringLiteral("delete from %1 where UID = ?").arg(QLatin1String(table)), {userId});

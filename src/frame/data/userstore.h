@@ -74,11 +74,10 @@ public:
     // The first kind of record the user still owns (frame::userTable, the journal first), as the
     // refusal of his delete; throws when a table cannot be searched (a failed check never allows it).
     std::optional<Refusal> deleteRefusal(int userId);
-    // Removes the user as his screen showed him (`shown`: his name there; empty: the id alone
-    // tells him) with his rights rows and printer queue, unless he owns records: his row is held
-    // before they are counted, in one transaction. Refused too when the user now under the id is
-    // one made after the shown one was deleted.
-    MasterRemoval deleteUser(int userId, const QString &shown = {});
+    // Removes the user as his screen showed him with his rights rows and printer queue, unless he
+    // owns records: his row is held before they are counted, in one transaction. Refused too when
+    // the user now under the id is one made after the shown one was deleted.
+    MasterRemoval deleteUser(int userId, const Shown &shown);
 
     bool verifyPassword(int userId, const QString &typed);
     void setPassword(int userId, const QString &password);

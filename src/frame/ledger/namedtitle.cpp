@@ -2,10 +2,9 @@
 
 namespace frame {
 
-NamedRecord namedTitle(qint64 number, const QString &shown, const QString &name, const QString &field, int line) {
-    // AccTitles keeps its titles' names under their numbers (the accounts model's master table).
-    return {RecordKey::of(QStringLiteral("AccTitles"), QStringLiteral("AccTID"), number), name, field, line, shown.trimmed(),
-            QStringLiteral("account_title")};
+NamedRecord namedTitle(qint64 number, const Shown &shown, const QString &name, const QString &field, int line) {
+    // The accounts model's master table, which the ledger cannot see: found among the registered.
+    return namedAsShown(QStringLiteral("AccTitles"), {number}, shown, name, field, line);
 }
 
 }  // namespace frame

@@ -4,15 +4,15 @@
 // list was filled is refused while one renamed since is not (frame/data/mastertable.h). Every
 // desk that charges or posts to a title picked from a list names it so.
 //
-//   named << frame::namedTitle(502, "Repairs", frame::shownRecord("Account title", 502, "Repairs"), "Combo2", 0);
+//   named << frame::namedTitle(502, frame::Shown::as("Repairs"), frame::shownRecord("Account title", 502, "Repairs"), "Combo2", 0);
 #include <QString>
 
 #include "frame/data/namedrecords.h"
 
 namespace frame {
 
-// `shown`: the title's name as listed (empty: the screen showed none, and the number alone tells
-// it); `name`: how a refusal names it.
-NamedRecord namedTitle(qint64 number, const QString &shown, const QString &name, const QString &field = {}, int line = -1);
+// `shown`: the title's name as listed (Shown::nothing(): the screen showed none, or showed it
+// under a caption of its own, and the number alone tells it); `name`: how a refusal names it.
+NamedRecord namedTitle(qint64 number, const Shown &shown, const QString &name, const QString &field = {}, int line = -1);
 
 }  // namespace frame

@@ -23,11 +23,12 @@ QList<NamedRecord> namedBy(const Voucher &voucher) {
     QList<NamedRecord> named;
     for (int k = 0; k < voucher.lines.size(); ++k) {
         const VoucherLine &line = voucher.lines[k];
-        named << namedTitle(line.account, line.titleListed, shownRecord(QStringLiteral("Account title"), line.account, line.title), posting.titleField, k);
+        named << namedTitle(line.account, Shown::as(line.titleListed), shownRecord(QStringLiteral("Account title"), line.account, line.title),
+                            posting.titleField, k);
         const qint64 party = lineParty(posting, line.account, line.party);
         if (posting.party && (party != 0 || line.account == posting.party->ownTitle))
-            named << NamedRecord{RecordKey::of(posting.party->table, posting.party->key, party), shownRecord(posting.party->caption, party, line.partyName),
-                                 posting.party->field, k, line.partyListed.trimmed(), posting.party->nameColumn};
+            named << namedAsShown(*posting.party->master, {party}, Shown::as(line.partyListed), shownRecord(posting.party->caption, party, line.partyName),
+                                  posting.party->field, k);
     }
     return named;
 }
@@ -44,7 +45,7 @@ QList<qint64> payableSuppliers(const Voucher &voucher) {
 }  // namespace
 
 VoucherParty voucherParty(const MasterTable &master, const QString &caption, const QString &field, int ownTitle) {
-    return {master.table, master.key.value(0), caption, field, ownTitle, master.nameColumn};
+    return {&master, caption, field, ownTitle};
 }
 
 qint64 lineParty(const VoucherPosting &posting, int account, qint64 party) {

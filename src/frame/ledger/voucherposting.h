@@ -33,20 +33,17 @@
 namespace frame {
 
 // The master record a ledger's lines name as their party: a bank, an expense head, a supplier.
+// A line names the party its pick showed, and one made anew under the number since is refused.
 struct VoucherParty {
-    QString table;     // "Bank"
-    QString key;       // "BSNO"
+    const MasterTable *master = nullptr;
     QString caption;   // how a refusal names it: "Bank" (then the number and the name the pick showed)
     QString field = QStringLiteral("Combo1");   // the pick it was chosen from
     // A line on this title names its party even when the party is 0: the payable title's
     // supplier 0 is the General supplier. 0: only a party other than 0 is a record.
     int ownTitle = 0;
-    // The column of the party's own name: a line names the party its pick showed, and one made
-    // anew under the number since is refused. Empty: the number alone tells the party.
-    QString nameColumn = {};
 };
 
-// The party of a master table (frame::MasterTable): its table, key and name column.
+// The party of a master table (frame::MasterTable).
 VoucherParty voucherParty(const MasterTable &master, const QString &caption, const QString &field = QStringLiteral("Combo1"), int ownTitle = 0);
 
 struct VoucherPosting {

@@ -113,9 +113,11 @@ void frmRooms::setUp() {
 
 void frmRooms::ClearAll() {
     for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7}) box->clear();
-    m_typeRead = m_roomRead = m_bedRead = {};
-    Text3->setText(QString::number(m_store.expectedRoomNumber(frame::ComboCode(Combo1->currentText()))));
-    Text1->setText(QString::number(m_store.expectedTypeNumber()));
+    offerRoom();
+    const qint64 type = m_store.expectedTypeNumber();
+    Text1->setText(QString::number(type));
+    m_type.offer({type});
+    m_bed.clear();
     cmdSave->setEnabled(frame::hasRight(Right::MasterRecordsSave));
     cmdDelete->setEnabled(frame::hasRight(Right::MasterRecordsDelete));
     cmdReport->setEnabled(frame::hasRight(Right::MasterRecordsReport));
@@ -141,7 +143,20 @@ void frmRooms::fillBeds() {
 }
 
 void frmRooms::Combo1_Click() {
-    frame::guard([this] { Text3->setText(QString::number(m_store.expectedRoomNumber(frame::ComboCode(Combo1->currentText())))); });
+    frame::guard([this] { offerRoom(); });
+}
+
+void frmRooms::offerRoom() {
+    const qint64 type = frame::ComboCode(Combo1->currentText());
+    const qint64 room = m_store.expectedRoomNumber(type);
+    Text3->setText(QString::number(room));
+    m_room.offer({type, room});
+}
+
+void frmRooms::offerBed() {
+    const qint64 bed = m_store.expectedBedNumber();
+    Text6->setText(QString::number(bed));
+    m_bed.offer({bed});
 }
 
 void frmRooms::Combo2_Click() {
@@ -153,7 +168,7 @@ void frmRooms::Combo2_Click() {
 }
 
 void frmRooms::Combo3_Click() {
-    frame::guard([this] { Text6->setText(QString::number(m_store.expectedBedNumber())); });
+    frame::guard([this] { offerBed(); });
 }
 
 void frmRooms::showRefusal(const Refusal &refusal, bool warning) {
@@ -167,22 +182,24 @@ void frmRooms::cmdSave_Click() {
         RoomStore::Saved saved;
         switch (tab) {
         case TypesTab: {
-            saved = m_store.saveType({Text1->text().trimmed().toLongLong(), Text2->text(), m_typeRead}, mayRewrite);
+            const qint64 type = Text1->text().trimmed().toLongLong();
+            saved = m_store.saveType({type, Text2->text(), m_type.read(), m_type.target({type}).offered}, mayRewrite);
             if (saved.refusal) break;
             Text1->setText(QString::number(saved.number));
-            m_typeRead = m_store.readType(saved.number);
+            m_type.loaded(m_store.readType(saved.number));
             fillTypes();
             break;
         }
         case RoomsTab: {
-            const RoomEntry room{frame::ComboCode(Combo1->currentText()), Text3->text().trimmed().toLongLong(), Text4->text(),
+            const qint64 type = frame::ComboCode(Combo1->currentText()), number = Text3->text().trimmed().toLongLong();
+            const RoomEntry room{type, number, Text4->text(),
                                  db::Money::fromString(Text5->text().trimmed().isEmpty() ? QStringLiteral("0") : Text5->text().trimmed()),
-                                 m_roomRead, Combo1->currentText()};
+                                 m_room.read(), Combo1->currentText(), m_room.target({type, number}).offered};
             saved = m_store.saveRoom(room, mayRewrite);
             if (saved.refusal) break;
             Text3->setText(QString::number(saved.number));
             if (Text5->text().trimmed().isEmpty()) Text5->setText(QStringLiteral("0"));
-            m_roomRead = m_store.readRoom(room.type, saved.number);
+            m_room.loaded(m_store.readRoom(room.type, saved.number));
             fillRooms();
             if (saved.bedAdded) {
                 Text6->setText(QString::number(saved.bedAdded));
@@ -191,12 +208,13 @@ void frmRooms::cmdSave_Click() {
             break;
         }
         case BedsTab: {
-            const BedEntry bed{frame::ComboCode(Combo2->currentText()), frame::ComboCode(Combo3->currentText()), Text6->text().trimmed().toLongLong(),
-                               Text7->text(), m_bedRead, Combo3->currentText()};
+            const qint64 number = Text6->text().trimmed().toLongLong();
+            const BedEntry bed{frame::ComboCode(Combo2->currentText()), frame::ComboCode(Combo3->currentText()), number,
+                               Text7->text(), m_bed.read(), Combo3->currentText(), m_bed.target({number}).offered};
             saved = m_store.saveBed(bed, mayRewrite);
             if (saved.refusal) break;
             Text6->setText(QString::number(saved.number));
-            m_bedRead = m_store.readBed(bed.type, bed.room, saved.number);
+            m_bed.loaded(m_store.readBed(bed.type, bed.room, saved.number));
             fillBeds();
             break;
         }
@@ -215,18 +233,19 @@ void frmRooms::showStored(int tab) {
     fillTypes();
     fillRooms();
     fillBeds();
-    const LoadedRow &loaded = tab == TypesTab ? m_typeRead : tab == RoomsTab ? m_roomRead : m_bedRead;
+    const LoadedRow &loaded = (tab == TypesTab ? m_type : tab == RoomsTab ? m_room : m_bed).read();
     if (loaded.isEmpty()) return;
     const QVariantList key = loaded.shape().params;
     if (tab == TypesTab) loadType(key.value(0).toLongLong());
     else if (tab == RoomsTab) loadRoom(key.value(0).toLongLong(), key.value(1).toLongLong());
-    else loadBed(key.value(0).toLongLong(), key.value(1).toLongLong(), key.value(2).toLongLong());
+    else if (const std::optional<BedEntry> bed = m_store.bed(key.value(0).toLongLong())) loadBed(bed->type, bed->room, bed->bed);
+    else loadBed(frame::ComboCode(Combo2->currentText()), frame::ComboCode(Combo3->currentText()), key.value(0).toLongLong());
 }
 
 void frmRooms::cmdClear_Click() {
     frame::guard([this] {
         ClearAll();
-        if (SSTab1->currentIndex() == BedsTab) Text6->setText(QString::number(m_store.expectedBedNumber()));
+        if (SSTab1->currentIndex() == BedsTab) offerBed();
     });
 }
 
@@ -252,7 +271,7 @@ void frmRooms::cmdDelete_Click() {
             return;
         // The row's name as its grid shows it: never the row another desk made under its number
         // after the one listed was deleted.
-        const QString shown = grid->TextMatrix(row, tab == TypesTab ? 2 : tab == RoomsTab ? 4 : 6);
+        const frame::Shown shown = frame::Shown::as(grid->TextMatrix(row, tab == TypesTab ? 2 : tab == RoomsTab ? 4 : 6));
         const frame::MasterRemoval removal = tab == TypesTab ? m_store.removeType(type, shown)
                                              : tab == RoomsTab ? m_store.removeRoom(type, room, shown)
                                                                : m_store.removeBed(type, room, bed, shown);
@@ -260,12 +279,6 @@ void frmRooms::cmdDelete_Click() {
             showRefusal(*removal.refusal, false);
             // Another desk's row under the number: the grid shows it.
             if (removal.refusal->meanwhile != frame::Meanwhile::Gone) return;
-        } else if (removal.removed) {
-            // The row this screen read and has now deleted itself: typed again under its number, it
-            // is a new row, not one another desk deleted.
-            LoadedRow &read = tab == TypesTab ? m_typeRead : tab == RoomsTab ? m_roomRead : m_bedRead;
-            const QVariantList key = tab == TypesTab ? QVariantList{type} : tab == RoomsTab ? QVariantList{type, room} : QVariantList{type, room, bed};
-            if (read.isOf(key)) read = {};
         }
         if (tab == TypesTab) fillTypes();
         else if (tab == RoomsTab) fillRooms();
@@ -283,22 +296,28 @@ void frmRooms::cmdReport_Click() {
 }
 
 void frmRooms::loadType(qint64 type) {
-    m_typeRead = m_store.readType(type);
+    LoadedRow read = m_store.readType(type);
     const std::optional<RoomTypeRow> row = m_store.roomType(type);
-    Text1->setText(row ? QString::number(type) : QString::number(m_store.expectedTypeNumber()));
     Text2->setText(row ? row->name : QString());
-    if (!row) m_typeRead = {};
+    if (row) {
+        Text1->setText(QString::number(type));
+        m_type.loaded(std::move(read));
+        return;
+    }
+    const qint64 offered = m_store.expectedTypeNumber();
+    Text1->setText(QString::number(offered));
+    m_type.offer({offered});
 }
 
 void frmRooms::loadRoom(qint64 type, qint64 room) {
-    m_roomRead = m_store.readRoom(type, room);
+    LoadedRow read = m_store.readRoom(type, room);
     const std::optional<RoomEntry> row = m_store.room(type, room);
     if (!row) {
-        m_roomRead = {};
         for (QLineEdit *box : {Text4, Text5}) box->clear();
-        Text3->setText(QString::number(m_store.expectedRoomNumber(frame::ComboCode(Combo1->currentText()))));
+        offerRoom();
         return;
     }
+    m_room.loaded(std::move(read));
     showEntry(Combo1, QString::number(type), row->typeShown);
     Text3->setText(QString::number(room));
     Text4->setText(row->name);
@@ -306,14 +325,14 @@ void frmRooms::loadRoom(qint64 type, qint64 room) {
 }
 
 void frmRooms::loadBed(qint64 type, qint64 room, qint64 bed) {
-    m_bedRead = m_store.readBed(type, room, bed);
+    LoadedRow read = m_store.readBed(type, room, bed);
     const std::optional<BedEntry> row = m_store.bed(type, room, bed);
     if (!row) {
-        m_bedRead = {};
         Text7->clear();
-        Text6->setText(QString::number(m_store.expectedBedNumber()));
+        offerBed();
         return;
     }
+    m_bed.loaded(std::move(read));
     const std::optional<RoomTypeRow> kind = m_store.roomType(type);
     showEntry(Combo2, QString::number(type), kind ? kind->name : QString());
     Combo3->clear();

@@ -1,5 +1,6 @@
 #pragma once
 // The ward masters: room types, rooms with their daily charge, and beds, on three tabs.
+#include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 #include "inpatient/roomstore.h"
 
@@ -48,9 +49,13 @@ private:
     // After a save refused for another desk's change: the lists read again, the row loaded on
     // the tab shown as stored.
     void showStored(int tab);
+    // The next number offered for a new room of the chosen type, or a new bed.
+    void offerRoom();
+    void offerBed();
 
     RoomStore m_store;
-    LoadedRow m_typeRead, m_roomRead, m_bedRead;  // the rows loaded for editing, as read
+    // Each tab's row as read for editing, or the number it offers for a new one.
+    frame::MasterOnScreen m_type, m_room, m_bed;
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr;                   // type id, type name
     QComboBox *Combo1 = nullptr;                                    // room type

@@ -122,7 +122,7 @@ void frmDictionary::deletePhrase(GroupControls &controls) {
     if (row < 1 || controls.grid->TextMatrix(row, PPhrase).isEmpty() && controls.grid->TextMatrix(row, PId).isEmpty()) return;
     if (ui::questionDefaultNo(QStringLiteral("do you want to delete the selected phrase?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
     frame::guard([&] {
-        const frame::MasterRemoval removal = m_store.remove(controls.grid->TextMatrix(row, PId).toLongLong(), controls.grid->TextMatrix(row, PPhrase));
+        const frame::MasterRemoval removal = m_store.remove(controls.grid->TextMatrix(row, PId).toLongLong(), frame::Shown::as(controls.grid->TextMatrix(row, PPhrase)));
         if (removal.refusal) frame::showRefusal(*removal.refusal, this);
     });
     refreshGroup(controls.group);

@@ -24,7 +24,7 @@ namespace laboratory {
 
 namespace {
 // Columns of the two test grids: SNO, Code, Name, then HID and POP or Price and HID.
-constexpr int GCode = 2, GPop = 5;
+constexpr int GCode = 2, GName = 3, GPop = 5;
 }  // namespace
 
 TestGroupsTab::TestGroupsTab(frmTestEntry &screen, QWidget *parent) : QWidget(parent), m_screen(screen) {
@@ -196,7 +196,7 @@ void TestGroupsTab::cmdDelGroup_Click() {
         if (ui::questionDefaultNo(QStringLiteral("DO you want to delete the selected record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         // The heading shown in the boxes, by its name there: never one another desk made under the
         // number after the loaded one was deleted. A number typed over names no loaded heading.
-        const frame::MasterRemoval removal = m_store.deleteGroup(hid, hid == m_groupHid ? m_groupRead.readText(testGroupTable().nameColumn) : QString());
+        const frame::MasterRemoval removal = m_store.deleteGroup(hid, m_groupRead.shown({hid}));
         if (removal.refusal) {
             frame::showRefusal(*removal.refusal, this);
             if (removal.refusal->meanwhile == frame::Meanwhile::Gone) {
@@ -221,7 +221,9 @@ void TestGroupsTab::moveSelectedTest() {
         const int row = grdOtherTests->Row();
         if (row < 1 || cmbHead3->currentText().trimmed().isEmpty()) return;
         const QString code = grdOtherTests->TextMatrix(row, GCode);
-        if (const std::optional<frame::Refusal> refused = m_store.moveToGroup(code, chosenGroup(), comboName(cmbHead3->currentText()))) {
+        const frame::Shown test = frame::Shown::as(grdOtherTests->TextMatrix(row, GName));
+        if (const std::optional<frame::Refusal> refused =
+                m_store.moveToGroup(code, test, chosenGroup(), frame::Shown::as(comboName(cmbHead3->currentText())))) {
             frame::showRefusal(*refused, this);
             m_screen.refreshLists();
             return;

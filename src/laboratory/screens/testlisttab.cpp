@@ -93,7 +93,7 @@ void TestListTab::cmdDelete_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this test record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         // The test as its row shows it: never one another desk made under the code after the one
         // listed was deleted.
-        const frame::MasterRemoval removal = m_store.deleteTest(code, grdTests->TextMatrix(row, TestsName));
+        const frame::MasterRemoval removal = m_store.deleteTest(code, frame::Shown::as(grdTests->TextMatrix(row, TestsName)));
         if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title, ui::Icon::Critical);
         const bool deleted = removal.removed;
         RefreshTestList();

@@ -221,7 +221,7 @@ void TestSheetTab::writeHeadingRow(int row) {
     if (m_code.isEmpty()) return;
     HeadingRow h{.code = m_code, .hsno = number(grdHeadings, row, HSno),
                  .heading = grdHeadings->TextMatrix(row, HHeading), .hpno = number(grdHeadings, row, HPno)};
-    const frame::SaveOutcome<WrittenRow<HeadingRow>> outcome = m_store.writeHeading(h, grdHeadings->Rows() - 1, m_headingsRead);
+    const frame::SaveOutcome<WrittenRow<HeadingRow>> outcome = m_store.writeHeading(h, grdHeadings->Rows() - 1, m_headingsRead, m_read.shown({m_code}));
     if (const frame::Refusal *refused = outcome.refusal()) return showStored(*refused);
     h = outcome.saved()->row;
     m_headingsRead = outcome.saved()->grid;
@@ -241,7 +241,7 @@ void TestSheetTab::writeLineRow(int row) {
               .dpno = number(grdLines, row, LineDpno)};
     if (l.hsno == 0) l.hsno = m_heading;
     if (l.hsno == 0) return;  // a line needs its heading
-    const frame::SaveOutcome<WrittenRow<LineRow>> outcome = m_store.writeLine(l, grdLines->Rows() - 1, m_linesRead);
+    const frame::SaveOutcome<WrittenRow<LineRow>> outcome = m_store.writeLine(l, grdLines->Rows() - 1, m_linesRead, m_read.shown({m_code}));
     if (const frame::Refusal *refused = outcome.refusal()) return showStored(*refused);
     l = outcome.saved()->row;
     m_linesRead = outcome.saved()->grid;

@@ -59,7 +59,7 @@ void MasterTab::takeRead(qint64 code) {
     m_shownName = record().name.trimmed();
 }
 
-QString MasterTab::shownName(qint64 code) const { return m_shownCode == code ? m_shownName : QString(); }
+frame::Shown MasterTab::shownName(qint64 code) const { return m_shownCode == code ? frame::Shown::as(m_shownName) : frame::Shown::nothing(); }
 
 bool MasterTab::showStored(qint64 code) {
     takeRead(code);

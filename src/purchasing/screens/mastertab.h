@@ -44,9 +44,9 @@ public:
     frame::RecordRead readOf(qint64 code);
     // After a save of the code: read again, the boxes keeping what was typed.
     void takeRead(qint64 code);
-    // The name of the row under the code as the tab last showed or saved it; empty when the tab
-    // showed another (the code alone then tells the row).
-    QString shownName(qint64 code) const;
+    // The row under the code as the tab last showed or saved it; nothing when the tab showed
+    // another (the code alone then tells the row).
+    frame::Shown shownName(qint64 code) const;
     // After a refused save of the code: the row as stored, or a new entry when it is gone; the
     // list as stored.
     void showAfterRefusal(std::optional<qint64> code);

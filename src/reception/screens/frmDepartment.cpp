@@ -146,7 +146,7 @@ void frmDepartment::WanButton3_Click() {
             return;
         // The uses are counted again with the row held: one named meanwhile refuses the delete, and
         // so does a department made under the number after the one listed was deleted.
-        if (const std::optional<Refusal> refusal = m_store.remove(depId, MSD->TextMatrix(MSD->Row(), 2))) {
+        if (const std::optional<Refusal> refusal = m_store.remove(depId, frame::Shown::as(MSD->TextMatrix(MSD->Row(), 2)))) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             if (refusal->meanwhile == frame::Meanwhile::Gone) FillDepartmentGrid();
             return;

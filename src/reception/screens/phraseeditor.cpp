@@ -130,7 +130,7 @@ void PhraseEditor::deleteClicked() {
     if (m_grid->Rows() < 2) return;
     const int row = m_grid->Row() >= 1 ? m_grid->Row() : 1;
     const QString code = m_grid->TextMatrix(row, 2);
-    const QString shown = m_grid->TextMatrix(row, 3);
+    const frame::Shown shown = frame::Shown::as(m_grid->TextMatrix(row, 3));
     if (ui::questionDefaultNo(m_names.deleteQuestion, QStringLiteral("Delete")) != ui::Answer::Yes) return;
     frame::guard([&] {
         // Never the row another desk made under the code after the one listed was deleted.

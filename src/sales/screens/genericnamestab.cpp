@@ -104,7 +104,7 @@ void GenericNamesTab::Command3_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this generic name?"), QStringLiteral("Delete"),
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
-        if (auto used = m_store.remove(gid)) {
+        if (auto used = m_store.remove(gid, m_read.shown({gid}))) {
             ui::message(used->text, used->title, ui::Icon::Critical);
             return;
         }

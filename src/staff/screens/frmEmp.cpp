@@ -381,7 +381,7 @@ void frmEmp::WB15_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         // The employee by the name shown: never one registered under his number after he was
         // deleted at another desk.
-        const frame::MasterRemoval removal = m_store.remove(eid, m_read.isOf({eid}) ? m_read.readText(employeeTable().nameColumn) : QString());
+        const frame::MasterRemoval removal = m_store.remove(eid, m_read.shown({eid}));
         if (removal.refusal && removal.refusal->meanwhile == frame::Meanwhile::Gone) return refused(*removal.refusal);
         if (removal.refusal) return frame::showRefusal(*removal.refusal, this);
         if (!reset()) return;

@@ -222,7 +222,7 @@ void frmManageHoliday::Command3_Click() {
         const qint64 serial = m_loadedSerial > 0 ? m_loadedSerial : Label2->text().toLongLong();
         // The holiday loaded, by the name it was shown under: never one another desk made under its
         // serial after it was deleted. A serial not loaded names no holiday shown.
-        const frame::MasterRemoval removal = m_store.remove(session, serial, m_loadedSerial > 0 ? m_read.readText(holidayTable().nameColumn) : QString());
+        const frame::MasterRemoval removal = m_store.remove(session, serial, m_loadedSerial > 0 ? m_read.shown({session, serial}) : frame::Shown::nothing());
         if (removal.refusal) {
             frame::showRefusal(*removal.refusal, this);
             if (!showHoliday(session, serial)) startNew();

@@ -256,7 +256,7 @@ void frmStaffBasic::WanButton3_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         // In use by now (another desk named it meanwhile): as silent as the check before the question.
         // Another row under the number (made after the one listed was deleted): said, and shown.
-        if (const frame::MasterRemoval removal = m_store.remove(list, id, grid->TextMatrix(row, 2)); removal.refusal) {
+        if (const frame::MasterRemoval removal = m_store.remove(list, id, frame::Shown::as(grid->TextMatrix(row, 2))); removal.refusal) {
             if (removal.refusal->meanwhile != frame::Meanwhile::Gone) return;
             frame::showRefusal(*removal.refusal, this);
             return showChanged(list);

@@ -321,7 +321,7 @@ void frmtransport::remove(TransportList list) {
             return;
         // The row by the name its grid shows: never one another desk made under the number after
         // the one listed was deleted.
-        const TransportRemoved removed = m_store.remove(list, id, grid->TextMatrix(row, nameColumn(list)));
+        const TransportRemoved removed = m_store.remove(list, id, frame::Shown::as(grid->TextMatrix(row, nameColumn(list))));
         if (removed.refusal) {
             refused(*removed.refusal);
             if (removed.refusal->meanwhile == frame::Meanwhile::Gone) showChanged(list);

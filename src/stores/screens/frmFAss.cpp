@@ -149,10 +149,10 @@ void frmFAss::buildUi() {
     connect(sections.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveSection(); }); });
     connect(items.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveItem(); }); });
     connect(sections.remove, &QPushButton::clicked, this, [this] {
-        frame::guard([this] { deleteRow(sectionNo, m_sectionShown, &EquipmentStore::sectionDeletable, &EquipmentStore::deleteSection, &frmFAss::showSection); });
+        frame::guard([this] { deleteRow(sectionNo, m_sectionRead, &EquipmentStore::sectionDeletable, &EquipmentStore::deleteSection, &frmFAss::showSection); });
     });
     connect(items.remove, &QPushButton::clicked, this, [this] {
-        frame::guard([this] { deleteRow(itemNo, m_itemShown, &EquipmentStore::itemDeletable, &EquipmentStore::deleteItem, &frmFAss::showItem); });
+        frame::guard([this] { deleteRow(itemNo, m_itemRead, &EquipmentStore::itemDeletable, &EquipmentStore::deleteItem, &frmFAss::showItem); });
     });
     // Clear starts a new entry on either tab, the cursor in its name.
     for (const auto &[clear, name] : {std::pair{sections.clear, sectionName}, std::pair{items.clear, itemName}}) {
@@ -192,7 +192,6 @@ void frmFAss::showSection(qint64 number) {
     m_sectionRead = frame::RecordRead::of(store.sectionRecord(number));
     sectionNo->setText(QString::number(number));
     sectionName->setText(store.sectionName(number));
-    m_sectionShown = {number, sectionName->text()};
 }
 
 void frmFAss::showItem(qint64 number) {
@@ -200,7 +199,6 @@ void frmFAss::showItem(qint64 number) {
     m_itemRead = frame::RecordRead::of(store.itemRecord(number));
     itemNo->setText(QString::number(number));
     itemName->setText(store.itemName(number));
-    m_itemShown = {number, itemName->text()};
     itemDesc->setText(store.itemDescription(number));
 }
 
@@ -245,14 +243,14 @@ void frmFAss::saveItem() {
 }
 
 // Refusals are silent: a section or item that was ever moved, or that does not exist.
-void frmFAss::deleteRow(const QLineEdit *numberBox, const Shown &shown, bool (EquipmentStore::*deletable)(qint64),
-                        frame::MasterRemoval (EquipmentStore::*remove)(qint64, const QString &), void (frmFAss::*show)(qint64)) {
+void frmFAss::deleteRow(const QLineEdit *numberBox, const frame::RecordRead &read, bool (EquipmentStore::*deletable)(qint64),
+                        frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &), void (frmFAss::*show)(qint64)) {
     const std::optional<qint64> n = typedNumber(numberBox);
     EquipmentStore store;
     if (!n || !(store.*deletable)(*n)) return;
     if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
     // The row the tab showed, known by its name there; a number typed names none of its own.
-    (store.*remove)(*n, shown.number == *n ? shown.name : QString());
+    (store.*remove)(*n, read.shown({*n}));
     // The boxes keep the number, read again: a save now adds it anew.
     (this->*show)(*n);
     fillLists();

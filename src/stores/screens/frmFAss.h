@@ -39,18 +39,13 @@ private:
     void saveItem();
     // A refused save's message, its box focused.
     void showRefusal(const frame::Refusal &refusal);
-    // The row a tab last showed: its number and name.
-    struct Shown {
-        qint64 number = 0;
-        QString name;
-    };
-    // Deletes the row numbered in the box, when the store lets it go and the user agrees.
-    void deleteRow(const QLineEdit *numberBox, const Shown &shown, bool (EquipmentStore::*deletable)(qint64),
-                   frame::MasterRemoval (EquipmentStore::*remove)(qint64, const QString &), void (frmFAss::*show)(qint64));
+    // Deletes the row numbered in the box, when the store lets it go and the user agrees; `read`
+    // is what the tab last read.
+    void deleteRow(const QLineEdit *numberBox, const frame::RecordRead &read, bool (EquipmentStore::*deletable)(qint64),
+                   frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &), void (frmFAss::*show)(qint64));
     void sectionReport();
 
     frame::RecordRead m_sectionRead, m_itemRead;  // what each tab shows, as read
-    Shown m_sectionShown, m_itemShown;
 
     QTabWidget *tabs = nullptr;
     QLineEdit *sectionNo = nullptr, *sectionName = nullptr;

@@ -279,7 +279,7 @@ void frmStockCard::cmdDelete_Click() {
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete the selected Item?"), QStringLiteral("Delete?")) != ui::Answer::Yes) return;
-        if (const std::optional<frame::Refusal> refusal = m_store.deleteItem(code, shownName)) {
+        if (const std::optional<frame::Refusal> refusal = m_store.deleteItem(code, frame::Shown::as(shownName))) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             LoadItemList();
             return;

@@ -163,7 +163,7 @@ private Q_SLOTS:
         type(w.get(), "Text3", "400");
         testsupport::atOtherDesk([&](db::Connection &desk) {
             accounts::PriceListStore elsewhere(accounts::PriceList::SubAccounts, desk);
-            if (deleted) QVERIFY(elsewhere.remove(frame::XRayAccount, 5).removed);
+            if (deleted) QVERIFY(elsewhere.remove(frame::XRayAccount, 5, frame::Shown::nothing()).removed);
             else QVERIFY(elsewhere.save({frame::XRayAccount, 5, "Chest PA view", db::Money::fromUnits(350)}, false).isSaved());
         });
         click(w.get(), "cmdSave");

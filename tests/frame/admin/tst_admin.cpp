@@ -518,7 +518,7 @@ private slots:
         testsupport::atOtherDesk([&](db::Connection &desk) {
             for (const QString &sql : meanwhile) desk.execute(sql);
         });
-        const frame::MasterRemoval removal = frame::UserStore().deleteUser(4, "leaver");
+        const frame::MasterRemoval removal = frame::UserStore().deleteUser(4, frame::Shown::as("leaver"));
         const int left = db::mainConnection().scalar("select count(*) from Users where UID = 4").toInt();
         if (refusal.isEmpty()) {
             QVERIFY2(!removal.refusal, qPrintable(removal.refusal ? removal.refusal->text : QString()));
@@ -587,7 +587,7 @@ private slots:
         type(admin, "Text4", "Mall Road");
         testsupport::atOtherDesk([&](db::Connection &desk) {
             frame::UserStore elsewhere(desk);
-            if (deleted) QVERIFY(elsewhere.deleteUser(4).removed);
+            if (deleted) QVERIFY(elsewhere.deleteUser(4, frame::Shown::nothing()).removed);
             else QVERIFY(elsewhere.saveUser({.userId = 4, .name = "leaver", .contact = "0300-1"}).isSaved());
         });
         click(admin, "Command3");

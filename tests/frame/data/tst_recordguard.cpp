@@ -24,11 +24,21 @@ void batch(const QString &code, const QString &batch, int qty) {
 }
 
 frame::NamedRecord namedSupplier(int sid, int line = -1) {
-    return frame::namedRecord(frame::RecordKey::of("Supplier", "SID", sid), QStringLiteral("Supplier %1").arg(sid), "Text1", line);
+    return frame::namedAsShown(purchasing::supplierTable(), {sid}, frame::Shown::nothing(), QStringLiteral("Supplier %1").arg(sid), "Text1", line);
 }
 
 frame::MasterUse usedByBatches(const QString &code) {
     return {{"select count(*) from BatchExpiry where Code = ?", {code}}, {"Text2", "Item is in use.", "Item"}};
+}
+
+// The items as a delete of one names them, what names them counted by the delete's own uses.
+const frame::MasterTable &items() {
+    static const frame::MasterTable master{"Stock", {"Code"}, "Name", {}};
+    return master;
+}
+frame::MasterDelete itemDelete(const QString &code, const QList<frame::MasterUse> &uses) {
+    return {.master = items(), .key = {code}, .shown = frame::Shown::nothing(), .shownRecordName = "Item " + code,
+            .inUse = {"Text2", "Item is in use.", "Item"}, .uses = uses};
 }
 
 frame::RecordShape supplierRecord(int sid) {
@@ -81,8 +91,8 @@ private slots:
     void aCodeIsHeldAsTheServerComparesIt() {
         item("Q500");
         db::Transaction tx(c());
-        QVERIFY(!frame::holdNamed({frame::namedRecord(frame::RecordKey::of("Stock", "Code", "q500 "), "Item q500")}, "Item", c()));
-        QVERIFY(frame::holdNamed({frame::namedRecord(frame::RecordKey::of("Stock", "Code", "Q501"), "Item Q501")}, "Item", c()));
+        QVERIFY(!frame::holdNamed({frame::namedAsShown(items(), {"q500 "}, frame::Shown::nothing(), "Item q500")}, "Item", c()));
+        QVERIFY(frame::holdNamed({frame::namedAsShown(items(), {"Q501"}, frame::Shown::nothing(), "Item Q501")}, "Item", c()));
     }
 
     // Records of several tables and keys of several columns, held together: the refusal names
@@ -110,9 +120,9 @@ private slots:
         const auto pointItem = [](const QString &code, int line) {
             return frame::namedRecord({"StockIssued", {"IssID", "Code"}, {4, code}}, QStringLiteral("Item %1 of point 4").arg(code), {}, line);
         };
-        const QList<frame::NamedRecord> records{frame::namedRecord(frame::RecordKey::of("Stock", "Code", "q500"), "Item Q500", {}, 0),
-                                                frame::namedRecord(frame::RecordKey::of("Supplier", "SID", "022"), "Supplier 22", {}, 1),
-                                                frame::namedRecord(frame::RecordKey::of("Stock", "Code", "Q501"), "Item Q501", {}, 2),
+        const QList<frame::NamedRecord> records{frame::namedAsShown(items(), {"q500"}, frame::Shown::nothing(), "Item Q500", {}, 0),
+                                                frame::namedAsShown(purchasing::supplierTable(), {"022"}, frame::Shown::nothing(), "Supplier 22", {}, 1),
+                                                frame::namedAsShown(items(), {"Q501"}, frame::Shown::nothing(), "Item Q501", {}, 2),
                                                 pointItem("Q501", 3), pointItem("Q500", 4)};
         db::Transaction tx(c());
         const std::optional<frame::Refusal> refusal = frame::holdNamed(records, "Save", c());
@@ -125,7 +135,7 @@ private slots:
     void aMasterInUseIsNotDeleted() {
         item("Q500");
         batch("Q500", "B1", 4);
-        const frame::MasterRemoval removal = frame::removeMaster(frame::RecordKey::of("Stock", "Code", "Q500"), {usedByBatches("Q500")}, c());
+        const frame::MasterRemoval removal = frame::removeMaster(itemDelete("Q500", {usedByBatches("Q500")}), c());
         QVERIFY(removal.refusal);
         QCOMPARE(removal.refusal->text, QStringLiteral("Item is in use."));
         QVERIFY(!removal.removed);
@@ -135,14 +145,14 @@ private slots:
     void anUnusedMasterGoesWithWhatItHolds() {
         item("Q500");
         supplier(901, "goes beside it");
-        const frame::MasterRemoval removal = frame::removeMaster(frame::RecordKey::of("Stock", "Code", "Q500"), {usedByBatches("Q500")}, c(),
+        const frame::MasterRemoval removal = frame::removeMaster(itemDelete("Q500", {usedByBatches("Q500")}), c(),
                                                                  [] { c().execute("delete from Supplier where SID = ?", {901}); });
         QVERIFY(!removal.refusal);
         QVERIFY(removal.removed);
         QCOMPARE(c().scalar("select count(*) from Stock").toInt(), 0);
         QCOMPARE(c().scalar("select count(*) from Supplier where SID = ?", {901}).toInt(), 0);
         // Deleted meanwhile at another desk: nothing to do, nothing refused.
-        const frame::MasterRemoval again = frame::removeMaster(frame::RecordKey::of("Stock", "Code", "Q500"), {usedByBatches("Q500")}, c());
+        const frame::MasterRemoval again = frame::removeMaster(itemDelete("Q500", {usedByBatches("Q500")}), c());
         QVERIFY(!again.refusal);
         QVERIFY(!again.removed);
     }
@@ -153,12 +163,12 @@ private slots:
         std::optional<frame::MasterRemoval> removal;
         const bool blocked = testsupport::raceTwoDesks(
             [] {
-                QVERIFY(!frame::holdNamed({frame::namedRecord(frame::RecordKey::of("Stock", "Code", "Q500"), "Item Q500")}, "Item", c()));
+                QVERIFY(!frame::holdNamed({frame::namedAsShown(items(), {"Q500"}, frame::Shown::nothing(), "Item Q500")}, "Item", c()));
                 batch("Q500", "B1", 4);
             },
             [&](db::Connection &desk) {
-                removal = frame::removeMaster(frame::RecordKey::of("Stock", "Code", "Q500"),
-                                              {{{"select count(*) from BatchExpiry where Code = ?", {"Q500"}}, {"", "Item is in use.", "Item"}}}, desk);
+                removal = frame::removeMaster(itemDelete("Q500", {{{"select count(*) from BatchExpiry where Code = ?", {"Q500"}}, {"", "Item is in use.", "Item"}}}),
+                                              desk);
             });
         QVERIFY2(blocked, "the delete never waited for the save");
         QVERIFY(removal && removal->refusal);
@@ -170,7 +180,12 @@ private slots:
         supplier(22, "Noor Traders");
         std::optional<frame::Refusal> refusal;
         const bool blocked = testsupport::raceTwoDesks(
-            [] { QVERIFY(frame::removeMaster(frame::RecordKey::of("Supplier", "SID", 22), {}, c()).removed); },
+            [] {
+                QVERIFY(frame::removeMaster({.master = purchasing::supplierTable(), .key = {22}, .shown = frame::Shown::nothing(), .shownRecordName = "Supplier 22",
+                                             .inUse = {}},
+                                            c())
+                            .removed);
+            },
             [&](db::Connection &desk) {
                 db::Transaction tx(desk);
                 refusal = frame::holdNamed({namedSupplier(22)}, "Supplier", desk);
@@ -352,7 +367,7 @@ private slots:
         QFETCH(QString, meanwhile);
         QFETCH(QString, refused);
         supplier(1, "Ali");
-        const frame::NamedRecord shown = frame::namedAsShown(purchasing::supplierTable(), {1}, " ali ", "Supplier 1 Ali", "Text1", 0);
+        const frame::NamedRecord shown = frame::namedAsShown(purchasing::supplierTable(), {1}, frame::Shown::as(" ali "), "Supplier 1 Ali", "Text1", 0);
         testsupport::atOtherDesk([&](db::Connection &desk) {
             if (meanwhile.startsWith("rename")) desk.execute("update Supplier set Name = ? where SID = 1", {"Ali & Sons"});
             if (meanwhile == "rename twice") desk.execute("update Supplier set Name = ? where SID = 1", {"Ali Brothers"});
@@ -414,7 +429,7 @@ private slots:
     void aMasterWithoutKeptNamesIsToldByItsKey() {
         const frame::MasterTable unkept{"BatchExpiry", {"Code", "Batch"}, "Batch", {}};
         batch("Q500", "B1", 4);
-        const frame::NamedRecord shown = frame::namedAsShown(unkept, {"Q500", "B1"}, "B0", "Batch B1");
+        const frame::NamedRecord shown = frame::namedAsShown(unkept, {"Q500", "B1"}, frame::Shown::as("B0"), "Batch B1");
         db::Transaction tx(c());
         QVERIFY(!frame::holdNamed({shown}, "Batch", c()));
     }
@@ -443,7 +458,7 @@ private slots:
         });
         const frame::MasterTable items{"Stock", {"Code"}, "Name", {{"BatchExpiry", {"Code"}}}};
         const frame::MasterRemoval removal = frame::removeMaster(
-            frame::MasterDelete{.master = items, .key = {"Q900"}, .shown = "Quinine 300", .shownRecordName = "Item Q900 Quinine 300",
+            frame::MasterDelete{.master = items, .key = {"Q900"}, .shown = frame::Shown::as("Quinine 300"), .shownRecordName = "Item Q900 Quinine 300",
                                 .inUse = {"Text2", "Item is in use.", "Item"}},
             c());
         const int left = c().scalar("select count(*) from Stock where Code = ?", {"Q900"}).toInt();

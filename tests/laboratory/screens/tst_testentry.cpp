@@ -167,18 +167,18 @@ void unitElsewhere(db::Connection &c) {
     QVERIFY(store.saveSingleLine(t).isSaved());
 }
 Desk deletedElsewhere(const QString &code) {
-    return [code](db::Connection &c) { QVERIFY(CatalogueStore(c).deleteTest(code).removed); };
+    return [code](db::Connection &c) { QVERIFY(CatalogueStore(c).deleteTest(code, frame::Shown::nothing()).removed); };
 }
 Desk headingElsewhere(qint64 hsno, const QString &heading) {
     return [=](db::Connection &c) {
         const auto written = CatalogueStore(c).writeHeading({.code = "CBC", .hsno = hsno, .heading = heading, .hpno = hsno ? hsno : 3}, 3,
-                                                            frame::RecordRead::of(CatalogueStore::headingRows("CBC"), c));
+                                                            frame::RecordRead::of(CatalogueStore::headingRows("CBC"), c), frame::Shown::nothing());
         QVERIFY(written.isSaved());
     };
 }
 void lineElsewhere(db::Connection &c) {
     const auto written = CatalogueStore(c).writeLine({.code = "CBC", .hsno = 1, .dsno = 1, .des = "Hb", .unit = "g/dL", .result = "nil", .range = "13-17", .dpno = 1}, 2,
-                                                     frame::RecordRead::of(CatalogueStore::lineRows("CBC", 1), c));
+                                                     frame::RecordRead::of(CatalogueStore::lineRows("CBC", 1), c), frame::Shown::nothing());
     QVERIFY(written.isSaved());
 }
 
@@ -813,7 +813,7 @@ private Q_SLOTS:
                                                                << "Report heading 2" + changed.arg("") << "select HID, HeadName from TestRepHeading order by HID"
                                                                << "1 Haematology,2 Serology,3 Chemistry" << text("txtHName") << "Serology";
         const QString chemistryGone = "Report heading 3 Chemistry does not exist: another desk deleted it. Nothing was saved.";
-        const Desk groupDeleted = [](db::Connection &c) { QVERIFY(CatalogueStore(c).deleteGroup(3).removed); };
+        const Desk groupDeleted = [](db::Connection &c) { QVERIFY(CatalogueStore(c).deleteGroup(3, frame::Shown::nothing()).removed); };
         QTest::newRow("new test naming a group deleted") << Act([](QWidget *w) {
             child<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
             type(w, "txtCode2", "ALB");

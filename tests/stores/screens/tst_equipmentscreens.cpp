@@ -174,7 +174,7 @@ private slots:
 
         const bool done = testsupport::atOtherDesk([&](db::Connection &c) {
             stores::EquipmentStore other(c);
-            if (deleted) return section ? other.deleteSection(2).removed : other.deleteItem(1).removed;
+            if (deleted) return section ? other.deleteSection(2, frame::Shown::nothing()).removed : other.deleteItem(1, frame::Shown::nothing()).removed;
             return section ? other.saveSection(2, "Surgical Ward").isSaved() : other.saveItem(1, "Syringe pump", "").isSaved();
         });
         QVERIFY(done);
@@ -276,7 +276,7 @@ private slots:
         enter(&w, "txtCode");
         type(&w, "txtQty", "2");
         enter(&w, "txtQty");
-        QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return stores::EquipmentStore(c).deleteSection(2).removed; }));
+        QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return stores::EquipmentStore(c).deleteSection(2, frame::Shown::nothing()).removed; }));
 
         ws->ui.answers << ui::Answer::Yes;
         click(&w, "cmdSave");

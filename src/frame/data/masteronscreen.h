@@ -1,0 +1,45 @@
+#pragma once
+// A master screen's hold on the record its boxes show: the record it read when it loaded one for
+// editing, or the number it offered for a new one. The screen tells it what it did (offered a
+// number, loaded a record, saved one) and hands its save target() and its delete shown(); the
+// frame does the rest: a record read is compared by the save and told from one made anew under
+// its key, a delete names it as read, this desk's own delete drops the read, and a record typed as
+// new never lands on a row the screen did not show (frame/data/masterlanding.h).
+//
+//   void frmRooms::ClearAll() { m_type.offer({m_store.expectedTypeNumber()}); ... }
+//   void frmRooms::loadType(qint64 type) { m_type.loaded(m_store.readType(type)); ... }
+//   saved = m_store.saveType({.at = m_type.target({Text1->text().toLongLong()}), .name = Text2->text()}, mayRewrite);
+//   m_store.removeType(type, m_type.shown({type}));  // or the grid row's name: frame::Shown::as(...)
+#include <QVariantList>
+
+#include "frame/data/masterlanding.h"
+#include "frame/data/recordkey.h"
+#include "frame/data/recordread.h"
+#include "frame/data/shown.h"
+
+namespace frame {
+
+class MasterOnScreen {
+public:
+    // Nothing read; `key` is the number the boxes now offer for a new record (empty: none).
+    void offer(const QVariantList &key);
+    // A record loaded for editing, as read before the screen read what it shows (an empty read:
+    // the record was not found, and nothing is loaded).
+    void loaded(RecordRead read);
+    // Nothing read and nothing offered.
+    void clear();
+
+    // What the save of the key the boxes hold is given: the read, and whether the key is the
+    // number offered for a new record.
+    MasterTarget target(const QVariantList &key) const;
+    // What the screen showed of the record under `key`: the record as read while it is the one
+    // loaded, otherwise nothing (a number typed alone).
+    Shown shown(const QVariantList &key) const { return m_read.shown(key); }
+    const RecordRead &read() const { return m_read; }
+
+private:
+    RecordRead m_read;
+    QVariantList m_offered;
+};
+
+}  // namespace frame

@@ -1,0 +1,236 @@
+// The rule for a master's record, proved for every master the models register: a save naming a
+// record, a save of the record as a screen read it and a delete of it land only on the record the
+// screen showed. A record deleted at another desk and made anew under its key is refused, naming
+// both, with nothing written; one renamed at another desk is still the one shown. A master added
+// to a model's list is in these rows without a test of its own.
+#include <QTest>
+
+#include "frame/core/modules.h"
+#include "frame/data/masterlanding.h"
+#include "frame/data/mastertable.h"
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
+#include "platform/db/transaction.h"
+#include "support/allschemas.h"
+#include "support/otherdesk.h"
+#include "support/testdb.h"
+
+namespace {
+
+db::Connection &c() { return db::mainConnection(); }
+
+const QString First = QStringLiteral("First Made");
+const QString Second = QStringLiteral("Second Made");
+
+// A value for a column of the master's table: keys well away from the fixed rows.
+QVariant valueFor(const db::ColumnDef &column, int offset = 0) {
+    switch (column.type) {
+    case db::Type::Text: return QStringLiteral("ZQ%1").arg(901 + offset);
+    case db::Type::Date: return QDate(2024, 1, 1);
+    case db::Type::DateTime: return QDateTime(QDate(2024, 1, 1), QTime(9, 0));
+    default: return 901 + offset;
+    }
+}
+
+const db::TableDef &tableOf(const frame::MasterTable &master) {
+    static const db::Schema schema = frame::Modules::instance().schema();
+    for (const db::TableDef &table : schema.tables())
+        if (table.name.compare(master.table, Qt::CaseInsensitive) == 0) return table;
+    qFatal("no table %s in the schema", qPrintable(master.table));
+}
+
+QVariantList keyOf(const frame::MasterTable &master) {
+    QVariantList key;
+    for (const QString &column : master.key) key << valueFor(*tableOf(master).findColumn(column), int(key.size()));
+    return key;
+}
+
+// The record under the key, named as given, every other column the table asks for filled.
+void make(const frame::MasterTable &master, const QVariantList &key, const QString &name, db::Connection &desk) {
+    QStringList columns = master.key;
+    QVariantList values = key;
+    columns << master.nameColumn;
+    values << name;
+    for (const db::ColumnDef &column : tableOf(master).columns) {
+        if (!column.notNull || column.defaultValue.isValid() || column.identity || columns.contains(column.name, Qt::CaseInsensitive)) continue;
+        columns << column.name;
+        values << valueFor(column);
+    }
+    desk.execute(QStringLiteral("insert into %1 (%2) values (%3)")
+                     .arg(master.table, columns.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(columns.size()).chopped(2)),
+                 values);
+}
+
+QString nameNow(const frame::MasterTable &master, const QVariantList &key) {
+    const frame::RecordKey record = master.keyOf(key);
+    return c().scalar(QStringLiteral("select %1 from %2 where %3").arg(master.nameColumn, master.table, record.condition()), key).toString();
+}
+
+// The record as a screen loading it reads it: by its key, its name column not said.
+frame::RecordShape loaded(const frame::MasterTable &master, const QVariantList &key) {
+    return {master.table, master.keyOf(key).condition(), key, {{master.key.first(), master.key.first()}}, {}, QStringLiteral("Record")};
+}
+
+frame::MasterDelete deleteOf(const frame::MasterTable &master, const QVariantList &key, const QString &shown) {
+    return {.master = master, .key = key, .shown = frame::Shown::as(shown), .shownRecordName = QStringLiteral("Record ") + shown,
+            .inUse = {{}, QStringLiteral("In use."), QStringLiteral("Delete")}};
+}
+
+std::optional<frame::Refusal> holdShown(const frame::MasterTable &master, const QVariantList &key, const QString &shown) {
+    db::Transaction tx(c());
+    return frame::holdNamed({frame::namedAsShown(master, key, frame::Shown::as(shown), QStringLiteral("Record"))}, QStringLiteral("Save"), c());
+}
+
+const frame::MasterTable &masterAt(int index) { return *frame::registeredMasters().at(index); }
+
+}  // namespace
+
+class tst_everymaster : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testsupport::registerAllSchemas(); }
+    void init() { testdb::fresh(); }
+
+    void everyMaster_data() {
+        QTest::addColumn<int>("master");
+        const QList<const frame::MasterTable *> masters = frame::registeredMasters();
+        QVERIFY(masters.size() > 30);
+        for (int i = 0; i < masters.size(); ++i) QTest::addRow("%s", qPrintable(masters[i]->table)) << i;
+    }
+
+    // Made and deleted at once: the delete goes through, and the screen that deleted it holds no
+    // read of it, so its next save makes the record anew under the key.
+    void everyMaster() {
+        QFETCH(int, master);
+        const frame::MasterTable &m = masterAt(master);
+        const QVariantList key = keyOf(m);
+        make(m, key, First, c());
+        const frame::RecordRead read = frame::RecordRead::of(loaded(m, key), c());
+        QVERIFY(read.isOf(key));
+        QCOMPARE(read.shown(key), frame::Shown::as(First));
+        const frame::MasterRemoval removal = frame::removeMaster(deleteOf(m, key, First), c());
+        QVERIFY2(!removal.refusal, qPrintable(removal.refusal ? removal.refusal->text : QString()));
+        QVERIFY(removal.removed);
+        QVERIFY(nameNow(m, key).isEmpty());
+        QVERIFY(read.isEmpty());
+        QCOMPARE(read.shown(key), frame::Shown::nothing());
+        db::Transaction tx(c());
+        const frame::MasterLanding landing = frame::landMasterSave(m, {key, read, false}, {}, QStringLiteral("Save"), c());
+        QVERIFY(!landing.refusal);
+        QCOMPARE(int(landing.kind), int(frame::MasterLanding::Kind::New));
+        QVERIFY(frame::sameKey(landing.key, key));
+    }
+
+    void madeAnewOrRenamedElsewhere_data() {
+        QTest::addColumn<int>("master");
+        QTest::addColumn<bool>("madeAnew");  // else renamed
+        const QList<const frame::MasterTable *> masters = frame::registeredMasters();
+        for (int i = 0; i < masters.size(); ++i) {
+            QTest::addRow("%s made anew", qPrintable(masters[i]->table)) << i << true;
+            QTest::addRow("%s renamed", qPrintable(masters[i]->table)) << i << false;
+        }
+    }
+
+    // Shown as First; meanwhile another desk deleted it and made Second under its key, or renamed
+    // it Second. A save naming First, a save of First as loaded and a delete of First are each
+    // refused naming both, nothing written; renamed, each goes through.
+    void madeAnewOrRenamedElsewhere() {
+        QFETCH(int, master);
+        QFETCH(bool, madeAnew);
+        const frame::MasterTable &m = masterAt(master);
+        const QVariantList key = keyOf(m);
+        make(m, key, First, c());
+        const frame::RecordRead read = frame::RecordRead::of(loaded(m, key), c());
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            const frame::RecordKey record = m.keyOf(key);
+            if (madeAnew) {
+                desk.execute(QStringLiteral("delete from %1 where %2").arg(m.table, record.condition()), key);
+                make(m, key, Second, desk);
+            } else {
+                desk.execute(QStringLiteral("update %1 set %2 = ? where %3").arg(m.table, m.nameColumn, record.condition()), QVariantList{Second} + key);
+            }
+        });
+        const bool told = madeAnew;
+        const QString both = QStringLiteral("was deleted at another desk; %1 is now %2.").arg(frame::shownKey(key), Second);
+
+        const std::optional<frame::Refusal> named = holdShown(m, key, First);
+        QCOMPARE(bool(named), told);
+        if (named) {
+            QVERIFY2(named->text.contains(First) && named->text.contains(both), qPrintable(named->text));
+            QCOMPARE(int(named->meanwhile), int(frame::Meanwhile::NamedGone));
+        }
+
+        std::optional<frame::Refusal> asLoaded;
+        {
+            db::Transaction tx(c());
+            asLoaded = read.holdAsRead(QStringLiteral("Save"), c());
+        }
+        QCOMPARE(bool(asLoaded), told);
+        if (asLoaded) {
+            QVERIFY2(asLoaded->text.contains(both), qPrintable(asLoaded->text));
+            QCOMPARE(int(asLoaded->meanwhile), int(frame::Meanwhile::Gone));
+        }
+
+        const frame::MasterRemoval removal = frame::removeMaster(deleteOf(m, key, First), c());
+        QCOMPARE(bool(removal.refusal), told);
+        QCOMPARE(removal.removed, !told);
+        if (removal.refusal) {
+            QVERIFY2(removal.refusal->text.contains(First) && removal.refusal->text.contains(QStringLiteral("Nothing was deleted.")),
+                     qPrintable(removal.refusal->text));
+            QCOMPARE(nameNow(m, key), Second);
+        } else {
+            QVERIFY(nameNow(m, key).isEmpty());
+        }
+    }
+
+    // A number the screen offered for a new record, taken by another desk meanwhile: the new
+    // record takes the next one; typed over nothing loaded, the row typed is written over.
+    void aNumberOfferedAndTakenGivesTheNext_data() {
+        QTest::addColumn<int>("master");
+        const QList<const frame::MasterTable *> masters = frame::registeredMasters();
+        for (int i = 0; i < masters.size(); ++i) {
+            const db::ColumnDef *last = tableOf(*masters[i]).findColumn(masters[i]->key.last());
+            if (last->type != db::Type::Text) QTest::addRow("%s", qPrintable(masters[i]->table)) << i;
+        }
+    }
+    void aNumberOfferedAndTakenGivesTheNext() {
+        QFETCH(int, master);
+        const frame::MasterTable &m = masterAt(master);
+        const QVariantList key = keyOf(m);
+        testsupport::atOtherDesk([&](db::Connection &desk) { make(m, key, Second, desk); });
+        QVariantList next = key;
+        next.last() = key.last().toLongLong() + 1;
+        db::Transaction tx(c());
+        const frame::MasterLanding offered = frame::landMasterSave(m, {key, {}, true}, [&] { return next; }, QStringLiteral("Save"), c());
+        QCOMPARE(int(offered.kind), int(frame::MasterLanding::Kind::New));
+        QVERIFY(frame::sameKey(offered.key, next));
+        const frame::MasterLanding typed = frame::landMasterSave(m, {key, {}, false}, [&] { return next; }, QStringLiteral("Save"), c());
+        QCOMPARE(int(typed.kind), int(frame::MasterLanding::Kind::Typed));
+        QVERIFY(frame::sameKey(typed.key, key));
+    }
+
+    // Only this desk's own delete drops a read: another desk's leaves it, and it refuses as gone.
+    void anotherDesksDeleteKeepsTheRead() {
+        const frame::MasterTable &m = masterAt(0);
+        const QVariantList key = keyOf(m);
+        make(m, key, First, c());
+        const frame::RecordRead read = frame::RecordRead::of(loaded(m, key), c());
+        QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) { return frame::removeMaster(deleteOf(m, key, First), desk); }).removed);
+        QVERIFY(!read.isEmpty());
+        db::Transaction tx(c());
+        const frame::MasterLanding landing = frame::landMasterSave(m, {key, read, false}, {}, QStringLiteral("Save"), c());
+        QVERIFY(landing.refusal);
+        QCOMPARE(int(landing.refusal->meanwhile), int(frame::Meanwhile::Gone));
+    }
+
+    // A master's record held without what its screen showed is the caller's fault, never a pass.
+    void aMasterHeldWithoutItsShownNameThrows() {
+        const frame::MasterTable &m = masterAt(0);
+        db::Transaction tx(c());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 frame::holdNamed({frame::namedRecord(m.keyOf(keyOf(m)), QStringLiteral("Record"))}, QStringLiteral("Save"), c()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_everymaster)
+#include "tst_everymaster.moc"
