@@ -19,13 +19,17 @@
 #include "frame/widgets/form.h"
 #include "laboratory/cataloguestore.h"
 #include "laboratory/ordertestremoval.h"
+#include "laboratory/resultentrystore.h"
 #include "platform/db/connection.h"
 #include "platform/print/printers.h"
 #include "platform/report/preview.h"
 #include "reception/labcatalogue.h"
+#include "reception/laborder.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/laboratoryview.h"
+#include "support/benchresult.h"
 #include "support/gridtyping.h"
+#include "support/postings.h"
 #include "support/otherdesk.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
@@ -494,6 +498,37 @@ private slots:
         const int order = conn().scalar("select InvNo from Lab where PRNO = ?", {prNo}).toInt();
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3 and LabNO = ?", {prNo, order}), 2);
         QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 4);
+    }
+
+    // A test deleted on the tab while the bench saves its result: the save removes nothing and
+    // says which test kept its result, the journal stays as it was, and the tab shows the order
+    // as stored, the result with it.
+    void aResultEnteredAfterTheDeleteKeepsItsTest() {
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        addTest(w.get(), "A");
+        addTest(w.get(), "C");
+        click(w.get(), "WanButton3");
+        const int order = labTab(w.get())->orderNumber();
+        const QStringList journal = testsupport::postings("LabNo = ?", {order}, {"RSNO", "DR", "CR", "Description"});
+        frame::GridView *grid = testLines(w.get());
+        for (int row = 1; row < grid->Rows(); ++row)
+            if (grid->TextMatrix(row, 1) == "C") grid->setRow(row);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "WB11");
+        QCOMPARE(gridCodes(w.get()), QStringList{"A"});
+        QVERIFY(testsupport::resultSavedAtTheBench(order, "C", "pale"));
+        ws->ui.clear();
+        click(w.get(), "WanButton3");
+        QCOMPARE(ws->ui.messages.size(), 1);
+        QCOMPARE(ws->ui.messages.first().text, reception::ResultEnteredMeanwhileText.arg("Urine"));
+        QCOMPARE(ws->ui.messages.first().title, QString("Delete"));
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3 and LabNO = ?", {prNo, order}), 2);
+        QCOMPARE(count("select count(*) from LabTest where InvNo = ? and Code = 'C' and Result = 'pale' and TrackR = 1", {order}), 1);
+        QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 3);
+        QCOMPARE(testsupport::postings("LabNo = ?", {order}, {"RSNO", "DR", "CR", "Description"}), journal);
+        QCOMPARE(gridCodes(w.get()), (QStringList{"A", "C"}));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text13")->text(), QString("300.00"));
     }
 
     // A test added to a stored order is announced at once; removed again before a save, its
