@@ -72,13 +72,14 @@ QList<RemovedTest> removedTests(const ChargeDocument &d, int order, db::Connecti
     return tests;
 }
 
-// The result lines of the tests removed at this desk, found by the serial and code their ledger
-// rows were saved with.
+// The result lines of the tests removed at this desk, and each one's own announcement: the one
+// its line was released under (Sav 1). A pending one under the same serial and code is a test
+// added again since, waiting for this save to release it.
 void removeResultLines(const ChargeDocument &d, int order, db::Connection &c) {
     for (const RemovedTest &test : removedTests(d, order, c)) {
         const QVariantList key{order, test.serial, test.code};
         c.execute(QStringLiteral("delete from LabTest where InvNo = ? and SNO = ? and Code = ?"), key);
-        c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ? and Code = ?"), key);
+        c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ? and Code = ? and Sav = 1"), key);
     }
 }
 

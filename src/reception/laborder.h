@@ -107,9 +107,9 @@ HeldResultLines holdResultLines(int order, const QString &code, std::optional<in
 std::optional<frame::Refusal> refuseResultedRemovals(const ChargeDocument &document, db::Connection &connection);
 
 // The laboratory order's writes, a named step of saveCharges on its transaction: the header,
-// result lines of removed tests, the work lines and the order's result lines and alerts
-// renumbered, result lines of new tests. The document's lines take the serials the order gives
-// them. Gives the order number; 0 when the stored order it names is gone.
+// result lines of removed tests and their own alerts, the work lines and the order's result lines
+// and alerts renumbered, result lines of new tests. The document's lines take the serials the
+// order gives them. Gives the order number; 0 when the stored order it names is gone.
 int writeLabOrder(ChargeDocument &document, const frame::SaveContext &context, db::Connection &connection);
 // Refusal text of a test added to an order that has left the catalogue since; %1 is its name.
 inline const QString RetiredTestText =

@@ -531,6 +531,57 @@ private slots:
         QCOMPARE(child<QLineEdit>(w.get(), "Text13")->text(), QString("300.00"));
     }
 
+    // A test taken off a stored order and added again in one save is announced to the laboratory
+    // and released by the save, as a test added without a removal is: it reaches the bench's
+    // "New" list once, under the serial its result lines carry. The removed line's own
+    // announcement, where it had one, goes with it.
+    void aTestAddedAgainIsAnnounced_data() {
+        QTest::addColumn<QStringList>("ordered");     // the order as first saved
+        QTest::addColumn<QStringList>("addedAfter");  // added to the stored order and saved (announced)
+        QTest::addColumn<QString>("removed");         // taken off once the visit is loaded again
+        QTest::addColumn<QString>("added");
+        QTest::newRow("added again, saved with the order") << QStringList{"A", "C"} << QStringList{} << "C" << "C";
+        QTest::newRow("added again, announced before") << QStringList{"A"} << QStringList{"C"} << "C" << "C";
+        QTest::newRow("added again under another serial") << QStringList{"C", "A"} << QStringList{} << "C" << "C";
+        QTest::newRow("added without a removal") << QStringList{"A", "C"} << QStringList{} << "" << "B";
+    }
+    void aTestAddedAgainIsAnnounced() {
+        QFETCH(QStringList, ordered);
+        QFETCH(QStringList, addedAfter);
+        QFETCH(QString, removed);
+        QFETCH(QString, added);
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        for (const QString &code : ordered) addTest(w.get(), code);
+        click(w.get(), "WanButton3");
+        for (const QString &code : addedAfter) addTest(w.get(), code);
+        if (!addedAfter.isEmpty()) click(w.get(), "WanButton3");
+        const int order = labTab(w.get())->orderNumber();
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Sav = 1", {order}), int(addedAfter.size()));
+        // "Previous visit": the visit and its order loaded as stored.
+        click(w.get(), "CmdClear");
+        click(w.get(), "WB7");
+        QCOMPARE(labTab(w.get())->orderNumber(), order);
+        if (!removed.isEmpty()) {
+            frame::GridView *grid = testLines(w.get());
+            for (int row = 1; row < grid->Rows(); ++row)
+                if (grid->TextMatrix(row, 1) == removed) grid->setRow(row);
+            ws->ui.answers << ui::Answer::Yes;
+            click(w.get(), "WB11");
+            QVERIFY(!gridCodes(w.get()).contains(removed));
+        }
+        addTest(w.get(), added);
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = ? and Sav = 0", {order, added}), 1);
+        ws->ui.clear();
+        click(w.get(), "WanButton3");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        const int serial = count("select max(SNO) from LabTest where InvNo = ? and Code = ?", {order, added});
+        QCOMPARE(serial, int(ordered.size() + addedAfter.size()) - (removed.isEmpty() ? 0 : 1) + 1);
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and PRNO = ? and Code = ?", {order, prNo, added}), 1);
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = ? and SNO = ? and Sav = 1", {order, added, serial}), 1);
+        QCOMPARE(laboratory::ResultEntryStore().alertCount(), 1);
+    }
+
     // A test added to a stored order is announced at once; removed again before a save, its
     // pending announcement goes with it.
     void aRemovedTestTakesItsPendingAlert() {
