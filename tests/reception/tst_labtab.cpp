@@ -63,6 +63,13 @@ reception::LaboratoryView *labTab(reception::frmPatient *w) { return child<recep
 frame::GridView *testLines(reception::frmPatient *w) { return child<frame::GridView>(w, "MsTest"); }
 QListWidget *orderList(reception::frmPatient *w) { return child<QListWidget>(w, "List1"); }
 
+// The line of test `code` made the grid's current one, as a click on it does.
+void chooseTest(reception::frmPatient *w, const QString &code) {
+    frame::GridView *grid = testLines(w);
+    for (int row = 1; row < grid->Rows(); ++row)
+        if (grid->TextMatrix(row, 1) == code) grid->setRow(row);
+}
+
 }  // namespace
 
 class TestLabTab : public QObject {
@@ -488,9 +495,7 @@ private slots:
         QCOMPARE(count("select count(*) from Lab where PRNO = ?", {prNo}), 0);
         QVERIFY(!labTab(w.get())->isSaved());
 
-        frame::GridView *grid = testLines(w.get());
-        for (int row = 1; row < grid->Rows(); ++row)
-            if (grid->TextMatrix(row, 1) == "C") grid->setRow(row);
+        chooseTest(w.get(), "C");
         ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "WB11");
         click(w.get(), "WanButton3");
@@ -511,9 +516,7 @@ private slots:
         click(w.get(), "WanButton3");
         const int order = labTab(w.get())->orderNumber();
         const QStringList journal = testsupport::postings("LabNo = ?", {order}, {"RSNO", "DR", "CR", "Description"});
-        frame::GridView *grid = testLines(w.get());
-        for (int row = 1; row < grid->Rows(); ++row)
-            if (grid->TextMatrix(row, 1) == "C") grid->setRow(row);
+        chooseTest(w.get(), "C");
         ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "WB11");
         QCOMPARE(gridCodes(w.get()), QStringList{"A"});
@@ -563,9 +566,7 @@ private slots:
         click(w.get(), "WB7");
         QCOMPARE(labTab(w.get())->orderNumber(), order);
         if (!removed.isEmpty()) {
-            frame::GridView *grid = testLines(w.get());
-            for (int row = 1; row < grid->Rows(); ++row)
-                if (grid->TextMatrix(row, 1) == removed) grid->setRow(row);
+            chooseTest(w.get(), removed);
             ws->ui.answers << ui::Answer::Yes;
             click(w.get(), "WB11");
             QVERIFY(!gridCodes(w.get()).contains(removed));
@@ -592,9 +593,7 @@ private slots:
         addTest(w.get(), "C");
         QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'C' and Sav = 0", {prNo}), 1);
         ws->ui.answers << ui::Answer::Yes;
-        frame::GridView *grid = testLines(w.get());
-        for (int row = 1; row < grid->Rows(); ++row)
-            if (grid->TextMatrix(row, 1) == "C") grid->setRow(row);
+        chooseTest(w.get(), "C");
         click(w.get(), "WB11");
         QCOMPARE(gridCodes(w.get()), QStringList{"A"});
         QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'C'", {prNo}), 0);
