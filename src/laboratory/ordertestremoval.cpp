@@ -3,9 +3,9 @@
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/posting.h"
-#include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "reception/chargesave.h"
+#include "reception/laborder.h"
 #include "reception/settledcharges.h"
 
 namespace laboratory {
@@ -43,23 +43,15 @@ std::optional<QString> removeOrderedTest(const OrderedTest &t, db::Connection &c
     db::Transaction tx(c);
     // The visit's row first, as the charge saves take it, then the result lines.
     if (std::optional<QString> refused = settledAdmission(t, c)) return refused;
-    // The result lines next, so that a result saved at the bench a moment ago is seen (and,
-    // on the server, waits for this transaction rather than slipping in behind it).
+    // The result lines next, held as the order's save holds those it removes, so that a result
+    // saved at the bench a moment ago is seen.
     // A test may stand on its order more than once, each time a line under a serial of its own:
     // every one of them goes, with the journal pair its serial names.
-    QList<int> serials;
-    int results = 0;
-    {
-        db::Result r = c.query(QStringLiteral("select SNO, TrackR from LabTest where InvNo = ? and Code = ? order by SNO") + db::dialect::lockRows(c.backend()),
-                               {t.labNo, t.code});
-        while (r.next()) {
-            if (!serials.contains(r.value(0).toInt())) serials << r.value(0).toInt();
-            results += r.value(1).toInt();
-        }
-    }
+    const reception::HeldResultLines held = reception::holdResultLines(t.labNo, t.code, std::nullopt, c);
+    QList<int> serials = held.serials;
     for (const int serial : chargedSerials(t, c))
         if (!serials.contains(serial)) serials << serial;
-    if (results > 0) return TestHasResultText;
+    if (held.entered > 0) return TestHasResultText;
     if (!chargeInOpenSession(t.prNo, t.labNo, c)) return ChargeOutOfSessionText;
     c.execute(QStringLiteral("delete from PAccount where PRNO = ? and LabNO = ? and CODE = ?"), {t.prNo, t.labNo, t.code});
     c.execute(QStringLiteral("delete from LabTest where InvNo = ? and Code = ?"), {t.labNo, t.code});

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/db/connection.h"
+#include "reception/laborder.h"
 
 namespace laboratory {
 
@@ -20,7 +21,8 @@ struct OrderedTest {
 };
 
 inline const QString RemovedTestNarration = QStringLiteral("Lab Transaction Deleted from Collection Point");
-inline const QString TestHasResultText = QStringLiteral("The test result is already entered. Cannot be deleted.");
+// The same refusal as the reception's delete of a test with a result.
+inline const QString &TestHasResultText = reception::ResultEnteredText;
 inline const QString ChargeOutOfSessionText = QStringLiteral("The test's charge is not in the open session. Cannot be deleted.");
 
 // Whether the order's charge belongs to the open session of its desk: a charge at the

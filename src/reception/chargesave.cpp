@@ -451,6 +451,9 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
             if (std::optional<frame::Refusal> refused = refuseLabOrderRemoval(d, c)) return *refused;
             orderEmptied = true;
         } else {
+            // The desk let each delete through while its test had no result; the bench may have
+            // saved one since.
+            if (std::optional<frame::Refusal> refused = refuseResultedRemovals(d, c)) return *refused;
             if (std::optional<frame::Refusal> refused = refuseRetiredTests(d, c)) return *refused;
             d.labNo = writeLabOrder(d, ctx, c);  // the laboratory order's writes
             if (d.labNo == 0) return chargesChangedElsewhere();

@@ -186,7 +186,7 @@ inline const QString PreviousSessionRemovalText = QStringLiteral("Cannot delete 
 // Refused, writing nothing, when no cash session is open, when the visit is gone, when the
 // admission desk's document is of an admission discharged and settled, when a new line names a
 // title or a price-list item another desk deleted, when a removed line is of a closed
-// session, or when the stored rows are not the
+// session or a laboratory test with a result entered, or when the stored rows are not the
 // ones this desk loaded: a row nobody here loaded (added at another desk), a loaded row that
 // is gone (removed there), or a row it writes back or removes that holds other than it read
 // (changed there). A document with neither lines nor removals is empty: nothing saved.

@@ -52,16 +52,34 @@ int writeHeader(const ChargeDocument &d, const frame::SaveContext &ctx, db::Conn
     return updated == 0 ? 0 : d.labNo;
 }
 
-// The result lines of the tests removed at this desk, found by the serial and code their ledger
-// rows were saved with.
+// A test removed at this desk: the serial and code its ledger row was saved with, which its
+// result lines carry, and the name it was charged under.
+struct RemovedTest {
+    int serial = 0;
+    QString code, name;
+};
+
+QList<RemovedTest> removedTests(const ChargeDocument &d, int order, db::Connection &c) {
+    QList<RemovedTest> tests;
+    if (d.removedTokens.isEmpty()) return tests;
+    QVariantList params{d.prNo, d.loc, order};
+    for (const QString &token : d.removedTokens) params << token;
+    db::Result r = c.query(QStringLiteral("select RefNO, CODE, Details from PAccount where PRNO = ? and LOC = ? and LabNO = ? and TmpRNDT in (%1) "
+                                          "order by RefNO")
+                               .arg(db::placeholders(d.removedTokens.size())),
+                           params);
+    while (r.next()) tests << RemovedTest{r.value(0).toInt(), r.value(1).toString(), r.value(2).toString()};
+    return tests;
+}
+
+// The result lines of the tests removed at this desk, and each one's own announcement: the one
+// its line was released under (Sav 1). A pending one under the same serial and code is a test
+// added again since, waiting for this save to release it.
 void removeResultLines(const ChargeDocument &d, int order, db::Connection &c) {
-    for (const QString &token : d.removedTokens) {
-        db::Result r = c.query(QStringLiteral("select RefNO, CODE from PAccount where PRNO = ? and LOC = ? and LabNO = ? and TmpRNDT = ?"),
-                               {d.prNo, d.loc, order, token});
-        if (!r.next()) continue;
-        const QVariantList key{order, r.value(0), r.value(1)};
+    for (const RemovedTest &test : removedTests(d, order, c)) {
+        const QVariantList key{order, test.serial, test.code};
         c.execute(QStringLiteral("delete from LabTest where InvNo = ? and SNO = ? and Code = ?"), key);
-        c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ? and Code = ?"), key);
+        c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ? and Code = ? and Sav = 1"), key);
     }
 }
 
@@ -298,9 +316,37 @@ std::optional<frame::Refusal> refuseRetiredTests(const ChargeDocument &d, db::Co
     return std::nullopt;
 }
 
+HeldResultLines holdResultLines(int order, const QString &code, std::optional<int> serial, db::Connection &c) {
+    QString sql = QStringLiteral("select SNO, TrackR from LabTest where InvNo = ?");
+    QVariantList params{order};
+    if (!code.isEmpty()) {
+        sql += QStringLiteral(" and Code = ?");
+        params << code;
+    }
+    if (serial) {
+        sql += QStringLiteral(" and SNO = ?");
+        params << *serial;
+    }
+    HeldResultLines held;
+    db::Result r = c.query(sql + QStringLiteral(" order by SNO") + db::dialect::lockRows(c.backend()), params);
+    while (r.next()) {
+        if (!held.serials.contains(r.value(0).toInt())) held.serials << r.value(0).toInt();
+        held.entered += r.value(1).toInt();
+    }
+    return held;
+}
+
+std::optional<frame::Refusal> refuseResultedRemovals(const ChargeDocument &d, db::Connection &c) {
+    if (!d.order || d.order->isNew) return std::nullopt;
+    for (const RemovedTest &test : removedTests(d, d.labNo, c))
+        if (holdResultLines(d.labNo, test.code, test.serial, c).entered > 0)
+            return frame::Refusal{{}, ResultEnteredMeanwhileText.arg(test.name.trimmed()), QStringLiteral("Delete"), -1, frame::Meanwhile::Changed};
+    return std::nullopt;
+}
+
 std::optional<frame::Refusal> refuseLabOrderRemoval(const ChargeDocument &d, db::Connection &c) {
-    const int results = c.scalar(QStringLiteral("select coalesce(sum(TrackR), 0) from LabTest where InvNo = ?"), {d.labNo}).toInt();
-    if (results > 0) return frame::Refusal{{}, ResultEnteredText, QStringLiteral("Delete")};
+    if (holdResultLines(d.labNo, {}, std::nullopt, c).entered > 0)
+        return frame::Refusal{{}, ResultEnteredText, QStringLiteral("Delete"), -1, frame::Meanwhile::Changed};
     return std::nullopt;
 }
 

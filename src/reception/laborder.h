@@ -86,11 +86,30 @@ ChargeLine newTestLine(const QString &prNo, const CatalogueTest &test, int accou
 
 // Refusal text of an order that lost every line while a result is entered.
 inline const QString ResultEnteredText = QStringLiteral("The test result is already entered. Cannot be deleted.");
+// Refusal text of a save removing a test whose result the laboratory entered after the desk let
+// its delete through; %1 is the test's name.
+inline const QString ResultEnteredMeanwhileText =
+    QStringLiteral("A result of the test \"%1\" was entered meanwhile: the test cannot be deleted. Nothing was saved; the order is shown as stored now.");
+
+// The result lines a removal is about to take, held until its transaction ends, so that a result
+// the bench saves meanwhile is either seen here or waits for the removal and then finds its line
+// gone: the serials they stand under and the results entered on them (TrackR summed). The lines of
+// the order's test `code` (empty: of every test), of its line `serial` alone where one is given.
+struct HeldResultLines {
+    QList<int> serials;
+    int entered = 0;
+};
+HeldResultLines holdResultLines(int order, const QString &code, std::optional<int> serial, db::Connection &connection);
+
+// A test the desk took off its stored order whose result the laboratory entered since the delete
+// was let through would lose that result: the save is refused, naming the first such test, and
+// the desk shows the order as stored. Runs before anything is written.
+std::optional<frame::Refusal> refuseResultedRemovals(const ChargeDocument &document, db::Connection &connection);
 
 // The laboratory order's writes, a named step of saveCharges on its transaction: the header,
-// result lines of removed tests, the work lines and the order's result lines and alerts
-// renumbered, result lines of new tests. The document's lines take the serials the order gives
-// them. Gives the order number; 0 when the stored order it names is gone.
+// result lines of removed tests and their own alerts, the work lines and the order's result lines
+// and alerts renumbered, result lines of new tests. The document's lines take the serials the
+// order gives them. Gives the order number; 0 when the stored order it names is gone.
 int writeLabOrder(ChargeDocument &document, const frame::SaveContext &context, db::Connection &connection);
 // Refusal text of a test added to an order that has left the catalogue since; %1 is its name.
 inline const QString RetiredTestText =
@@ -100,7 +119,8 @@ inline const QString RetiredTestText =
 // catalogue rows of the added tests are held until the save ends, so the test list cannot take
 // one away meanwhile.
 std::optional<frame::Refusal> refuseRetiredTests(const ChargeDocument &document, db::Connection &connection);
-// An order left without lines is refused while a result is entered.
+// An order left without lines is refused while a result is entered on any of its lines (held as
+// removals hold them); the desk shows the order as stored.
 std::optional<frame::Refusal> refuseLabOrderRemoval(const ChargeDocument &document, db::Connection &connection);
 // Its alerts, result lines and header go (its charges go with the save's removed lines).
 void removeLabOrder(const ChargeDocument &document, db::Connection &connection);

@@ -23,6 +23,7 @@
 #include "reception/laborder.h"
 #include "reception/settledcharges.h"
 #include "reception/specialdiagstore.h"
+#include "support/benchresult.h"
 #include "support/testdb.h"
 #include "chargedesk.h"
 
@@ -342,6 +343,31 @@ private slots:
         QCOMPARE(value("select Result from LabTest where InvNo = ? and DSNO = 1", {order}), QStringLiteral("pale"));
         QCOMPARE(ledgerRows(pr, order), QStringList{"1:C:200:0:200:0"});
         QCOMPARE(alerts(pr), QStringList{QStringLiteral("%1:1:C:1").arg(order)});
+    }
+
+    // A test deleted on the tab while the bench saves its result: the save removes nothing, no
+    // "saved" follows, the refusal names the test, and the tab shows the order as stored.
+    void aResultEnteredAfterTheDeleteKeepsItsTest() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        const int order = savedOrder(w.get(), {"A", "C"});
+        const QStringList ledger = ledgerRows(pr, order);
+        chooseLine(w.get(), "C");
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDeleteTest");
+        QCOMPARE(shownCodes(w.get()), QStringList{"A"});
+        QVERIFY(testsupport::resultSavedAtTheBench(order, "C", "pale"));
+        ws->ui.clear();
+        click(w.get(), "cmdSaveLab");
+        QCOMPARE(ws->ui.messages.size(), 1);
+        QCOMPARE(ws->ui.messages.first().text, reception::ResultEnteredMeanwhileText.arg("Urine"));
+        QCOMPARE(ws->ui.messages.first().title, QStringLiteral("Delete"));
+        QCOMPARE(ledgerRows(pr, order), ledger);
+        QCOMPARE(resultLines(order), (QStringList{"1:A", "2:C", "2:C"}));
+        QCOMPARE(value("select Result from LabTest where InvNo = ? and Code = 'C' and TrackR = 1", {order}), QStringLiteral("pale"));
+        QCOMPARE(shownCodes(w.get()), (QStringList{"A", "C"}));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtLabTotal")->text(), QStringLiteral("300"));
     }
 
     // A test taken out of the test list while it stands on the tab is refused at the save, by

@@ -11,6 +11,7 @@
 #include "frame/data/tokens.h"
 #include "frame/data/workrows.h"
 #include "frame/ledger/posting.h"
+#include "laboratory/resultentrystore.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/transaction.h"
@@ -19,6 +20,8 @@
 #include "reception/labcatalogue.h"
 #include "reception/labdocument.h"
 #include "reception/visitnumbers.h"
+#include "support/benchresult.h"
+#include "support/deskrace.h"
 #include "support/faults.h"
 #include "support/plans.h"
 #include "support/postings.h"
@@ -320,6 +323,44 @@ private slots:
         QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 0);
         QCOMPARE(count("select count(*) from PAccount where LabNO = ?", {order}), 0);
         QCOMPARE(testsupport::postings("LabNo = ?", {order}, {"DR", "CR"}), QStringList({"0.00|0.00", "0.00|0.00"}));
+    }
+
+    // The bench saves a result of a test while the reception's save takes that test off the
+    // order: whichever holds the test's lines first, the other waits for it, and the result is
+    // never lost. Saved first, the removal is refused naming the test and nothing of the save is
+    // written; removed first, the bench finds its line gone and writes nothing.
+    void aResultRacingTheRemovalIsNeverLost_data() {
+        QTest::addColumn<bool>("benchFirst");
+        QTest::newRow("the bench first") << true;
+        QTest::newRow("the removal first") << false;
+    }
+    void aResultRacingTheRemovalIsNeverLost() {
+        QFETCH(bool, benchFirst);
+        Desk desk;
+        desk.add("A");
+        desk.add("C");
+        QVERIFY(desk.save().isSaved());
+        const int order = desk.order;
+        desk.remove("C");
+        const laboratory::ResultLineKey line = testsupport::firstResultLine(conn(), order, "C");
+        const frame::RecordRead read = laboratory::ResultEntryStore().readTests(order).value(line.serial);
+        const auto benchSave = [&](db::Connection &c) { return laboratory::ResultEntryStore(c).saveResult(line, "pale", read); };
+        const auto removal = [&](db::Connection &c) { return reception::saveCharges(desk.doc(), ctx(), c); };
+        frame::SaveOutcome<frame::RecordRead> bench;
+        frame::SaveOutcome<reception::SavedCharges> removed;
+        const bool waited = benchFirst ? testsupport::raceTwoDesks([&] { bench = benchSave(conn()); }, [&](db::Connection &c) { removed = removal(c); })
+                                       : testsupport::raceTwoDesks([&] { removed = removal(conn()); }, [&](db::Connection &c) { bench = benchSave(c); });
+        QVERIFY2(waited, "the second desk never waited for the first");
+        QCOMPARE(bench.isSaved(), benchFirst);
+        QCOMPARE(removed.isSaved(), !benchFirst);
+        if (benchFirst) {
+            QCOMPARE(removed.refusal()->text, reception::ResultEnteredMeanwhileText.arg("Urine"));
+            QCOMPARE(ledgerLines(order), (QStringList{"A:1", "C:2"}));
+            QCOMPARE(resultLines(order), (QStringList{"A:1:1:1.1:nil", "C:2:2:1.1:pale", "C:2:3:1.2:c2"}));
+        } else {
+            QCOMPARE(ledgerLines(order), QStringList{"A:1"});
+            QCOMPARE(resultLines(order), QStringList{"A:1:1:1.1:nil"});
+        }
     }
 
     // Alerts announce a test added to a stored order: unsaved at the add, confirmed by the save,

@@ -19,13 +19,17 @@
 #include "frame/widgets/form.h"
 #include "laboratory/cataloguestore.h"
 #include "laboratory/ordertestremoval.h"
+#include "laboratory/resultentrystore.h"
 #include "platform/db/connection.h"
 #include "platform/print/printers.h"
 #include "platform/report/preview.h"
 #include "reception/labcatalogue.h"
+#include "reception/laborder.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/laboratoryview.h"
+#include "support/benchresult.h"
 #include "support/gridtyping.h"
+#include "support/postings.h"
 #include "support/otherdesk.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
@@ -58,6 +62,13 @@ void pressKey(QWidget *w, Qt::Key key) { QTest::keyClick(w, key); }
 reception::LaboratoryView *labTab(reception::frmPatient *w) { return child<reception::LaboratoryView>(w, "LabTab"); }
 frame::GridView *testLines(reception::frmPatient *w) { return child<frame::GridView>(w, "MsTest"); }
 QListWidget *orderList(reception::frmPatient *w) { return child<QListWidget>(w, "List1"); }
+
+// The line of test `code` made the grid's current one, as a click on it does.
+void chooseTest(reception::frmPatient *w, const QString &code) {
+    frame::GridView *grid = testLines(w);
+    for (int row = 1; row < grid->Rows(); ++row)
+        if (grid->TextMatrix(row, 1) == code) grid->setRow(row);
+}
 
 }  // namespace
 
@@ -484,9 +495,7 @@ private slots:
         QCOMPARE(count("select count(*) from Lab where PRNO = ?", {prNo}), 0);
         QVERIFY(!labTab(w.get())->isSaved());
 
-        frame::GridView *grid = testLines(w.get());
-        for (int row = 1; row < grid->Rows(); ++row)
-            if (grid->TextMatrix(row, 1) == "C") grid->setRow(row);
+        chooseTest(w.get(), "C");
         ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "WB11");
         click(w.get(), "WanButton3");
@@ -494,6 +503,84 @@ private slots:
         const int order = conn().scalar("select InvNo from Lab where PRNO = ?", {prNo}).toInt();
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3 and LabNO = ?", {prNo, order}), 2);
         QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 4);
+    }
+
+    // A test deleted on the tab while the bench saves its result: the save removes nothing and
+    // says which test kept its result, the journal stays as it was, and the tab shows the order
+    // as stored, the result with it.
+    void aResultEnteredAfterTheDeleteKeepsItsTest() {
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        addTest(w.get(), "A");
+        addTest(w.get(), "C");
+        click(w.get(), "WanButton3");
+        const int order = labTab(w.get())->orderNumber();
+        const QStringList journal = testsupport::postings("LabNo = ?", {order}, {"RSNO", "DR", "CR", "Description"});
+        chooseTest(w.get(), "C");
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "WB11");
+        QCOMPARE(gridCodes(w.get()), QStringList{"A"});
+        QVERIFY(testsupport::resultSavedAtTheBench(order, "C", "pale"));
+        ws->ui.clear();
+        click(w.get(), "WanButton3");
+        QCOMPARE(ws->ui.messages.size(), 1);
+        QCOMPARE(ws->ui.messages.first().text, reception::ResultEnteredMeanwhileText.arg("Urine"));
+        QCOMPARE(ws->ui.messages.first().title, QString("Delete"));
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3 and LabNO = ?", {prNo, order}), 2);
+        QCOMPARE(count("select count(*) from LabTest where InvNo = ? and Code = 'C' and Result = 'pale' and TrackR = 1", {order}), 1);
+        QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 3);
+        QCOMPARE(testsupport::postings("LabNo = ?", {order}, {"RSNO", "DR", "CR", "Description"}), journal);
+        QCOMPARE(gridCodes(w.get()), (QStringList{"A", "C"}));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text13")->text(), QString("300.00"));
+    }
+
+    // A test taken off a stored order and added again in one save is announced to the laboratory
+    // and released by the save, as a test added without a removal is: it reaches the bench's
+    // "New" list once, under the serial its result lines carry. The removed line's own
+    // announcement, where it had one, goes with it.
+    void aTestAddedAgainIsAnnounced_data() {
+        QTest::addColumn<QStringList>("ordered");     // the order as first saved
+        QTest::addColumn<QStringList>("addedAfter");  // added to the stored order and saved (announced)
+        QTest::addColumn<QString>("removed");         // taken off once the visit is loaded again
+        QTest::addColumn<QString>("added");
+        QTest::newRow("added again, saved with the order") << QStringList{"A", "C"} << QStringList{} << "C" << "C";
+        QTest::newRow("added again, announced before") << QStringList{"A"} << QStringList{"C"} << "C" << "C";
+        QTest::newRow("added again under another serial") << QStringList{"C", "A"} << QStringList{} << "C" << "C";
+        QTest::newRow("added without a removal") << QStringList{"A", "C"} << QStringList{} << "" << "B";
+    }
+    void aTestAddedAgainIsAnnounced() {
+        QFETCH(QStringList, ordered);
+        QFETCH(QStringList, addedAfter);
+        QFETCH(QString, removed);
+        QFETCH(QString, added);
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        for (const QString &code : ordered) addTest(w.get(), code);
+        click(w.get(), "WanButton3");
+        for (const QString &code : addedAfter) addTest(w.get(), code);
+        if (!addedAfter.isEmpty()) click(w.get(), "WanButton3");
+        const int order = labTab(w.get())->orderNumber();
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Sav = 1", {order}), int(addedAfter.size()));
+        // "Previous visit": the visit and its order loaded as stored.
+        click(w.get(), "CmdClear");
+        click(w.get(), "WB7");
+        QCOMPARE(labTab(w.get())->orderNumber(), order);
+        if (!removed.isEmpty()) {
+            chooseTest(w.get(), removed);
+            ws->ui.answers << ui::Answer::Yes;
+            click(w.get(), "WB11");
+            QVERIFY(!gridCodes(w.get()).contains(removed));
+        }
+        addTest(w.get(), added);
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = ? and Sav = 0", {order, added}), 1);
+        ws->ui.clear();
+        click(w.get(), "WanButton3");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        const int serial = count("select max(SNO) from LabTest where InvNo = ? and Code = ?", {order, added});
+        QCOMPARE(serial, int(ordered.size() + addedAfter.size()) - (removed.isEmpty() ? 0 : 1) + 1);
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and PRNO = ? and Code = ?", {order, prNo, added}), 1);
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = ? and SNO = ? and Sav = 1", {order, added, serial}), 1);
+        QCOMPARE(laboratory::ResultEntryStore().alertCount(), 1);
     }
 
     // A test added to a stored order is announced at once; removed again before a save, its
@@ -506,9 +593,7 @@ private slots:
         addTest(w.get(), "C");
         QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'C' and Sav = 0", {prNo}), 1);
         ws->ui.answers << ui::Answer::Yes;
-        frame::GridView *grid = testLines(w.get());
-        for (int row = 1; row < grid->Rows(); ++row)
-            if (grid->TextMatrix(row, 1) == "C") grid->setRow(row);
+        chooseTest(w.get(), "C");
         click(w.get(), "WB11");
         QCOMPARE(gridCodes(w.get()), QStringList{"A"});
         QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'C'", {prNo}), 0);
