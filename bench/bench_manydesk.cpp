@@ -1,7 +1,7 @@
 // Many desks on one database at once: N desks, each its own process with its own connection,
 // doing the program's own saves and reads in a hospital's mix (bench_manydesk_desk.h) with a
 // pause between actions, on 100,000 patients and 1,000,000 journal lines (bench_manydesk_data.h,
-// built once and kept). Prints per kind of action the count, the outcomes and p50/p95/max, the
+// built once and kept). Prints per kind of action the count, the outcomes and p50/p95/p99/max, the
 // saves a second, the errors by kind, the deadlocks the server counted, where the server's
 // sessions waited (pg_stat_activity sampled), and afterwards every stock figure against its recount,
 // every bed against the patient lying in it and every discharged account against 0.
@@ -179,8 +179,8 @@ void printReport(const Options &o, const QList<Action> &actions) {
             // server session's caches: shown apart, so a cold start is not mistaken for the steady state.
             rows[a.first ? QStringLiteral("~ first of each desk") : QStringLiteral("~ saves after those")].append(&a);
         }
-    std::printf("\n%-22s %7s %7s %7s %7s %7s %9s %9s %9s %6s\n", "action", "count", "done", "refused", "busy", "error", "p50 ms", "p95 ms", "max ms",
-                "stmts");
+    std::printf("\n%-22s %7s %7s %7s %7s %7s %9s %9s %9s %9s %6s\n", "action", "count", "done", "refused", "busy", "error", "p50 ms", "p95 ms", "p99 ms",
+                "max ms", "stmts");
     QMap<QString, qint64> errors;
     if (!rows.contains(QStringLiteral("~ first of each desk"))) rows.remove(QStringLiteral("~ saves after those"));
     for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
@@ -197,8 +197,8 @@ void printReport(const Options &o, const QList<Action> &actions) {
                 a->outcome != QLatin1String("refused"))
                 ++errors[a->outcome];
         }
-        std::printf("%-22s %7lld %7lld %7lld %7lld %7lld %9.1f %9.1f %9.1f %6.1f\n", qPrintable(it.key()), qint64(ms.size()), done, refused, busy, error,
-                    percentile(ms, 0.5), percentile(ms, 0.95), ms.isEmpty() ? 0.0 : *std::max_element(ms.begin(), ms.end()),
+        std::printf("%-22s %7lld %7lld %7lld %7lld %7lld %9.1f %9.1f %9.1f %9.1f %6.1f\n", qPrintable(it.key()), qint64(ms.size()), done, refused, busy,
+                    error, percentile(ms, 0.5), percentile(ms, 0.95), percentile(ms, 0.99), ms.isEmpty() ? 0.0 : *std::max_element(ms.begin(), ms.end()),
                     ms.isEmpty() ? 0.0 : double(statements) / double(ms.size()));
     }
     // Whether the tail belongs to a moment of the run (the start) or to all of it.
@@ -212,7 +212,8 @@ void printReport(const Options &o, const QList<Action> &actions) {
                     percentile(it.value(), 0.95), *std::max_element(it.value().begin(), it.value().end()));
     qint64 saved = 0;
     for (const Action &a : actions) saved += a.outcome == QLatin1String("saved");
-    std::printf("\nsaves a second: %.1f (%lld saves in %d s)\n", double(saved) / o.seconds, saved, o.seconds);
+    std::printf("\nsaves a second: %.1f (%lld saves in %d s); actions a second, reads and refusals with them: %.1f\n", double(saved) / o.seconds, saved,
+                o.seconds, double(actions.size()) / o.seconds);
     QMap<QString, qint64> reasons;
     for (const Action &a : actions)
         if (!a.reason.isEmpty()) ++reasons[a.kind + QStringLiteral(" ") + a.outcome + QStringLiteral(": ") + a.reason];

@@ -71,6 +71,13 @@ QStringList itemCodes(db::Connection &c) {
     return out;
 }
 
+QHash<QString, QString> namesByKey(const QString &sql, db::Connection &c) {
+    QHash<QString, QString> out;
+    db::Result r = c.query(sql);
+    while (r.next()) out.insert(r.value(0).toString(), r.value(1).toString().trimmed());
+    return out;
+}
+
 int receptionSession(db::Connection &c) {
     if (const int open = frame::openSession(frame::CashDesk::Reception, c)) return open;
     db::Transaction tx(c);

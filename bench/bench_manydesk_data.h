@@ -7,6 +7,7 @@
 //
 //   if (!manydesk::openData(db::Backend::Postgres, &why)) ...   // the coordinator, once
 //   manydesk::StockCheck check = manydesk::checkStock();         // every figure against its recount
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -32,6 +33,9 @@ struct Visit {
 QList<Visit> recentVisits(int count, db::Connection &c);
 // Item codes, busiest first (the first fifth make most of the sales).
 QStringList itemCodes(db::Connection &c);
+// A master's names by key as its lists show them, from a statement reading the key and the name
+// ("select Code, Name from Stock"): what a desk's screen shows beside the code it names.
+QHash<QString, QString> namesByKey(const QString &sql, db::Connection &c);
 // The open reception session (one is opened when none is).
 int receptionSession(db::Connection &c);
 

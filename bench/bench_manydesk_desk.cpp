@@ -94,6 +94,9 @@ public:
         db::Connection &c = db::mainConnection();
         m_visits = recentVisits(2000, c);
         m_codes = itemCodes(c);
+        m_itemNames = namesByKey(QStringLiteral("select Code, Name from Stock"), c);
+        m_pointNames = namesByKey(QStringLiteral("select IssID, IssName from IssuePoints"), c);
+        m_supplierNames = namesByKey(QStringLiteral("select SID, Name from Supplier"), c);
         m_session = receptionSession(c);
         if (const std::optional<LaterRole> later = laterRole(roleOf(orders.index)))
             m_later = std::make_unique<LaterDesk>(*later, frame::session().computerName, m_random, c);
@@ -284,11 +287,16 @@ private:
         return std::nullopt;
     }
 
+    // The point and each item named as the issue screen shows them: its list's point, the name box's item.
     Outcome stockIssue() {
         stores::PointVoucher v;
         v.point = pick(2) ? stores::SaleCounterPoint : IssuePoint;
+        v.pointName = m_pointNames.value(QString::number(v.point));
         v.date = QDate::currentDate();
-        for (const QString &code : distinctItems(5)) v.lines.append({code, QStringLiteral("Item"), batch(), 1 + pick(3)});
+        for (const QString &code : distinctItems(5)) {
+            const QString name = m_itemNames.value(code);
+            v.lines.append({code, name, batch(), 1 + pick(3), 0, name});
+        }
         return savedOrRefused(stores::saveStockIssue(v, frame::SaveContext::fromSession(), db::mainConnection()));
     }
 
@@ -297,10 +305,13 @@ private:
         const int supplier = pick(4) ? 1 + pick(Suppliers) : MainSupplier;
         purchasing::PurchaseCard card{QString::number(supplier), QStringLiteral("BENCH"),
                                       pick(4) ? purchasing::PaymentMode::Credit : purchasing::PaymentMode::Cash, {}};
+        // The supplier and each item named as the card shows them.
+        card.supplierName = m_supplierNames.value(QString::number(supplier));
         for (const QString &code : distinctItems(10)) {
             purchasing::PurchaseLine l;
             l.code = code;
-            l.name = QStringLiteral("Item");
+            l.name = m_itemNames.value(code);
+            l.itemShown = l.name;
             // One line in five brings a batch the store has not held.
             l.batch = pick(5) ? batch() : QStringLiteral("N%1-%2").arg(m_orders.index).arg(++m_newBatches);
             l.expiry = QDate(2030, 1 + pick(12), 1);
@@ -371,6 +382,7 @@ private:
     QRandomGenerator m_random;
     QList<Visit> m_visits;
     QStringList m_codes;
+    QHash<QString, QString> m_itemNames, m_pointNames, m_supplierNames;  // by code or number, as the lists show them
     QList<qint64> m_sold;  // the desk's sales, oldest first, while something of them is left to return
     int m_session = 0;
     int m_newBatches = 0;

@@ -7,7 +7,8 @@
 // In every twenty desks: 5 reception desks (a new visit with its charges), 5 pharmacy counters (a
 // patient search by name start, then a sale; one in ten a return of one of its sales, as "Return
 // Inv" makes it), 2 stores (a stock issue to a point), 1 purchasing desk (a purchase card, one in
-// four for the main supplier), 2 accounts desks (a voucher, every other one an expense and a
+// four for the main supplier; the issue and the card name their point, supplier and items as their
+// screens show them, so that their saves check those names as they do at a desk), 2 accounts desks (a voucher, every other one an expense and a
 // payment to the main supplier, a month of the cash ledger, a month's statement of an expense
 // head), and the later desks of bench_manydesk_later.h: 2 admission desks, 2 laboratories, 1
 // payroll desk.

@@ -31,9 +31,14 @@ frame::NamedRecord namedEquipment(qint64 item, const QString &name, const frame:
 }
 
 std::optional<frame::Refusal> firstGone(const QList<frame::NamedRecord> &items, const HeldItems &held, const QString &title, db::Connection &c) {
-    for (const frame::NamedRecord &item : items)
+    // The locks read the names too: only an item held under another name than its line showed
+    // (renamed since, or made anew under the code) is looked at again.
+    QList<frame::NamedRecord> otherNames;
+    for (const frame::NamedRecord &item : items) {
         if (!held.holds(item.key)) return frame::Refusal{item.field, frame::deletedRecordText(item.name), title, item.line, frame::Meanwhile::NamedGone};
-    return frame::firstMadeAnew(items, title, c);
+        if (!held.bearsShownName(item)) otherNames << item;
+    }
+    return frame::firstMadeAnew(otherNames, title, c);
 }
 
 }  // namespace stores

@@ -34,7 +34,8 @@ frame::NamedRecord namedEquipment(qint64 item, const QString &name, const frame:
 
 // After the locks: the first of the items (named above, each of a row the locks took) that they
 // found no row of, refused as frame::holdNamed refuses a record another desk deleted, or whose
-// row is one made anew under its code since the screen showed it (frame::firstMadeAnew).
+// row is one made anew under its code since the screen showed it (frame::firstMadeAnew, asked
+// only of the items the locks found under another name than the one shown).
 std::optional<frame::Refusal> firstGone(const QList<frame::NamedRecord> &items, const HeldItems &held, const QString &title, db::Connection &connection);
 
 }  // namespace stores

@@ -3,7 +3,9 @@
 #include <QStringList>
 
 #include "platform/db/dialect.h"
+#include "platform/db/identifier.h"
 #include "platform/db/statement.h"
+#include "stores/masters.h"
 
 namespace stores {
 
@@ -45,9 +47,15 @@ QList<StockRows::Row> StockRows::batches() const { return rowsOf(m_batches); }
 QList<StockRows::Row> StockRows::pointItems() const { return rowsOf(m_pointItems); }
 QList<StockRows::Row> StockRows::pointBatches() const { return rowsOf(m_pointBatches); }
 
-void HeldItems::found(const QString &table, const QVariantList &values) { m_found.insert(identity(table, values)); }
+void HeldItems::found(const QString &table, const QVariantList &values, const QString &name) { m_found.insert(identity(table, values), name); }
 
 bool HeldItems::holds(const frame::RecordKey &key) const { return m_found.contains(identity(key.table, key.values)); }
+
+bool HeldItems::bearsShownName(const frame::NamedRecord &record) const {
+    if (record.shown.trimmed().isEmpty()) return true;
+    const auto row = m_found.constFind(identity(record.key.table, record.key.values));
+    return row != m_found.cend() && row->trimmed().compare(record.shown.trimmed(), Qt::CaseInsensitive) == 0;
+}
 
 QString HeldItems::identity(const QString &table, const QVariantList &values) const {
     QStringList parts{table};
@@ -59,12 +67,14 @@ namespace {
 
 // One statement per table (and point): the server sorts the rows it finds by the folded key and
 // locks them in that order, the order StockRows keeps. `lock` empty: the rows are only read.
-// Item rows read are told to `found`, when given.
-void lockRows(const QString &table, const QList<StockRows::Row> &rows, bool perBatch, const QString &lock, HeldItems *found, db::Connection &c) {
+// Item rows read are told to `found`, when given, with their `nameColumn` when one is given.
+void lockRows(const QString &table, const QList<StockRows::Row> &rows, bool perBatch, const QString &lock, HeldItems *found, db::Connection &c,
+              const QString &nameColumn = {}) {
     const db::Backend backend = c.backend();
+    const bool named = found && !nameColumn.isEmpty();
     for (qsizetype from = 0; from < rows.size();) {
         const int point = rows[from].point;
-        db::Statement s{QStringLiteral("select Code from %1 where ").arg(table), {}};
+        db::Statement s{QStringLiteral("select Code%1 from %2 where ").arg(named ? QStringLiteral(", ") + db::checkedIdentifier(nameColumn) : QString(), table), {}};
         if (point != 0) {
             s.sql += QStringLiteral("IssID = ? and ");
             s.params << point;
@@ -92,7 +102,7 @@ void lockRows(const QString &table, const QList<StockRows::Row> &rows, bool perB
         s.sql += lock;
         db::Result r = c.query(s);
         while (r.next()) {
-            if (found) found->found(table, point != 0 ? QVariantList{point, r.value(0)} : QVariantList{r.value(0)});
+            if (found) found->found(table, point != 0 ? QVariantList{point, r.value(0)} : QVariantList{r.value(0)}, named ? r.value(1).toString() : QString());
         }
         from = to;
     }
@@ -100,13 +110,13 @@ void lockRows(const QString &table, const QList<StockRows::Row> &rows, bool perB
 
 void lockEquipment(const QList<qint64> &numbers, const QString &lock, HeldItems *found, db::Connection &c) {
     if (numbers.isEmpty()) return;
-    db::Statement s{QStringLiteral("select FID from EQAssets where FID in (%1) order by FID")
-                        .arg(QStringList(numbers.size(), QStringLiteral("?")).join(QStringLiteral(", "))), {}};
+    db::Statement s{QStringLiteral("select FID, %1 from EQAssets where FID in (%2) order by FID")
+                        .arg(db::checkedIdentifier(equipmentTable().nameColumn), QStringList(numbers.size(), QStringLiteral("?")).join(QStringLiteral(", "))), {}};
     for (qint64 number : numbers) s.params << number;
     s.sql += lock;
     db::Result r = c.query(s);
     while (r.next()) {
-        if (found) found->found(QStringLiteral("EQAssets"), {r.value(0)});
+        if (found) found->found(QStringLiteral("EQAssets"), {r.value(0)}, r.value(1).toString());
     }
 }
 
@@ -114,7 +124,8 @@ void lockEquipment(const QList<qint64> &numbers, const QString &lock, HeldItems 
 void lockInOrder(const StockRows &rows, db::Connection &c, const std::function<void()> &makePointRows, HeldItems *found) {
     const QString lock = db::dialect::lockRows(c.backend());
     const bool locks = !lock.isEmpty();
-    if (locks || found) lockRows(QStringLiteral("Stock"), rows.items(), false, lock, found, c);
+    // The main store's items with their names, which the lines showed.
+    if (locks || found) lockRows(QStringLiteral("Stock"), rows.items(), false, lock, found, c, itemTable().nameColumn);
     if (locks) lockRows(QStringLiteral("BatchExpiry"), rows.batches(), true, lock, nullptr, c);
     if (makePointRows) makePointRows();
     if (locks || found) lockRows(QStringLiteral("StockIssued"), rows.pointItems(), false, lock, found, c);

@@ -32,8 +32,11 @@
 // beyond its IMMEDIATE write transaction, which already lets one desk write at a time.
 //
 // A save that moves items refuses one another desk deleted before its locks: the locks read the
-// item rows they hold, so lockFindingItems gives what they found and the save asks it
-// (stores/namedstock.h, firstGone) instead of reading each item again.
+// item rows they hold, with the names of the main store's items and of the equipment, so
+// lockFindingItems gives what they found and the save asks it (stores/namedstock.h, firstGone)
+// instead of reading each item again; only an item whose name is not the one its line showed is
+// read again, to tell one renamed from one made anew under the code.
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <functional>
@@ -41,6 +44,7 @@
 #include <set>
 #include <tuple>
 
+#include "frame/data/namedrecords.h"
 #include "frame/data/recordkey.h"
 #include "platform/db/connection.h"
 #include "platform/db/foldkey.h"
@@ -91,15 +95,19 @@ private:
 class HeldItems {
 public:
     explicit HeldItems(db::CaseFolding folding) : m_folding(folding) {}
-    // A row found: its table and key values (a point item's point and code).
-    void found(const QString &table, const QVariantList &values);
+    // A row found: its table and key values (a point item's point and code), and its name where
+    // the locks read it.
+    void found(const QString &table, const QVariantList &values, const QString &name = {});
     bool holds(const frame::RecordKey &key) const;
+    // Whether the row found of the record bears the name its screen showed (case and surrounding
+    // blanks aside), or the screen showed none.
+    bool bearsShownName(const frame::NamedRecord &record) const;
 
 private:
     QString identity(const QString &table, const QVariantList &values) const;
 
     db::CaseFolding m_folding;
-    QSet<QString> m_found;
+    QHash<QString, QString> m_found;  // identity -> name as read
 };
 
 // Locks the rows in the global order; rows that do not exist are passed over. makePointRows,

@@ -331,6 +331,37 @@ private slots:
         QCOMPARE(stockNow(), before);
     }
 
+    // Naming the point and each item as the screen showed them costs the save no statement of
+    // its own: the point's hold and the stock locks read the names they are compared with, so
+    // the rows other desks wait for are held no longer for them.
+    void theNamesShownCostNoStatementOfTheirOwn_data() {
+        QTest::addColumn<bool>("issue");
+        QTest::newRow("issue") << true;
+        QTest::newRow("return") << false;
+    }
+    void theNamesShownCostNoStatementOfTheirOwn() {
+        QFETCH(bool, issue);
+        const QList<VoucherLine> lines{line("AMX", "A1", 1), line("PAN", "P1", 1), line("AMX", "A2", 1)};
+        if (!issue) QVERIFY(IssueStore().save(voucher(2, lines + lines + lines), ctx()).saved());
+        const QString pointName = conn().scalar("select IssName from IssuePoints where IssID = 2").toString();
+        QVERIFY(!pointName.isEmpty());
+        const auto statementsOf = [&](bool named) {
+            PointVoucher v = voucher(2, lines);
+            if (named) {
+                v.pointName = pointName;
+                for (VoucherLine &l : v.lines) l.itemShown = l.name;
+            }
+            const qint64 before = conn().statementsRun();
+            const Outcome saved = issue ? IssueStore().save(v, ctx()) : IssueReturnStore().save(v, ctx());
+            return std::pair{saved.saved() != nullptr, conn().statementsRun() - before};
+        };
+        QVERIFY(statementsOf(false).first);  // the point's first rows of the items are made once
+        const auto [unnamedSaved, unnamed] = statementsOf(false);
+        const auto [namedSaved, named] = statementsOf(true);
+        QVERIFY(unnamedSaved && namedSaved);
+        QCOMPARE(named, unnamed);
+    }
+
     void theIssueEntryRowReadsTheMainStore() {
         item("AM%", "Amber drops");
         conn().execute("update Stock set Retail = 12.5, Qty = 15, Bonus = 1 where Code = 'AMX'");

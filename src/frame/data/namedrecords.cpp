@@ -2,6 +2,7 @@
 
 #include "frame/data/recordread.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <stdexcept>
@@ -33,68 +34,6 @@ QString identity(const RecordKey &key, db::CaseFolding folding) { return identit
 // parts the embedded engine binds at once.
 constexpr qsizetype RecordsPerStatement = 500;
 
-// Holds the rows of keys of one table and key columns that exist, and gives their identities.
-QSet<QString> holdRows(const QList<const RecordKey *> &keys, const QString &lock, db::CaseFolding folding, db::Connection &c) {
-    QSet<QString> found;
-    const RecordKey &first = *keys.first();
-    QStringList columns;
-    for (const QString &column : first.columns) columns << db::checkedIdentifier(column);
-    const QString select = QStringLiteral("select %1 from %2 where ").arg(columns.join(QStringLiteral(", ")), db::checkedIdentifier(first.table));
-    for (qsizetype from = 0; from < keys.size(); from += RecordsPerStatement) {
-        const QList<const RecordKey *> part = keys.mid(from, RecordsPerStatement);
-        db::Statement s{select, {}};
-        // The first column's list, which the server looks up in its index at once; a key of
-        // several columns then picks its rows (as the stock locks do).
-        s.sql += columns.first() + QStringLiteral(" in (") + db::placeholders(part.size()) + u')';
-        for (const RecordKey *key : part) s.params << key->values.value(0);
-        if (columns.size() > 1) {
-            QStringList alternatives;
-            for (const RecordKey *key : part) {
-                alternatives << u'(' + first.condition() + u')';
-                s.params << key->values;
-            }
-            s.sql += QStringLiteral(" and (") + alternatives.join(QStringLiteral(" or ")) + u')';
-        }
-        db::Result r = c.query(s.sql + lock, s.params);
-        while (r.next()) {
-            QVariantList values;
-            for (int i = 0; i < columns.size(); ++i) values << r.value(i);
-            found.insert(identity(first.table, values, folding));
-        }
-    }
-    return found;
-}
-
-// The record under a key that is not the one the screen showed: one made after that one was
-// deleted. Its key and name as they stand, read from the row (the save holds it already).
-struct Replacement {
-    QString key;
-    QString name;
-};
-std::optional<Replacement> replacedBy(const NamedRecord &record, db::Connection &c) {
-    if (record.shown.trimmed().isEmpty() || record.nameColumn.isEmpty()) return std::nullopt;
-    QStringList columns;
-    for (const QString &column : record.key.columns) columns << db::checkedIdentifier(column);
-    const QString permanent = record.permanent.isEmpty() ? QStringLiteral("0") : QStringLiteral("case when %1 then 1 else 0 end").arg(record.permanent);
-    db::Result r = c.query(QStringLiteral("select %1, %2, %3 from %4 where %5")
-                               .arg(columns.join(QStringLiteral(", ")), db::checkedIdentifier(record.nameColumn), permanent,
-                                    db::checkedIdentifier(record.key.table), record.key.condition()),
-                           record.key.values);
-    if (!r.next()) return std::nullopt;
-    if (r.value(columns.size() + 1).toInt() != 0) return std::nullopt;  // never deleted: its key alone tells it
-    const QString now = r.value(columns.size()).toString();
-    if (now.trimmed().compare(record.shown.trimmed(), Qt::CaseInsensitive) == 0) return std::nullopt;
-    QVariantList key;
-    for (int i = 0; i < columns.size(); ++i) key << r.value(i);
-    // Renamed since it was shown, or shown under a name no record of the key had (copied from a
-    // document's line): the key tells it. Only a name of a record deleted before this one was made
-    // says the screen showed another.
-    if (shownNameOf(record.key.table, key, record.shown, c) != ShownName::Earlier) return std::nullopt;
-    // A record of several key columns (a list's item under its title) goes by its own number,
-    // the last of them, as its screen lists it.
-    return Replacement{shownKey(key), now};
-}
-
 // The record as the screen showed it: how the refusal names it, with the name it showed where
 // that name does not say it already ("Item Q500" shown as "Quinine 500": "Item Q500 Quinine 500").
 QString asShown(const NamedRecord &record) {
@@ -110,6 +49,134 @@ void requireShown(const QList<NamedRecord> &records) {
         if (const MasterTable *master = registeredMaster(record.key.table);
             master && record.nameColumn.isEmpty() && QStringList(record.key.columns).join(u',').compare(master->key.join(u','), Qt::CaseInsensitive) == 0)
             throw std::logic_error("a record of master " + record.key.table.toStdString() + " is named without what its screen showed (frame::namedAsShown)");
+}
+
+// Whether the screen showed the record by a name its master keeps: then a record made anew under
+// the key is told from it by that name.
+bool shownByName(const NamedRecord &record) { return !record.shown.trimmed().isEmpty() && !record.nameColumn.isEmpty(); }
+
+// A named record's row as a read found it: its key as stored, its name now, and whether its
+// master never deletes it (then its key alone tells it).
+struct RowAsRead {
+    QVariantList key;
+    QString name;
+    bool permanent = false;
+};
+
+// The columns a read takes of a record's row: its key, then, when it was shown by name, that
+// name's column and whether the row is a permanent one.
+QStringList rowColumns(const NamedRecord &record, bool byName) {
+    QStringList columns;
+    for (const QString &column : record.key.columns) columns << db::checkedIdentifier(column);
+    if (byName)
+        columns << db::checkedIdentifier(record.nameColumn)
+                << (record.permanent.isEmpty() ? QStringLiteral("0") : QStringLiteral("case when %1 then 1 else 0 end").arg(record.permanent));
+    return columns;
+}
+
+RowAsRead rowOf(const db::Result &r, qsizetype keyColumns, bool byName) {
+    RowAsRead row;
+    for (int i = 0; i < keyColumns; ++i) row.key << r.value(i);
+    if (byName) {
+        row.name = r.value(int(keyColumns)).toString();
+        row.permanent = r.value(int(keyColumns) + 1).toInt() != 0;
+    }
+    return row;
+}
+
+// Reads the rows of records of one table and key columns that exist, holding them by `lock`
+// (none: only read), by their identities. The name each was shown by is read in the same
+// statement, so that telling a record made anew from the one shown costs no statement of its
+// own while the names agree.
+QHash<QString, RowAsRead> readRows(const QList<const NamedRecord *> &records, const QString &lock, db::CaseFolding folding, db::Connection &c) {
+    QHash<QString, RowAsRead> found;
+    const RecordKey &first = records.first()->key;
+    const NamedRecord *byName = nullptr;  // records of one table share their master's name column
+    for (const NamedRecord *record : records)
+        if (shownByName(*record)) {
+            byName = record;
+            break;
+        }
+    const QStringList columns = rowColumns(byName ? *byName : *records.first(), byName != nullptr);
+    const QString select = QStringLiteral("select %1 from %2 where ").arg(columns.join(QStringLiteral(", ")), db::checkedIdentifier(first.table));
+    const QString firstColumn = db::checkedIdentifier(first.columns.value(0));
+    for (qsizetype from = 0; from < records.size(); from += RecordsPerStatement) {
+        const QList<const NamedRecord *> part = records.mid(from, RecordsPerStatement);
+        db::Statement s{select, {}};
+        // The first column's list, which the server looks up in its index at once; a key of
+        // several columns then picks its rows (as the stock locks do).
+        s.sql += firstColumn + QStringLiteral(" in (") + db::placeholders(part.size()) + u')';
+        for (const NamedRecord *record : part) s.params << record->key.values.value(0);
+        if (first.columns.size() > 1) {
+            QStringList alternatives;
+            for (const NamedRecord *record : part) {
+                alternatives << u'(' + first.condition() + u')';
+                s.params << record->key.values;
+            }
+            s.sql += QStringLiteral(" and (") + alternatives.join(QStringLiteral(" or ")) + u')';
+        }
+        db::Result r = c.query(s.sql + lock, s.params);
+        while (r.next()) {
+            RowAsRead row = rowOf(r, first.columns.size(), byName != nullptr);
+            const QString id = identity(first.table, row.key, folding);
+            found.insert(id, std::move(row));
+        }
+    }
+    return found;
+}
+
+// The records grouped by table and key columns, each group read by one statement.
+QList<QList<const NamedRecord *>> byTable(const QList<const NamedRecord *> &records) {
+    QMap<QString, QList<const NamedRecord *>> groups;
+    for (const NamedRecord *record : records) groups[record->key.table + QChar(0x1f) + record->key.columns.join(QChar(0x1f))] << record;
+    return groups.values();
+}
+
+// The record's row read on its own, by its key as given (a number typed with a leading zero
+// that a read of many did not find as given).
+std::optional<RowAsRead> readRow(const NamedRecord &record, db::Connection &c) {
+    const QStringList columns = rowColumns(record, true);
+    db::Result r = c.query(QStringLiteral("select %1 from %2 where %3")
+                               .arg(columns.join(QStringLiteral(", ")), db::checkedIdentifier(record.key.table), record.key.condition()),
+                           record.key.values);
+    if (!r.next()) return std::nullopt;
+    return rowOf(r, record.key.columns.size(), true);
+}
+
+// The record under a key that is not the one the screen showed: one made after that one was
+// deleted. Its key and name as they stand, as read from the row (the save holds it already).
+struct Replacement {
+    QString key;
+    QString name;
+};
+std::optional<Replacement> replacedBy(const NamedRecord &record, const RowAsRead &row, db::Connection &c) {
+    if (!shownByName(record) || row.permanent) return std::nullopt;  // a permanent record: its key alone tells it
+    if (row.name.trimmed().compare(record.shown.trimmed(), Qt::CaseInsensitive) == 0) return std::nullopt;
+    // Renamed since it was shown, or shown under a name no record of the key had (copied from a
+    // document's line): the key tells it. Only a name of a record deleted before this one was made
+    // says the screen showed another.
+    if (shownNameOf(record.key.table, row.key, record.shown, c) != ShownName::Earlier) return std::nullopt;
+    // A record of several key columns (a list's item under its title) goes by its own number,
+    // the last of them, as its screen lists it.
+    return Replacement{shownKey(row.key), row.name};
+}
+std::optional<Replacement> replacedBy(const NamedRecord &record, db::Connection &c) {
+    if (!shownByName(record)) return std::nullopt;
+    const std::optional<RowAsRead> row = readRow(record, c);
+    return row ? replacedBy(record, *row, c) : std::nullopt;
+}
+
+// The first record, in the order given, that is one made anew under its key since its screen
+// showed it, from the rows read of them (a record they lack is read on its own).
+std::optional<Refusal> firstReplaced(const QList<const NamedRecord *> &records, const QHash<QString, RowAsRead> &rows, db::CaseFolding folding,
+                                     const QString &title, db::Connection &c) {
+    for (const NamedRecord *record : records) {
+        if (!shownByName(*record)) continue;
+        const auto row = rows.constFind(identity(record->key, folding));
+        if (const std::optional<Replacement> replaced = row != rows.cend() ? replacedBy(*record, *row, c) : replacedBy(*record, c))
+            return Refusal{record->field, replacedRecordText(asShown(*record), replaced->key, replaced->name), title, record->line, Meanwhile::NamedGone};
+    }
+    return std::nullopt;
 }
 
 // The first use that finds rows naming the record: its refusal.
@@ -147,19 +214,18 @@ std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QStrin
     requireShown(records);
     const QString lock = db::dialect::keepRows(c.backend());
     const db::CaseFolding folding = db::caseFolding(c);
-    // Each record once, grouped by its table and key columns.
+    // Each record once.
     QList<const NamedRecord *> distinct;
     QSet<QString> named;
-    QMap<QString, QList<const RecordKey *>> byTable;
     for (const NamedRecord &record : records) {
         const QString id = identity(record.key, folding);
         if (named.contains(id)) continue;
         named.insert(id);
         distinct << &record;
-        byTable[record.key.table + QChar(0x1f) + record.key.columns.join(QChar(0x1f))] << &record.key;
     }
-    QSet<QString> found;
-    for (const QList<const RecordKey *> &keys : std::as_const(byTable)) found.unite(holdRows(keys, lock, folding, c));
+    // The hold reads the names the records were shown by too.
+    QHash<QString, RowAsRead> found;
+    for (const QList<const NamedRecord *> &group : byTable(distinct)) found.insert(readRows(group, lock, folding, c));
     // A key the rows found do not show as given (a number typed with a leading zero) is looked
     // up on its own: only a record the server does not find is gone.
     for (const NamedRecord *record : std::as_const(distinct)) {
@@ -167,17 +233,21 @@ std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QStrin
         if (!c.query(selectKey(record->key, lock), record->key.values).next())
             return Refusal{record->field, deletedRecordText(record->name), title, record->line, Meanwhile::NamedGone};
     }
-    QList<NamedRecord> held;
-    for (const NamedRecord *record : std::as_const(distinct)) held << *record;
-    return firstMadeAnew(held, title, c);
+    return firstReplaced(distinct, found, folding, title, c);
 }
 
 std::optional<Refusal> firstMadeAnew(const QList<NamedRecord> &records, const QString &title, db::Connection &c) {
     requireShown(records);
+    // Only the records shown by name can be told from one made anew; their rows, held already,
+    // are read by one statement per table.
+    QList<const NamedRecord *> shown;
     for (const NamedRecord &record : records)
-        if (std::optional<Replacement> replaced = replacedBy(record, c))
-            return Refusal{record.field, replacedRecordText(asShown(record), replaced->key, replaced->name), title, record.line, Meanwhile::NamedGone};
-    return std::nullopt;
+        if (shownByName(record)) shown << &record;
+    if (shown.isEmpty()) return std::nullopt;
+    const db::CaseFolding folding = db::caseFolding(c);
+    QHash<QString, RowAsRead> rows;
+    for (const QList<const NamedRecord *> &group : byTable(shown)) rows.insert(readRows(group, {}, folding, c));
+    return firstReplaced(shown, rows, folding, title, c);
 }
 
 MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const std::function<void()> &alsoRemove) {

@@ -6,6 +6,7 @@
 #include "frame/data/namedrecords.h"
 #include "purchasing/masters.h"
 #include "frame/data/recordread.h"
+#include "platform/db/foldkey.h"
 #include "platform/db/transaction.h"
 #include "support/deskrace.h"
 #include "support/otherdesk.h"
@@ -388,6 +389,48 @@ private slots:
         QCOMPARE(refusal->field, QStringLiteral("Text1"));
         QCOMPARE(refusal->line, 0);
         QCOMPARE(int(refusal->meanwhile), int(frame::Meanwhile::NamedGone));
+    }
+
+    // Records of one table shown by name, held by the save (holdNamed) or held already by a lock
+    // of its own (firstMadeAnew): the first made anew in the document's order is refused, and
+    // their rows are read by one statement with their names, so that only a record found under
+    // another name than it was shown by costs a look-up of its names.
+    void manyRecordsShownByNameAreReadTogether_data() {
+        QTest::addColumn<bool>("heldBySave");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("refusedLine");  // -1: none
+        QTest::addColumn<qint64>("statements");
+        QTest::addRow("held, all as shown") << true << "" << -1 << qint64(1);
+        QTest::addRow("held, renamed and made anew") << true << "changes" << 2 << qint64(3);
+        QTest::addRow("already held, all as shown") << false << "" << -1 << qint64(1);
+        QTest::addRow("already held, renamed and made anew") << false << "changes" << 2 << qint64(3);
+    }
+    void manyRecordsShownByNameAreReadTogether() {
+        QFETCH(bool, heldBySave);
+        QFETCH(QString, meanwhile);
+        QFETCH(int, refusedLine);
+        QFETCH(qint64, statements);
+        const QStringList names{"Ali", "Bashir", "Chaudhry", "Daud"};
+        QList<frame::NamedRecord> shown;
+        for (int i = 0; i < names.size(); ++i) {
+            supplier(i + 1, names[i]);
+            shown << frame::namedAsShown(purchasing::supplierTable(), {i + 1}, frame::Shown::as(names[i]), QStringLiteral("Supplier %1 %2").arg(i + 1).arg(names[i]), "Text1", i);
+        }
+        if (!meanwhile.isEmpty())
+            testsupport::atOtherDesk([](db::Connection &desk) {
+                desk.execute("update Supplier set Name = 'Ali & Sons' where SID = 1");
+                for (const auto &[sid, name] : {std::pair{3, "Ejaz"}, std::pair{4, "Farooq"}}) {
+                    desk.execute("delete from Supplier where SID = ?", {sid});
+                    desk.execute("insert into Supplier (SID, Name) values (?, ?)", {sid, name});
+                }
+            });
+        db::caseFolding(c());
+        db::Transaction tx(c());
+        const qint64 before = c().statementsRun();
+        const std::optional<frame::Refusal> refusal = heldBySave ? frame::holdNamed(shown, "Supplier", c()) : frame::firstMadeAnew(shown, "Supplier", c());
+        QCOMPARE(c().statementsRun() - before, statements);
+        QCOMPARE(refusal ? refusal->line : -1, refusedLine);
+        if (refusal) QCOMPARE(refusal->text, QStringLiteral("Supplier 3 Chaudhry was deleted at another desk; 3 is now Ejaz. Nothing was saved."));
     }
 
     // A master's record a screen loaded: one made anew under its number is the record gone, named
