@@ -32,7 +32,7 @@ db::Statement PartyMasterStore::partyGrid() const {
 }
 
 SectionAccount PartyMasterStore::sectionAccount() const {
-    // On the store's own desk: a delete counts the bank's lines on this title in its transaction.
+    // The first title attached to the ledger's section: the one its party lines are posted on.
     db::Result r = m_connection.query(QStringLiteral("select AccTID, Account_Title from QAcc_Sections where SecID = ? order by AccTID"), {section()});
     SectionAccount account;   // blank when no title is attached
     if (!r.next()) return account;

@@ -583,6 +583,53 @@ private slots:
         QCOMPARE(child<QLineEdit>(ledger.get(), "Text2")->text(), shownName);
     }
 
+    // The party's ledger lines were posted while its section held title 502; the section was
+    // moved to another title since. The delete still counts them: refused, and the party stays.
+    void aPartysLinesCountWhateverTitleItsSectionHoldsNow_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("bank") << true << "Bank Can not be deleted. Some records are attached to the Bank.";
+        QTest::newRow("expense head") << false << "Exp Head Can not be deleted. Some records are attached to the Exp Head.";
+    }
+    void aPartysLinesCountWhateverTitleItsSectionHoldsNow() {
+        QFETCH(bool, bank);
+        QFETCH(QString, refusal);
+        const int section = bank ? frame::BankLedgerSection : frame::ExpensesLedgerSection;
+        conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (502, ?, 'Metro Account', '.', 0)",
+                       {frame::AssetsHead});
+        conn().execute("delete from Account_Sections where SecID = ?", {section});
+        conn().execute("insert into Account_Sections (SecID, ActNo) values (?, 502)", {section});
+        std::unique_ptr<QWidget> ledger;
+        if (bank) {
+            ledger = open<accounts::frmBank>();
+            saveBank(ledger.get(), "City");
+        } else {
+            conn().execute("insert into ExpHead (EHD, AccTID, HName) values (1, 502, 'Fuel')");
+            ledger = open<accounts::frmExpenses>();
+        }
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text12")->text(), QStringLiteral("502"));
+        selectParty(ledger.get(), "Combo1", 1);
+        click(ledger.get(), "Option4");
+        amounts(ledger.get(), "300", "0");
+        click(ledger.get(), "cmd_add");
+        chooseAgainst(ledger.get(), frame::AssetsHead, frame::CashAccount);
+        amounts(ledger.get(), "0", "300");
+        click(ledger.get(), "cmd_add");
+        click(ledger.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
+        QCOMPARE(conn().scalar("select count(*) from AccTransactions where AccTID = 502 and PerID = 1").toInt(), 1);
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            desk.execute("delete from Account_Sections where SecID = ?", {section});
+            desk.execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {section, bank ? frame::BankAccount : frame::SalaryExpenseAccount});
+        });
+
+        type(ledger.get(), "Text1", "1");
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(ledger.get(), "Command3");
+        QCOMPARE(m_ws->ui.lastMessage(), refusal);
+        QCOMPARE(conn().scalar(bank ? "select count(*) from Bank" : "select count(*) from ExpHead").toInt(), 1);
+    }
+
     // The section's title deleted at another desk while the first head under it was typed: the
     // save refuses naming the title, keeps what was typed and shows the section without a title,
     // so the next Save asks for one instead of being refused again.
