@@ -34,6 +34,7 @@
 #include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/users.h"
 #include "support/workstation.h"
 
@@ -82,6 +83,9 @@ void postLine(int title, qint64 party, int location, const char *debit, const ch
     line.UD = 3;
     testsupport::insertJournalLine(line, desk);
 }
+
+// What the statement gives, each row's cells joined by "|".
+QStringList rowsOf(const char *sql) { return testsupport::textRows(db::Statement{QString::fromLatin1(sql), {}}); }
 
 // A voucher line as postings() shows it, posted by user 3 on the workstation's day.
 QString posted(int title, qint64 party, int location, const QString &token, const QString &dr, const QString &cr, const QString &text) {
@@ -581,6 +585,69 @@ private slots:
         QCOMPARE(r.next(), !deleted);
         if (!deleted) QCOMPARE(r.value(0).toString() + u'|' + r.value(1).toString(), bank ? QStringLiteral("City Bank|555") : QStringLiteral("City Bank|City Bank"));
         QCOMPARE(child<QLineEdit>(ledger.get(), "Text2")->text(), shownName);
+    }
+
+    // Party 2 loaded from the master's grid and deleted on this screen: Save with the boxes as
+    // they stand makes it anew, as a Save makes any party whose number none has; the delete was
+    // this desk's own, not another desk's.
+    void aPartyDeletedHereIsMadeAnewBySave_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("bank") << true << "Spare Bank";
+        QTest::newRow("expense head") << false << "Spare Fund";
+    }
+    void aPartyDeletedHereIsMadeAnewBySave() {
+        QFETCH(bool, bank);
+        QFETCH(QString, name);
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank, {{1, QStringLiteral("Fuel")}, {2, name}});
+        if (bank) {
+            click(ledger.get(), "Command2");
+            saveBank(ledger.get(), name);
+        }
+        const char *stored = bank ? "select Name, AccNo, ByName, Contact from Bank where BSNO = 2" : "select HName, AccTID from ExpHead where EHD = 2";
+        const QStringList before = rowsOf(stored);
+        QCOMPARE(before.size(), 1);
+        auto *parties = child<frame::FlexGrid>(ledger.get(), "GRDS");
+        parties->setRow(2);
+        emit parties->cellDoubleClicked(2, 1);
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text1")->text(), QStringLiteral("2"));
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(ledger.get(), "Command3");
+        QCOMPARE(rowsOf(stored), QStringList());
+
+        m_ws->ui.clear();
+        click(ledger.get(), "Command1");
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(rowsOf(stored), before);
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text1")->text(), QStringLiteral("2"));
+    }
+
+    // Clear offered the next number; another desk saved a party under it meanwhile. The party
+    // typed here is a new one: it takes the number after, and the code box shows it.
+    void aNewPartyTakesTheNextNumberWhenAnotherDeskTookTheOffered_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::newRow("bank") << true;
+        QTest::newRow("expense head") << false;
+    }
+    void aNewPartyTakesTheNextNumberWhenAnotherDeskTookTheOffered() {
+        QFETCH(bool, bank);
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank);
+        if (bank) click(ledger.get(), "Command2");
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text1")->text(), QStringLiteral("2"));
+        const int title = bank ? frame::BankAccount : frame::SalaryExpenseAccount;
+        const QVariantList details = bank ? QVariantList{"Metro", "99", "Hospital", "777"} : QVariantList{"Metro"};
+        QCOMPARE(testsupport::atOtherDesk([&](db::Connection &desk) { return *masterAt(bank, desk)->saveParty({0, title, {}, details}).saved(); }), 2);
+
+        if (bank) {
+            saveBank(ledger.get(), "Spare Bank");
+        } else {
+            type(ledger.get(), "Text2", "Spare Fund");
+            click(ledger.get(), "Command1");
+        }
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text1")->text(), QStringLiteral("3"));
+        const char *names = bank ? "select BSNO, Name from Bank order by BSNO" : "select EHD, HName from ExpHead order by EHD";
+        QCOMPARE(rowsOf(names),
+                 (QStringList{bank ? "1|City" : "1|Fuel", "2|Metro", bank ? "3|Spare Bank" : "3|Spare Fund"}));
     }
 
     // The party's ledger lines were posted while its section held title 502; the section was
