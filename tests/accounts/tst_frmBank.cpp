@@ -84,6 +84,18 @@ void postLine(int title, qint64 party, int location, const char *debit, const ch
     testsupport::insertJournalLine(line, desk);
 }
 
+// A voucher typed on the ledger, not yet saved: the party's line debited with the amount, and
+// cash credited against it.
+void typePartyAgainstCash(QWidget *ledger, qint64 party, const QString &amount) {
+    selectParty(ledger, "Combo1", party);
+    click(ledger, "Option4");
+    amounts(ledger, amount, "0");
+    click(ledger, "cmd_add");
+    chooseAgainst(ledger, frame::AssetsHead, frame::CashAccount);
+    amounts(ledger, "0", amount);
+    click(ledger, "cmd_add");
+}
+
 // What the statement gives, each row's cells joined by "|".
 QStringList rowsOf(const char *sql) { return testsupport::textRows(db::Statement{QString::fromLatin1(sql), {}}); }
 
@@ -228,13 +240,7 @@ private slots:
     void aBankVoucherAndItsStatement() {
         auto bank = open<accounts::frmBank>();
         saveBank(bank.get(), "City");
-        selectParty(bank.get(), "Combo1", 1);
-        click(bank.get(), "Option4");
-        amounts(bank.get(), "500", "0");
-        click(bank.get(), "cmd_add");
-        chooseAgainst(bank.get(), frame::AssetsHead, frame::CashAccount);
-        amounts(bank.get(), "0", "500");
-        click(bank.get(), "cmd_add");
+        typePartyAgainstCash(bank.get(), 1, "500");
         click(bank.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
         const QString token = conn().scalar("select min(RNDT) from AccTransactions").toString();
@@ -276,13 +282,7 @@ private slots:
         saveBank(bank.get(), "City");
         const auto postDeposit = [&](const QString &amount) {
             click(bank.get(), "cmd_Reset");
-            selectParty(bank.get(), "Combo1", 1);
-            click(bank.get(), "Option4");
-            amounts(bank.get(), amount, "0");
-            click(bank.get(), "cmd_add");
-            chooseAgainst(bank.get(), frame::AssetsHead, frame::CashAccount);
-            amounts(bank.get(), "0", amount);
-            click(bank.get(), "cmd_add");
+            typePartyAgainstCash(bank.get(), 1, amount);
             click(bank.get(), "CmdSave");
             QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
         };
@@ -452,13 +452,7 @@ private slots:
         QFETCH(QString, refusal);
         const qint64 party = bank ? 1 : 2;
         const std::unique_ptr<QWidget> ledger = openWithParties(bank, {{1, QStringLiteral("Fuel")}, {2, QStringLiteral("Stationery")}});
-        selectParty(ledger.get(), "Combo1", party);
-        click(ledger.get(), "Option4");
-        amounts(ledger.get(), "300", "0");
-        click(ledger.get(), "cmd_add");
-        chooseAgainst(ledger.get(), frame::AssetsHead, frame::CashAccount);
-        amounts(ledger.get(), "0", "300");
-        click(ledger.get(), "cmd_add");
+        typePartyAgainstCash(ledger.get(), party, "300");
         QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) { return masterAt(bank, desk)->deleteParty(party, {}, frame::Shown::nothing()); }).removed);
 
         click(ledger.get(), "CmdSave");
@@ -675,13 +669,7 @@ private slots:
             ledger = open<accounts::frmExpenses>();
         }
         QCOMPARE(child<QLineEdit>(ledger.get(), "Text12")->text(), QStringLiteral("502"));
-        selectParty(ledger.get(), "Combo1", 1);
-        click(ledger.get(), "Option4");
-        amounts(ledger.get(), "300", "0");
-        click(ledger.get(), "cmd_add");
-        chooseAgainst(ledger.get(), frame::AssetsHead, frame::CashAccount);
-        amounts(ledger.get(), "0", "300");
-        click(ledger.get(), "cmd_add");
+        typePartyAgainstCash(ledger.get(), 1, "300");
         click(ledger.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
         QCOMPARE(conn().scalar("select count(*) from AccTransactions where AccTID = 502 and PerID = 1").toInt(), 1);
@@ -762,13 +750,7 @@ private slots:
         conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, frame::SalaryExpenseAccount});
         conn().execute("insert into ExpHead (EHD, AccTID, HName) values (4, ?, 'Fuel')", {frame::SalaryExpenseAccount});
         auto expenses = open<accounts::frmExpenses>();
-        selectParty(expenses.get(), "Combo1", 4);
-        click(expenses.get(), "Option4");
-        amounts(expenses.get(), "300", "0");
-        click(expenses.get(), "cmd_add");
-        chooseAgainst(expenses.get(), frame::AssetsHead, frame::CashAccount);
-        amounts(expenses.get(), "0", "300");
-        click(expenses.get(), "cmd_add");
+        typePartyAgainstCash(expenses.get(), 4, "300");
         click(expenses.get(), "CmdSave");
         const QString token = conn().scalar("select min(RNDT) from AccTransactions").toString();
         QCOMPARE(token.size(), 20);

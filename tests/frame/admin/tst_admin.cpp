@@ -88,6 +88,26 @@ class TestAdmin : public QObject {
         child<QTabWidget>(admin, "SST2")->setCurrentIndex(section - 1);
     }
 
+    // The users tab of the unlocked screen on a fresh database.
+    frame::frmAdmin *usersShown() {
+        testdb::fresh();
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        if (admin) child<QTabWidget>(admin, "SST")->setCurrentIndex(0);
+        return admin;
+    }
+
+    // On a fresh database, the rights of one user holding the accounts view alone, shown on the
+    // unlocked screen's tab of the section given.
+    frame::frmAdmin *rightsShown(int userId, const QString &name, int section) {
+        testdb::fresh();
+        seedUser(userId, name, {Right::AccountsView});
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        if (admin) showSection(admin, section);
+        return admin;
+    }
+
     // The rights the walk gives the first user on the screen: reception view and save, the
     // "other" section with recovery confirmation at level 2, all patients.
     void giveRightsOnTheScreen(frame::frmAdmin *admin) {
@@ -213,11 +233,8 @@ private slots:
     }
 
     void usersAreAddedAndEditedFromTheGrid() {
-        testdb::fresh();
-        start();
-        frame::frmAdmin *admin = openUnlocked();
+        frame::frmAdmin *admin = usersShown();
         QVERIFY(admin);
-        child<QTabWidget>(admin, "SST")->setCurrentIndex(0);
         QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("1"));
         click(admin, "Command3");
         QCOMPARE(m_ui->lastMessage(), QStringLiteral("Enter User Name please."));
@@ -279,11 +296,8 @@ private slots:
     void newUserIsActiveUnlessUnticked() {
         QFETCH(bool, untick);
         QFETCH(bool, afterClear);
-        testdb::fresh();
-        start();
-        frame::frmAdmin *admin = openUnlocked();
+        frame::frmAdmin *admin = usersShown();
         QVERIFY(admin);
-        child<QTabWidget>(admin, "SST")->setCurrentIndex(0);
         QCheckBox *active = child<QCheckBox>(admin, "Check1");
         if (afterClear) {
             active->setChecked(false);
@@ -629,11 +643,8 @@ private slots:
     // Clear offered the next id; another desk saved a user under it meanwhile. The user typed
     // here is a new one: he takes the id after, and the id box shows it.
     void aNewUserTakesTheNextIdWhenAnotherDeskTookTheOffered() {
-        testdb::fresh();
-        start();
-        frame::frmAdmin *admin = openUnlocked();
+        frame::frmAdmin *admin = usersShown();
         QVERIFY(admin);
-        child<QTabWidget>(admin, "SST")->setCurrentIndex(0);
         QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("1"));
         QCOMPARE(testsupport::atOtherDesk([](db::Connection &desk) { return *frame::UserStore(desk).saveUser({.name = "Bilal"}).saved(); }), 1);
 
@@ -648,12 +659,8 @@ private slots:
     // rights ticked for Zara are refused as hers, naming both, and nothing is written; the list
     // then shows who is under the id.
     void rightsOfAUserMadeAnewUnderHisIdAreNotSaved() {
-        testdb::fresh();
-        seedUser(89, "Zara", {Right::AccountsView});
-        start();
-        frame::frmAdmin *admin = openUnlocked();
+        frame::frmAdmin *admin = rightsShown(89, "Zara", 1);
         QVERIFY(admin);
-        showSection(admin, 1);
         QCOMPARE(child<QLabel>(admin, "Label7")->text(), QStringLiteral("89"));
         click(admin, "Ch1(0)");
         click(admin, "Ch1(1)");
@@ -674,12 +681,8 @@ private slots:
     // accounts right typed here refuses, names the section another desk changed, and shows the
     // rights as stored; saved again from there, both rights are kept.
     void rightsChangedMeanwhileAreNotWrittenOver() {
-        testdb::fresh();
-        seedUser(4, "leaver", {Right::AccountsView});
-        start();
-        frame::frmAdmin *admin = openUnlocked();
+        frame::frmAdmin *admin = rightsShown(4, "leaver", 1);
         QVERIFY(admin);
-        showSection(admin, 1);
         QCOMPARE(child<QLabel>(admin, "Label7")->text(), QStringLiteral("4"));
         click(admin, "Ch1(0)");
         testsupport::atOtherDesk([](db::Connection &desk) {
