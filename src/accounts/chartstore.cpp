@@ -1,6 +1,7 @@
 #include "accounts/chartstore.h"
 
 #include "accounts/masters.h"
+#include "frame/data/masterlanding.h"
 #include "frame/data/shownrecord.h"
 #include "frame/ledger/namedtitle.h"
 #include "platform/db/like.h"
@@ -79,27 +80,25 @@ frame::NamedRecord ChartStore::namedTitle(qint64 number, const frame::Shown &sho
     return frame::namedTitle(number, shown, shownTitle(number, shown.name()), field);
 }
 
-TitleSaveResult ChartStore::saveTitle(const TitleEntry &entry, bool newNumber, const TitleRights &rights) {
+TitleSaveResult ChartStore::saveTitle(const TitleEntry &entry, const TitleRights &rights) {
     TitleSaveResult result{TitleSaveOutcome::Created, entry.number};
     db::saveWithNumberRetry(m_db, [&] {
-        result = {TitleSaveOutcome::Created, entry.number};
-        // The title loaded is written only as it was read: another desk's change is not undone,
-        // and a title deleted meanwhile is not made again.
-        if (std::optional<frame::Refusal> refused = entry.read.holdAsRead(AccountsTitle, m_db, QStringLiteral("Text1"))) {
-            result = {TitleSaveOutcome::Refused, entry.number, refused};
+        // The title loaded is written only as it was read (another desk's change is not undone,
+        // a title deleted meanwhile is not made again), and one typed as new never lands on a
+        // title the screen did not show.
+        const frame::MasterLanding at = frame::landMasterSave(
+            titleTable(), {entry.number > 0 ? QVariantList{entry.number} : QVariantList{}, entry.read, entry.offered},
+            [&] { return QVariantList{nextTitleNumber()}; }, AccountsTitle, m_db, QStringLiteral("Text1"));
+        if (at.refusal) {
+            result = {TitleSaveOutcome::Refused, entry.number, at.refusal};
             return;
         }
-        std::optional<StoredTitle> existing;
-        if (newNumber)
-            result.number = nextTitleNumber();
-        else
-            existing = title(entry.number);
-        if (!existing) {
+        result = {TitleSaveOutcome::Created, at.key.value(0).toLongLong()};
+        if (!at.writesOver()) {
             const db::Money value = rights.defaultPrices ? entry.defaultValue : db::Money();
             m_db.execute(QStringLiteral("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix, DefVal) "
                                         "values (?, ?, ?, ?, 0, ?)"),
                          {result.number, entry.head, trimmed(entry.name), trimmed(entry.type), value.toVariant()});
-            result.outcome = TitleSaveOutcome::Created;
             return;
         }
         if (!rights.edit) {
@@ -107,6 +106,7 @@ TitleSaveResult ChartStore::saveTitle(const TitleEntry &entry, bool newNumber, c
             return;
         }
         result.outcome = TitleSaveOutcome::Updated;
+        const std::optional<StoredTitle> existing = title(result.number);  // held by the landing
         const db::Money value = rights.defaultPrices ? entry.defaultValue : existing->defaultValue;
         if (existing->builtIn)
             m_db.execute(QStringLiteral("update AccTitles set DefVal = ? where AccTID = ?"), {value.toVariant(), result.number});
@@ -137,9 +137,9 @@ frame::MasterRemoval ChartStore::deleteTitle(qint64 number, const frame::Shown &
                                m_db);
 }
 
-std::optional<frame::Refusal> ChartStore::attach(int section, qint64 title, const QString &name) {
+std::optional<frame::Refusal> ChartStore::attach(int section, qint64 title, const frame::Shown &shown) {
     db::Transaction tx(m_db);
-    if (std::optional<frame::Refusal> gone = frame::holdNamed({ChartStore::namedTitle(title, frame::Shown::as(name))}, AccountsTitle, m_db)) return gone;
+    if (std::optional<frame::Refusal> gone = frame::holdNamed({ChartStore::namedTitle(title, shown)}, AccountsTitle, m_db)) return gone;
     attachPair(m_db, section, title);
     tx.commit();
     return std::nullopt;

@@ -3,7 +3,7 @@
 // titles attached to them.
 //
 //   frame::FillGrid(accounts::ChartStore::titlesOfHead(head), MSTTL);
-//   const auto saved = accounts::ChartStore::saveTitle(entry, /*newNumber=*/true, rights);
+//   const auto saved = accounts::ChartStore().saveTitle(entry, rights);
 #include <QString>
 #include <optional>
 
@@ -17,12 +17,13 @@
 namespace accounts {
 
 struct TitleEntry {
-    qint64 number = 0;  // AccTID; ignored when a new number is taken
+    qint64 number = 0;  // AccTID; 0: a new title under the next number
     int head = 0;       // AccHID, used only when the title is new
     QString name;
     QString type;
     db::Money defaultValue;
-    frame::RecordRead read{};  // the title as the screen loaded it (ChartStore::titleRecord); empty: typed
+    frame::RecordRead read{};  // what the screen last read (ChartStore::titleRecord); empty: nothing
+    bool offered = false;      // `number` is the one the screen offered for a new title
 };
 
 struct StoredTitle {
@@ -82,13 +83,13 @@ public:
     // title under the number is one made after the shown one was deleted.
     static frame::NamedRecord namedTitle(qint64 number, const frame::Shown &shown, const QString &field = {});
 
-    // Creates a title (a fresh number taken inside the save when newNumber is set, else the
-    // entry's number if no title has it) or updates the title the entry's number names.
-    // Updating needs the edit right; a built-in title keeps its name, type and head, and any
-    // title keeps its default value without the default-prices right. A title loaded by the
-    // screen (entry.read) that another desk changed or deleted since is refused, nothing
-    // written. One transaction.
-    TitleSaveResult saveTitle(const TitleEntry &entry, bool newNumber, const TitleRights &rights);
+    // Creates a title (under the number offered, or the next one when another desk took it
+    // meanwhile; under a number typed that no title has) or updates the title the entry's
+    // number names (the one loaded, or one whose number was typed). Updating needs the edit
+    // right; a built-in title keeps its name, type and head, and any title keeps its default
+    // value without the default-prices right. A title loaded by the screen (entry.read) that
+    // another desk changed or deleted since is refused, nothing written. One transaction.
+    TitleSaveResult saveTitle(const TitleEntry &entry, const TitleRights &rights);
 
     // Why a title may not be deleted: it is missing, built in, or named by a row of its master's
     // list (accounts::titleTable: the journal, the patient ledger, a price list, the test
@@ -100,9 +101,9 @@ public:
     // refused, naming both. Its places in the sections go with it.
     frame::MasterRemoval deleteTitle(qint64 number, const frame::Shown &shown);
 
-    // Attaches a title to a section; an existing pair is left as it is. Refused, nothing
-    // written, when another desk deleted the title since it was listed.
-    std::optional<frame::Refusal> attach(int section, qint64 title, const QString &name = {});
+    // Attaches a title to a section as its list showed it; an existing pair is left as it is.
+    // Refused, nothing written, when another desk deleted the title since it was listed.
+    std::optional<frame::Refusal> attach(int section, qint64 title, const frame::Shown &shown);
     // Attaches every title unattachedTitles(section, search) lists, in one transaction, each
     // held as attach holds one.
     std::optional<frame::Refusal> attachAll(int section, const QString &search);

@@ -32,15 +32,14 @@ const frame::MasterTable &titleTable() {
 }
 
 const frame::MasterTable &bankTable() {
-    // A bank is the party of the lines on the bank title (a salary paid from it) and on the
-    // title attached to the bank section (its ledger's bank lines); other lines name none.
+    // A bank is the party of the lines on the bank title (a salary paid from it) and of its
+    // ledger's bank lines, whatever title the bank section held when they were posted; other
+    // lines name none.
     static const frame::MasterTable master{.table = QStringLiteral("Bank"),
                                            .key = {"BSNO"},
                                            .nameColumn = QStringLiteral("Name"),
                                            .references = {{QStringLiteral("AccTransactions"), {"PerID"},
-                                                           QStringLiteral("AccTID = %1 or AccTID in (select ActNo from Account_Sections where SecID = %2)")
-                                                               .arg(frame::BankAccount)
-                                                               .arg(frame::BankLedgerSection)}}};
+                                                           QStringLiteral("AccTID = %1 or LOC = %2").arg(frame::BankAccount).arg(frame::Loc::BankLedger)}}};
     return master;
 }
 

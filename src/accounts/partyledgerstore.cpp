@@ -2,7 +2,7 @@
 
 #include "accounts/chartstore.h"
 #include "accounts/masters.h"
-#include "accounts/masters.h"
+#include "frame/data/masterlanding.h"
 #include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -32,7 +32,7 @@ db::Statement PartyMasterStore::partyGrid() const {
 }
 
 SectionAccount PartyMasterStore::sectionAccount() const {
-    // On the store's own desk: a delete counts the bank's lines on this title in its transaction.
+    // The first title attached to the ledger's section: the one its party lines are posted on.
     db::Result r = m_connection.query(QStringLiteral("select AccTID, Account_Title from QAcc_Sections where SecID = ? order by AccTID"), {section()});
     SectionAccount account;   // blank when no title is attached
     if (!r.next()) return account;
@@ -74,18 +74,22 @@ frame::SaveOutcome<qint64> PartyMasterStore::saveParty(const PartyEntry &entry) 
     const QString insert = QStringLiteral("insert into %1 (%2, AccTID, %3) values (%4)").arg(table(), keyColumn(), columns.join(QStringLiteral(", ")), marks.join(u','));
     frame::SaveOutcome<qint64> outcome;
     db::saveWithNumberRetry(m_connection, [&] {
-        // The title the party is kept under, and the party as the screen loaded it.
+        // The title the party is kept under, then where the party lands: the party loaded as it
+        // was read, never a party the screen did not show for one typed as new.
         const QString title = QStringLiteral("Accounts");
         if (std::optional<frame::Refusal> gone = frame::holdNamed({ChartStore::namedTitle(entry.account, frame::Shown::as(entry.accountTitle), QStringLiteral("Text12"))}, title, m_connection)) {
             outcome = *gone;
             return;
         }
-        if (std::optional<frame::Refusal> changed = entry.read.holdAsRead(title, m_connection, QStringLiteral("Text1"))) {
-            outcome = *changed;
+        const frame::MasterLanding at = frame::landMasterSave(
+            master(), {entry.number > 0 ? QVariantList{entry.number} : QVariantList{}, entry.read, entry.offered},
+            [&] { return QVariantList{nextPartyNumber()}; }, title, m_connection, QStringLiteral("Text1"));
+        if (at.refusal) {
+            outcome = *at.refusal;
             return;
         }
-        const qint64 number = entry.number > 0 ? entry.number : db::nextNumber(m_connection, table(), keyColumn());
-        if (entry.number > 0 && partyExists(number)) {
+        const qint64 number = at.key.value(0).toLongLong();
+        if (at.writesOver()) {
             QStringList assignments;
             for (const QString &c : columns) assignments << c + QStringLiteral(" = ?");
             m_connection.execute(QStringLiteral("update %1 set AccTID = ?, %2 where %3 = ?").arg(table(), assignments.join(QStringLiteral(", ")), keyColumn()),

@@ -35,7 +35,8 @@ struct PartyEntry {
     int account = 0;           // the section's title, as the master tab shows it
     QString accountTitle;      // its name, for a refusal naming it
     QVariantList details;      // in detailColumns() order
-    frame::RecordRead read{};  // the party as the screen loaded it (partyRecord); empty: typed from nothing
+    frame::RecordRead read{};  // what the screen last read (partyRecord); empty: nothing
+    bool offered = false;      // `number` is the one the screen offered for a new party
 };
 
 class PartyMasterStore : public frame::PartyLedgerStore {
@@ -54,10 +55,11 @@ public:
     // The party as its save writes it (its details under the captions given, in
     // detailColumns() order, and its title), for the screen that loads it to keep.
     frame::RecordShape partyRecord(qint64 number, const QStringList &captions, const QString &name) const;
-    // Number 0: a new party under the next number, taken inside the save (two desks saving at
-    // once get two numbers). Otherwise the party with that number, rewritten when it exists.
-    // Gives the number written. Refused, nothing written, when another desk deleted the title
-    // or changed or deleted the party loaded.
+    // Number 0, or the number offered when another desk took it meanwhile: a new party under the
+    // next number, taken inside the save (two desks saving at once get two numbers). Otherwise
+    // the party with that number, rewritten when it exists (the one loaded, or one whose number
+    // was typed). Gives the number written. Refused, nothing written, when another desk deleted
+    // the title or changed or deleted the party loaded.
     frame::SaveOutcome<qint64> saveParty(const PartyEntry &entry) const;
     // Journal lines that name the party (its master's list) keep it from being deleted.
     bool partyHasLines(qint64 number) const;

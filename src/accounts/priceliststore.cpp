@@ -4,6 +4,7 @@
 
 #include "accounts/chartstore.h"
 #include "accounts/masters.h"
+#include "frame/data/masterlanding.h"
 #include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -83,7 +84,6 @@ db::Statement PriceListStore::useCount(int title, qint64 number) const {
 }
 
 frame::SaveOutcome<qint64> PriceListStore::save(const PriceItem &item, bool newNumber) {
-    qint64 number = item.number;
     frame::SaveOutcome<qint64> outcome;
     db::saveWithNumberRetry(m_db, [&] {
         const QString title = QStringLiteral("Accounts");
@@ -91,13 +91,15 @@ frame::SaveOutcome<qint64> PriceListStore::save(const PriceItem &item, bool newN
             outcome = *gone;
             return;
         }
-        if (std::optional<frame::Refusal> changed = item.read.holdAsRead(title, m_db)) {
-            outcome = *changed;
+        const frame::MasterLanding at = frame::landMasterSave(
+            master(), {newNumber ? QVariantList{} : QVariantList{item.title, item.number}, item.read},
+            [&] { return QVariantList{item.title, nextNumber()}; }, title, m_db);
+        if (at.refusal) {
+            outcome = *at.refusal;
             return;
         }
-        number = newNumber ? nextNumber() : item.number;
-        if (newNumber || !exists(item.title, number))
-            m_db.execute(QStringLiteral("insert into %1 (AccTID, SNO) values (?, ?)").arg(table()), {item.title, number});
+        const qint64 number = at.key.value(1).toLongLong();
+        if (!at.writesOver()) m_db.execute(QStringLiteral("insert into %1 (AccTID, SNO) values (?, ?)").arg(table()), {item.title, number});
         if (m_list == PriceList::SubAccounts)
             m_db.execute(QStringLiteral("update SubAccounts set ExpName = ?, Amount = ? where AccTID = ? and SNO = ?"),
                          {item.name.trimmed(), item.amount.toVariant(), item.title, number});

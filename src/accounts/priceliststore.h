@@ -33,7 +33,7 @@ struct PriceItem {
     QString name;
     db::Money amount;
     bool editable = false;  // EDT, general charges only
-    frame::RecordRead read{};  // the item as the screen loaded it (itemRecord); empty: a new item
+    frame::RecordRead read{};  // what the screen last read (itemRecord); empty: nothing
     QString titleName{};       // the title as the screen shows it, for a refusal naming it
 };
 
@@ -57,8 +57,9 @@ public:
     frame::RecordShape itemRecord(int title, qint64 number, const QString &name) const;
     // Whether a charge names the item (see the .cpp for where each list is charged).
     bool inUse(int title, qint64 number);
-    // Writes the item under a fresh number taken inside the save (newNumber) or under its own
-    // number, adding it when no such item exists; gives the number written. Refused, nothing
+    // Writes the item under a fresh number taken inside the save (newNumber: never over an item
+    // the screen did not show) or under its own number (the item loaded, or one whose number was
+    // typed), adding it when no such item exists; gives the number written. Refused, nothing
     // written, when another desk deleted its title, or changed or deleted the item loaded.
     frame::SaveOutcome<qint64> save(const PriceItem &item, bool newNumber);
     // Deletes the item as the screen shows it unless a charge names it, counted with the item's

@@ -34,6 +34,7 @@
 #include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/users.h"
 #include "support/workstation.h"
 
@@ -82,6 +83,21 @@ void postLine(int title, qint64 party, int location, const char *debit, const ch
     line.UD = 3;
     testsupport::insertJournalLine(line, desk);
 }
+
+// A voucher typed on the ledger, not yet saved: the party's line debited with the amount, and
+// cash credited against it.
+void typePartyAgainstCash(QWidget *ledger, qint64 party, const QString &amount) {
+    selectParty(ledger, "Combo1", party);
+    click(ledger, "Option4");
+    amounts(ledger, amount, "0");
+    click(ledger, "cmd_add");
+    chooseAgainst(ledger, frame::AssetsHead, frame::CashAccount);
+    amounts(ledger, "0", amount);
+    click(ledger, "cmd_add");
+}
+
+// What the statement gives, each row's cells joined by "|".
+QStringList rowsOf(const char *sql) { return testsupport::textRows(db::Statement{QString::fromLatin1(sql), {}}); }
 
 // A voucher line as postings() shows it, posted by user 3 on the workstation's day.
 QString posted(int title, qint64 party, int location, const QString &token, const QString &dr, const QString &cr, const QString &text) {
@@ -224,13 +240,7 @@ private slots:
     void aBankVoucherAndItsStatement() {
         auto bank = open<accounts::frmBank>();
         saveBank(bank.get(), "City");
-        selectParty(bank.get(), "Combo1", 1);
-        click(bank.get(), "Option4");
-        amounts(bank.get(), "500", "0");
-        click(bank.get(), "cmd_add");
-        chooseAgainst(bank.get(), frame::AssetsHead, frame::CashAccount);
-        amounts(bank.get(), "0", "500");
-        click(bank.get(), "cmd_add");
+        typePartyAgainstCash(bank.get(), 1, "500");
         click(bank.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
         const QString token = conn().scalar("select min(RNDT) from AccTransactions").toString();
@@ -272,13 +282,7 @@ private slots:
         saveBank(bank.get(), "City");
         const auto postDeposit = [&](const QString &amount) {
             click(bank.get(), "cmd_Reset");
-            selectParty(bank.get(), "Combo1", 1);
-            click(bank.get(), "Option4");
-            amounts(bank.get(), amount, "0");
-            click(bank.get(), "cmd_add");
-            chooseAgainst(bank.get(), frame::AssetsHead, frame::CashAccount);
-            amounts(bank.get(), "0", amount);
-            click(bank.get(), "cmd_add");
+            typePartyAgainstCash(bank.get(), 1, amount);
             click(bank.get(), "CmdSave");
             QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
         };
@@ -448,13 +452,7 @@ private slots:
         QFETCH(QString, refusal);
         const qint64 party = bank ? 1 : 2;
         const std::unique_ptr<QWidget> ledger = openWithParties(bank, {{1, QStringLiteral("Fuel")}, {2, QStringLiteral("Stationery")}});
-        selectParty(ledger.get(), "Combo1", party);
-        click(ledger.get(), "Option4");
-        amounts(ledger.get(), "300", "0");
-        click(ledger.get(), "cmd_add");
-        chooseAgainst(ledger.get(), frame::AssetsHead, frame::CashAccount);
-        amounts(ledger.get(), "0", "300");
-        click(ledger.get(), "cmd_add");
+        typePartyAgainstCash(ledger.get(), party, "300");
         QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) { return masterAt(bank, desk)->deleteParty(party, {}, frame::Shown::nothing()); }).removed);
 
         click(ledger.get(), "CmdSave");
@@ -583,6 +581,110 @@ private slots:
         QCOMPARE(child<QLineEdit>(ledger.get(), "Text2")->text(), shownName);
     }
 
+    // Party 2 loaded from the master's grid and deleted on this screen: Save with the boxes as
+    // they stand makes it anew, as a Save makes any party whose number none has; the delete was
+    // this desk's own, not another desk's.
+    void aPartyDeletedHereIsMadeAnewBySave_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("bank") << true << "Spare Bank";
+        QTest::newRow("expense head") << false << "Spare Fund";
+    }
+    void aPartyDeletedHereIsMadeAnewBySave() {
+        QFETCH(bool, bank);
+        QFETCH(QString, name);
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank, {{1, QStringLiteral("Fuel")}, {2, name}});
+        if (bank) {
+            click(ledger.get(), "Command2");
+            saveBank(ledger.get(), name);
+        }
+        const char *stored = bank ? "select Name, AccNo, ByName, Contact from Bank where BSNO = 2" : "select HName, AccTID from ExpHead where EHD = 2";
+        const QStringList before = rowsOf(stored);
+        QCOMPARE(before.size(), 1);
+        auto *parties = child<frame::FlexGrid>(ledger.get(), "GRDS");
+        parties->setRow(2);
+        emit parties->cellDoubleClicked(2, 1);
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text1")->text(), QStringLiteral("2"));
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(ledger.get(), "Command3");
+        QCOMPARE(rowsOf(stored), QStringList());
+
+        m_ws->ui.clear();
+        click(ledger.get(), "Command1");
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(rowsOf(stored), before);
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text1")->text(), QStringLiteral("2"));
+    }
+
+    // Clear offered the next number; another desk saved a party under it meanwhile. The party
+    // typed here is a new one: it takes the number after, and the code box shows it.
+    void aNewPartyTakesTheNextNumberWhenAnotherDeskTookTheOffered_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::newRow("bank") << true;
+        QTest::newRow("expense head") << false;
+    }
+    void aNewPartyTakesTheNextNumberWhenAnotherDeskTookTheOffered() {
+        QFETCH(bool, bank);
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank);
+        if (bank) click(ledger.get(), "Command2");
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text1")->text(), QStringLiteral("2"));
+        const int title = bank ? frame::BankAccount : frame::SalaryExpenseAccount;
+        const QVariantList details = bank ? QVariantList{"Metro", "99", "Hospital", "777"} : QVariantList{"Metro"};
+        QCOMPARE(testsupport::atOtherDesk([&](db::Connection &desk) { return *masterAt(bank, desk)->saveParty({0, title, {}, details}).saved(); }), 2);
+
+        if (bank) {
+            saveBank(ledger.get(), "Spare Bank");
+        } else {
+            type(ledger.get(), "Text2", "Spare Fund");
+            click(ledger.get(), "Command1");
+        }
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text1")->text(), QStringLiteral("3"));
+        const char *names = bank ? "select BSNO, Name from Bank order by BSNO" : "select EHD, HName from ExpHead order by EHD";
+        QCOMPARE(rowsOf(names),
+                 (QStringList{bank ? "1|City" : "1|Fuel", "2|Metro", bank ? "3|Spare Bank" : "3|Spare Fund"}));
+    }
+
+    // The party's ledger lines were posted while its section held title 502; the section was
+    // moved to another title since. The delete still counts them: refused, and the party stays.
+    void aPartysLinesCountWhateverTitleItsSectionHoldsNow_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("bank") << true << "Bank Can not be deleted. Some records are attached to the Bank.";
+        QTest::newRow("expense head") << false << "Exp Head Can not be deleted. Some records are attached to the Exp Head.";
+    }
+    void aPartysLinesCountWhateverTitleItsSectionHoldsNow() {
+        QFETCH(bool, bank);
+        QFETCH(QString, refusal);
+        const int section = bank ? frame::BankLedgerSection : frame::ExpensesLedgerSection;
+        conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (502, ?, 'Metro Account', '.', 0)",
+                       {frame::AssetsHead});
+        conn().execute("delete from Account_Sections where SecID = ?", {section});
+        conn().execute("insert into Account_Sections (SecID, ActNo) values (?, 502)", {section});
+        std::unique_ptr<QWidget> ledger;
+        if (bank) {
+            ledger = open<accounts::frmBank>();
+            saveBank(ledger.get(), "City");
+        } else {
+            conn().execute("insert into ExpHead (EHD, AccTID, HName) values (1, 502, 'Fuel')");
+            ledger = open<accounts::frmExpenses>();
+        }
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text12")->text(), QStringLiteral("502"));
+        typePartyAgainstCash(ledger.get(), 1, "300");
+        click(ledger.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
+        QCOMPARE(conn().scalar("select count(*) from AccTransactions where AccTID = 502 and PerID = 1").toInt(), 1);
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            desk.execute("delete from Account_Sections where SecID = ?", {section});
+            desk.execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {section, bank ? frame::BankAccount : frame::SalaryExpenseAccount});
+        });
+
+        type(ledger.get(), "Text1", "1");
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(ledger.get(), "Command3");
+        QCOMPARE(m_ws->ui.lastMessage(), refusal);
+        QCOMPARE(conn().scalar(bank ? "select count(*) from Bank" : "select count(*) from ExpHead").toInt(), 1);
+    }
+
     // The section's title deleted at another desk while the first head under it was typed: the
     // save refuses naming the title, keeps what was typed and shows the section without a title,
     // so the next Save asks for one instead of being refused again.
@@ -648,13 +750,7 @@ private slots:
         conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, frame::SalaryExpenseAccount});
         conn().execute("insert into ExpHead (EHD, AccTID, HName) values (4, ?, 'Fuel')", {frame::SalaryExpenseAccount});
         auto expenses = open<accounts::frmExpenses>();
-        selectParty(expenses.get(), "Combo1", 4);
-        click(expenses.get(), "Option4");
-        amounts(expenses.get(), "300", "0");
-        click(expenses.get(), "cmd_add");
-        chooseAgainst(expenses.get(), frame::AssetsHead, frame::CashAccount);
-        amounts(expenses.get(), "0", "300");
-        click(expenses.get(), "cmd_add");
+        typePartyAgainstCash(expenses.get(), 4, "300");
         click(expenses.get(), "CmdSave");
         const QString token = conn().scalar("select min(RNDT) from AccTransactions").toString();
         QCOMPARE(token.size(), 20);

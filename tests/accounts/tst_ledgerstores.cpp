@@ -100,7 +100,8 @@ private slots:
         QTest::addColumn<int>("loc");
         QTest::addColumn<bool>("kept");
         QTest::newRow("bank line on 130") << true << frame::BankAccount << frame::Loc::BankLedger << true;
-        QTest::newRow("bank named on another title") << true << frame::CashAccount << frame::Loc::BankLedger << false;
+        QTest::newRow("bank line on another title") << true << frame::CashAccount << frame::Loc::BankLedger << true;
+        QTest::newRow("bank named outside the bank ledger") << true << frame::CashAccount << frame::Loc::GeneralVoucher << false;
         QTest::newRow("head on any title of an expense line") << false << 999 << frame::Loc::ExpensesLedger << true;
         QTest::newRow("head named outside the expense ledger") << false << 999 << frame::Loc::GeneralVoucher << false;
     }

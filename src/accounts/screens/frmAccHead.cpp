@@ -166,10 +166,10 @@ void frmAccHead::ListTitles() {
 
 void frmAccHead::ClearAll() {
     frame::ClearTextBoxes(this);
-    m_proposedNumber = m_store.nextTitleNumber();
+    const qint64 offered = m_store.nextTitleNumber();
     m_createdHere = 0;
-    m_read = {};
-    Text2->setText(QString::number(m_proposedNumber));
+    m_title.offer({offered});
+    Text2->setText(QString::number(offered));
     fillHeads(Combo1);
     selectCode(Combo1, frame::RevenueHead);
     sectionTab->fillSections();
@@ -210,14 +210,13 @@ bool frmAccHead::loadTitle(qint64 number, const QString &shownName) {
     frame::RecordRead read = frame::RecordRead::of(ChartStore::titleRecord(number, shownName));
     const std::optional<StoredTitle> stored = m_store.title(number);
     if (!stored) return false;
-    m_read = std::move(read);
+    m_title.loaded(std::move(read));
     Text2->setText(QString::number(number));
     selectCode(Combo1, stored->head);
     Text1->setText(stored->name);
     Text3->setText(stored->type);
     // Whole units as the box is typed; cents, where a title has them, kept.
     Text5->setText(stored->defaultValue.toString(stored->defaultValue.cents() % 100 == 0 ? 0 : 2));
-    m_proposedNumber = 0;
     enableTitleBoxes(!stored->builtIn && hasRight(Right::AccountsSave));
     Command2->setEnabled(!stored->builtIn && hasRight(Right::AccountsEdit));
     Text5->setEnabled(hasRight(Right::AccountsDefaultPrices));
@@ -225,9 +224,11 @@ bool frmAccHead::loadTitle(qint64 number, const QString &shownName) {
     return true;
 }
 
-// After a refused save: the title as another desk left it, or a clear screen when it is gone.
+// After a refused save: the title as another desk left it (or the one made anew under its
+// number), or a clear screen when it is gone.
 void frmAccHead::showStoredTitle(qint64 number) {
-    if (!loadTitle(number, Text1->text())) ClearAll();
+    const std::optional<StoredTitle> now = m_store.title(number);
+    if (!now || !loadTitle(number, now->name)) ClearAll();
     ListTitles();
     sectionTab->ListSection();
 }
@@ -253,13 +254,12 @@ void frmAccHead::Command1_Click() {
     if (ui::question(QStringLiteral("Do you want to save?"), QStringLiteral("Save")) != ui::Answer::Yes) return;
     frame::guard([&] {
         const qint64 number = Text2->text().toLongLong();
-        // The title read is compared only when it is the one still in the boxes.
+        const frame::MasterTarget at = m_title.target({number});
         const TitleEntry entry{number, int(frame::ComboCode(Combo1->currentText())), Text1->text(), Text3->text(),
-                               db::Money::fromString(Text5->text()), m_read.isOf({number}) ? m_read : frame::RecordRead()};
-        const bool newNumber = m_proposedNumber != 0 && number == m_proposedNumber;
+                               db::Money::fromString(Text5->text()), at.read, at.offered};
         const TitleRights rights{hasRight(Right::AccountsEdit) || (m_createdHere != 0 && number == m_createdHere),
                                  hasRight(Right::AccountsDefaultPrices)};
-        const TitleSaveResult saved = m_store.saveTitle(entry, newNumber, rights);
+        const TitleSaveResult saved = m_store.saveTitle(entry, rights);
         if (saved.outcome == TitleSaveOutcome::EditRefused) {
             ui::message(QStringLiteral("Permission not granted."), QStringLiteral("User Rights"), ui::Icon::Critical);
             return;
@@ -269,13 +269,10 @@ void frmAccHead::Command1_Click() {
             showStoredTitle(number);
             return;
         }
-        if (saved.outcome == TitleSaveOutcome::Created) {
-            m_createdHere = saved.number;
-            m_proposedNumber = 0;
-        }
+        if (saved.outcome == TitleSaveOutcome::Created) m_createdHere = saved.number;
         Text2->setText(QString::number(saved.number));
         // A second Save of the same title compares with what this one wrote.
-        m_read = frame::RecordRead::of(ChartStore::titleRecord(saved.number, Text1->text()));
+        m_title.loaded(frame::RecordRead::of(ChartStore::titleRecord(saved.number, Text1->text())));
         ListTitles();
         sectionTab->ListSection();
     });
@@ -304,8 +301,8 @@ void frmAccHead::Command2_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this account Title?"), QStringLiteral("Delete")) != ui::Answer::Yes)
             return;
         // Counted again with the title held: a voucher saved since the question keeps it.
-        // The title the boxes show, known by its name there; a number typed names none of its own.
-        const frame::MasterRemoval removal = m_store.deleteTitle(number, m_read.shown({number}));
+        // The title as it was read while the boxes show it; a number typed alone names none.
+        const frame::MasterRemoval removal = m_store.deleteTitle(number, m_title.shown({number}));
         if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title);
         else if (!removal.removed) missing();
         ListTitles();

@@ -2,6 +2,7 @@
 // "Account Heads": the main heads, the account titles (create, edit, delete) and the titles
 // attached to each program section.
 #include "accounts/chartstore.h"
+#include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 
 class QComboBox;
@@ -61,9 +62,8 @@ private:
     void WBEdt_Click();
 
     ChartStore m_store;
-    qint64 m_proposedNumber = 0;  // the number Clear offered: saving it takes a fresh one
     qint64 m_createdHere = 0;     // the title this screen created: saving it again is no edit
-    frame::RecordRead m_read;     // the title in the boxes as it was read, for its save to compare
+    frame::MasterOnScreen m_title;  // the title loaded, or the number Clear offered
     bool m_filling = false;
 };
 

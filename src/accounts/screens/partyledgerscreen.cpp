@@ -57,9 +57,9 @@ void PartyLedgerScreen::showSectionAccount() {
 void PartyLedgerScreen::ClearAll() {
     frame::ClearTextBoxes(this, {QStringLiteral("Text12"), QStringLiteral("Text13")});
     m_voucher->clear();
-    m_shownNumber = QString::number(m_store->nextPartyNumber());
-    m_partyCode->setText(m_shownNumber);
-    m_read = {};
+    const qint64 offered = m_store->nextPartyNumber();
+    m_partyCode->setText(QString::number(offered));
+    m_party.offer({offered});
     m_detailsFrom->setDate(ui::Clock::today());
     m_detailsTo->setDate(ui::Clock::today());
     applyRights();
@@ -130,16 +130,18 @@ bool PartyLedgerScreen::loadParty(qint64 number, const QString &shownName) {
     frame::RecordRead read = frame::RecordRead::of(partyRecord(number, shownName));
     const std::optional<QVariantList> stored = m_store->party(number);
     if (!stored) return false;
-    m_read = std::move(read);
+    m_party.loaded(std::move(read));
     m_partyCode->setText(QString::number(number));
     for (int i = 0; i < m_partyFields.size(); ++i) m_partyFields[i]->setText(stored->value(i).toString());
     m_editing = true;
     return true;
 }
 
-// After a refused save: the party as another desk left it, or a cleared master when it is gone.
+// After a refused save: the party as another desk left it (or the one made anew under its
+// number), or a cleared master when it is gone.
 void PartyLedgerScreen::showStoredParty(qint64 number) {
-    if (!loadParty(number, m_partyFields.first()->text())) {
+    const std::optional<QVariantList> now = m_store->party(number);  // its name first
+    if (!now || !loadParty(number, now->value(0).toString())) {
         ClearAll();
         m_editing = false;
     }
@@ -160,15 +162,14 @@ void PartyLedgerScreen::Command1_Click() {
                 return void(refuse(QString::fromUtf8(m_texts.fields[i].emptyText), QString::fromUtf8(m_texts.fields[i].emptyTitle), m_partyFields[i]));
             details << m_partyFields[i]->text().trimmed();
         }
-        // The number shown by Clear is only a preview: a new party takes its number in the save.
-        const bool isNew = blank || (!m_editing && m_partyCode->text().trimmed() == m_shownNumber);
-        const qint64 code = isNew ? 0 : frame::ComboCode(m_partyCode->text());
+        // The number Clear offered is a new party's, the next one when another desk took it.
+        const qint64 code = blank ? 0 : frame::ComboCode(m_partyCode->text());
+        const frame::MasterTarget at = m_party.target({code});
         // A typed code of an existing party rewrites it: an edit, whoever typed it.
-        if (m_texts.rightsInHandlers && code != 0 && !has(Right::AccountsEdit) && m_store->partyExists(code))
+        if (m_texts.rightsInHandlers && code != 0 && !at.offered && !has(Right::AccountsEdit) && m_store->partyExists(code))
             return void(refuse(editRefused, rightsTitle, m_partyCode));
         const frame::SaveOutcome<qint64> saved =
-            m_store->saveParty({code, m_sectionAccount->text().trimmed().toInt(), m_sectionAccountTitle->text(), details,
-                                code != 0 && m_read.isOf({code}) ? m_read : frame::RecordRead()});
+            m_store->saveParty({code, m_sectionAccount->text().trimmed().toInt(), m_sectionAccountTitle->text(), details, at.read, at.offered});
         if (const frame::Refusal *refused = saved.refusal()) {
             refuse(refused->text, refused->title, nullptr);
             // The title gone: what was typed stays, under the section's title as it now stands.
@@ -178,10 +179,9 @@ void PartyLedgerScreen::Command1_Click() {
         const qint64 number = *saved.saved();
         m_partyCode->setText(QString::number(number));
         // A second Save of the same party compares with what this one wrote.
-        m_read = frame::RecordRead::of(partyRecord(number, details.value(0).toString()));
+        m_party.loaded(frame::RecordRead::of(partyRecord(number, details.value(0).toString())));
         fillParties();
         m_editing = false;
-        m_shownNumber = QString::number(m_store->nextPartyNumber());
     });
 }
 
@@ -196,9 +196,9 @@ void PartyLedgerScreen::Command3_Click() {
         if (m_store->partyHasLines(code)) return void(refuse(m_texts.attached, m_texts.attachedTitle, nullptr));
         if (ui::questionDefaultNo(m_texts.deleteQuestion, QStringLiteral("Delete"), ui::Icon::Question) != ui::Answer::Yes) return;
         // Counted again with the party held: a voucher posted since the question keeps it.
-        // The party the boxes show, known by its name there; a number typed names none of its own.
+        // The party as it was read while the boxes show it; a number typed alone names none.
         const frame::MasterRemoval removal =
-            m_store->deleteParty(code, {{}, m_texts.attached, m_texts.attachedTitle}, m_read.shown({code}));
+            m_store->deleteParty(code, {{}, m_texts.attached, m_texts.attachedTitle}, m_party.shown({code}));
         if (removal.refusal) refuse(removal.refusal->text, removal.refusal->title, nullptr);
         else if (!removal.removed) refuse(m_texts.invalidParty, m_texts.invalidPartyTitle, m_partyFields.first());
         fillParties();

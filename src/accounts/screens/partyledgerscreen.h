@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "accounts/partyledgerstore.h"
+#include "frame/data/masteronscreen.h"
 #include "frame/widgets/partystatementtab.h"
 #include "frame/widgets/partyvouchertab.h"
 #include "frame/widgets/screen.h"
@@ -104,8 +105,7 @@ private:
     const LedgerTexts m_texts;
     const std::unique_ptr<PartyMasterStore> m_store;
     bool m_editing = false;
-    QString m_shownNumber;  // the next number Clear showed in the code box
-    frame::RecordRead m_read;  // the party in the boxes as it was read, for its save to compare
+    frame::MasterOnScreen m_party;  // the party loaded or saved, or the number Clear offered
 
     QTabWidget *m_tabs = nullptr;
     // The master.

@@ -59,10 +59,11 @@ bool PriceListEditor::load(qint64 number, const QString &shownName) {
     return true;
 }
 
-// After a refused save: the item as another desk left it, or the boxes of a new item when it
-// is gone.
+// After a refused save: the item as another desk left it (or the one made anew under its
+// number), or the boxes of a new item when it is gone.
 void PriceListEditor::showStored(qint64 number) {
-    if (!load(number, m_c.name->text())) {
+    const std::optional<PriceItem> now = m_store.item(title(), number);  // its name first
+    if (!now || !load(number, now->name)) {
         endEditing();
         m_c.id->setText(QString::number(m_store.nextNumber()));
         m_c.name->clear();
@@ -104,8 +105,7 @@ void PriceListEditor::save() {
         if (!checked()) return;
         const qint64 number = m_c.id->text().toLongLong();
         const PriceItem item{title(), number, m_c.name->text(), db::Money::fromString(m_c.charges->text().trimmed()),
-                             m_c.editable && m_c.editable->isChecked(),
-                             m_editing && m_read.isOf({title(), number}) ? m_read : frame::RecordRead(), m_titleName()};
+                             m_c.editable && m_c.editable->isChecked(), m_read, m_titleName()};
         const frame::SaveOutcome<qint64> saved = m_store.save(item, !m_editing);
         if (const frame::Refusal *refused = saved.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);

@@ -141,7 +141,7 @@ void SectionAccountsTab::WB1_Click() {
     const qint64 title = currentTitle(MSDp, UnattachedTitleColumn);
     if (!hasRight(Right::AccountsSave) || title == 0) return;
     frame::guard([&] {
-        showRefusal(m_store.attach(section(), title, MSDp->TextMatrix(MSDp->Row(), UnattachedNameColumn)));
+        showRefusal(m_store.attach(section(), title, frame::Shown::as(MSDp->TextMatrix(MSDp->Row(), UnattachedNameColumn))));
         ListSection();
     });
 }

@@ -106,7 +106,7 @@ frmAdmin::frmAdmin(QWidget *parent) : Screen(QStringLiteral("frmAdmin"), QString
         if (!m_filling) Combo1_Click();
     });
     connect(SST, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 2) guard([&] { refillUserList(); });
+        if (index == 2) guard([&] { refillUserList(0); });
     });
 
     Form_Load();
@@ -308,7 +308,7 @@ void frmAdmin::Form_Load() {
         ClearAll();
         SettingsStore settings;
         settings.ensureAdministratorPassword(defaultAdministratorPassword(session().systemPath));
-        refillUserList();
+        refillUserList(0);
         const int filter = settings.ensureUsersGridFilter();
         (filter == 2 ? Option2 : filter == 3 ? Option3 : Option1)->setChecked(true);
         ListUsers();
@@ -329,11 +329,10 @@ void frmAdmin::ClearAll() {
     ClearTextBoxes(this);
     // A new user may log in once saved, so the form proposes an active one.
     Check1->setChecked(true);
-    m_loadedId = 0;
-    m_userRead = {};
     Text6->setPlaceholderText(QString());
-    m_proposedId = UserStore().nextUserId();
-    Text2->setText(QString::number(m_proposedId));
+    const qint64 offered = UserStore().nextUserId();
+    m_user.offer({offered});
+    Text2->setText(QString::number(offered));
     Combo2->clear();
     Combo2->addItem(NoneEntry);
     Combo2->addItem(AllEntry);
@@ -347,7 +346,9 @@ void frmAdmin::ListUsers() {
     for (int col = 0; col < GRD->Cols() && col < 6; ++col) GRD->setColWidth(col, widths[col]);
 }
 
-void frmAdmin::refillUserList() {
+// The active users listed again, the entry of `chosen` chosen when he is listed, the first
+// otherwise; his rights shown.
+void frmAdmin::refillUserList(int chosen) {
     m_filling = true;
     Combo1->clear();
     try {
@@ -356,6 +357,8 @@ void frmAdmin::refillUserList() {
         m_filling = false;
         throw;
     }
+    for (int i = 0; i < Combo1->count(); ++i)
+        if (ComboCode(Combo1->itemText(i)) == chosen) Combo1->setCurrentIndex(i);
     m_filling = false;
     Combo1_Click();
 }
@@ -396,7 +399,7 @@ bool frmAdmin::loadUser(int userId, const QString &shownName) {
     RecordRead read = RecordRead::of(UserStore::userRecord(userId, shownName));
     const std::optional<UserRow> stored = UserStore().user(userId);
     if (!stored) return false;
-    m_userRead = std::move(read);
+    m_user.loaded(std::move(read));
     Text2->setText(QString::number(stored->userId));
     Text3->setText(stored->name);
     Text4->setText(stored->address);
@@ -405,15 +408,23 @@ bool frmAdmin::loadUser(int userId, const QString &shownName) {
     Text6->clear();
     Text6->setPlaceholderText(QStringLiteral("(unchanged)"));
     Check1->setChecked(stored->active);
-    m_loadedId = stored->userId;
     return true;
+}
+
+// After a save or delete another desk's change refused: the user as another desk left him (or
+// the one made anew under his id), or a cleared form when he is gone.
+void frmAdmin::showStoredUser(int userId) {
+    const std::optional<UserRow> now = UserStore().user(userId);
+    if (!now || !loadUser(userId, now->name)) ClearAll();
 }
 
 void frmAdmin::showRefusal(const Refusal &refusal) { frame::showRefusal(refusal, this); }
 
 void frmAdmin::Command3_Click() {
     guard([&] {
-        if (Text2->text().trimmed().isEmpty()) Text2->setText(QString::number(UserStore().nextUserId()));
+        // A blank id is a new user's: the save takes the next free one.
+        const bool blank = Text2->text().trimmed().isEmpty();
+        if (blank) Text2->setText(QString::number(UserStore().nextUserId()));
         if (Text3->text().trimmed().isEmpty()) {
             ui::message(QStringLiteral("Enter User Name please."), QStringLiteral("Name"), ui::Icon::Critical);
             Text3->setFocus();
@@ -423,10 +434,11 @@ void frmAdmin::Command3_Click() {
         if (Text5->text().trimmed().isEmpty()) Text5->setText(QStringLiteral("00"));
         UserEdit edit;
         const int typedId = Text2->text().trimmed().toInt();
-        // The id ClearAll proposed is only a forecast: a new user takes the next free id when saved.
-        if (!(m_loadedId == 0 && typedId == m_proposedId)) edit.userId = typedId;
-        // The user read is compared only when he is the one still in the boxes.
-        if (m_loadedId != 0 && typedId == m_loadedId) edit.read = m_userRead;
+        // The id ClearAll offered is a new user's, the next free one when another desk took it.
+        const MasterTarget at = m_user.target({typedId});
+        if (!blank) edit.userId = typedId;
+        edit.read = at.read;
+        edit.offered = at.offered;
         edit.name = Text3->text();
         edit.address = Text4->text();
         edit.contact = Text5->text();
@@ -435,16 +447,14 @@ void frmAdmin::Command3_Click() {
         const SaveOutcome<int> outcome = UserStore().saveUser(edit);
         if (const Refusal *refused = outcome.refusal()) {
             showRefusal(*refused);
-            // The user as another desk left him, or a cleared form when he is gone.
-            if (!loadUser(typedId, Text3->text())) ClearAll();
+            showStoredUser(typedId);
             ListUsers();
             return;
         }
         const int saved = *outcome.saved();
         Text2->setText(QString::number(saved));
-        m_loadedId = saved;
         // A second Save of the same user compares with what this one wrote.
-        m_userRead = RecordRead::of(UserStore::userRecord(saved, edit.name));
+        m_user.loaded(RecordRead::of(UserStore::userRecord(saved, edit.name)));
         Text6->clear();
         Text6->setPlaceholderText(QStringLiteral("(unchanged)"));
         ListUsers();
@@ -464,10 +474,10 @@ void frmAdmin::Command5_Click() {
             return;
         // Counted again with the user held: records he saved since the question keep him. The user
         // loaded is known by the name shown: never one made under his id after he was deleted.
-        const MasterRemoval removal = users.deleteUser(userId, m_userRead.shown({userId}));
+        const MasterRemoval removal = users.deleteUser(userId, m_user.shown({userId}));
         if (removal.refusal) {
             showRefusal(*removal.refusal);
-            if (removal.refusal->meanwhile == frame::Meanwhile::Gone && !loadUser(userId, Text3->text())) ClearAll();
+            if (removal.refusal->meanwhile == frame::Meanwhile::Gone) showStoredUser(userId);
         }
         ListUsers();
     });
@@ -576,9 +586,10 @@ void frmAdmin::Command8_Click() {
         if (userId <= 0) return;
         if (const std::optional<Refusal> refused = UserStore().saveRights(userId, shownRights(), Combo2->currentText(), m_rightsRead)) {
             showRefusal(*refused);
-            // The rights as stored now (and their read again); a deleted user leaves the list.
-            if (UserStore().user(userId)) USRLoad(userId);
-            else refillUserList();
+            // The rights as stored now (and their read again); a deleted user leaves the list, and
+            // one made anew under his id is listed under his own name.
+            if (refused->meanwhile != Meanwhile::Gone && UserStore().user(userId)) USRLoad(userId);
+            else refillUserList(userId);
             return;
         }
         m_rightsRead = RecordRead::ofEach(UserStore::rightsRecords(userId, nameOfEntry(Combo1->currentText())));

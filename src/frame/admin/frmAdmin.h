@@ -2,6 +2,7 @@
 // The administrator's screen: users, their rights and the administrator password. It opens
 // locked (tabs hidden) and unlocks when the administrator password is typed.
 #include <QHash>
+#include "frame/data/masteronscreen.h"
 #include "frame/data/recordread.h"
 #include "frame/widgets/screen.h"
 
@@ -52,7 +53,7 @@ private:
     void buildAdministratorTab(QWidget *page);
     void buildRightsTab(QWidget *page);
     void buildSectionTab(int section, QWidget *page);
-    void refillUserList();
+    void refillUserList(int chosen);
     void optionChosen(int filter);
     void sectionBoxClicked(int section);
     void updateLevelFrame();
@@ -60,6 +61,7 @@ private:
     RightFlags shownRights() const;
     int usersFilter() const;
     bool loadUser(int userId, const QString &shownName);
+    void showStoredUser(int userId);
     void showRefusal(const Refusal &refusal);
 
     QWidget *Frame2;
@@ -101,9 +103,7 @@ private:
     QCheckBox *m_sectionBoxes[12] = {};
     QGroupBox *m_sectionFrames[12] = {};
     QHash<QString, QCheckBox *> m_flagBoxes;  // by control name ("Ch5(3)")
-    qint64 m_proposedId = 0;  // the id ClearAll proposed for a new user
-    int m_loadedId = 0;       // the user loaded from the grid or last saved
-    RecordRead m_userRead;    // that user as read, for his save to compare
+    MasterOnScreen m_user;    // the user loaded from the grid or last saved, or the id ClearAll offered
     QList<RecordRead> m_rightsRead; // the rights shown, as read, for their save to compare
     bool m_filling = false;
 };

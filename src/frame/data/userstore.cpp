@@ -1,6 +1,7 @@
 #include "frame/data/userstore.h"
 
 #include "frame/core/passwords.h"
+#include "frame/data/masterlanding.h"
 #include "frame/data/masters.h"
 #include "frame/data/masteruses.h"
 #include "frame/data/shownrecord.h"
@@ -149,21 +150,22 @@ SaveOutcome<int> UserStore::saveUser(const UserEdit &edit) {
     const int active = edit.active ? 1 : 0;
     SaveOutcome<int> outcome;
     db::saveWithNumberRetry(m_db, [&] {
-        // The user loaded is written only as he was read: another desk's change is not undone,
-        // and a user deleted meanwhile is not made again.
-        if (std::optional<Refusal> changed = edit.read.holdAsRead(QStringLiteral("Users"), m_db, QStringLiteral("Text3"))) {
-            outcome = *changed;
+        // The user loaded is written only as he was read (another desk's change is not undone, a
+        // user deleted meanwhile is not made again), and one typed as new never lands on a user
+        // the screen did not show.
+        const MasterLanding at = landMasterSave(
+            userTable(), {edit.userId ? QVariantList{*edit.userId} : QVariantList{}, edit.read, edit.offered},
+            [&] { return QVariantList{nextUserId()}; }, QStringLiteral("Users"), m_db, QStringLiteral("Text3"));
+        if (at.refusal) {
+            outcome = *at.refusal;
             return;
         }
-        int saved = 0;
-        const bool exists = edit.userId && m_db.scalar(QStringLiteral("select count(*) from Users where UID = ?"), {*edit.userId}).toInt() > 0;
-        if (exists) {
-            saved = *edit.userId;
+        const int saved = at.key.value(0).toInt();
+        if (at.writesOver()) {
             m_db.execute(QStringLiteral("update Users set Name = ?, Address = ?, Contact = ?, Act = ? where UID = ?"),
                          {name, address, contact, active, saved});
             if (edit.newPassword) m_db.execute(QStringLiteral("update Users set PWD = ? where UID = ?"), {hash, saved});
         } else {
-            saved = edit.userId ? *edit.userId : int(db::nextNumber(m_db, QStringLiteral("Users"), QStringLiteral("UID")));
             // A new user always gets a password, the empty one when none was typed.
             const QVariant pwd = edit.newPassword ? hash : QVariant(HashPassword(QString()));
             m_db.execute(QStringLiteral("insert into Users (UID, Name, Address, Contact, PWD, Act, SeePat) values (?, ?, ?, ?, ?, ?, ?)"),

@@ -38,7 +38,8 @@ struct UserEdit {
     QString contact{};                    // stored trimmed; blank becomes "00"
     std::optional<QString> newPassword{}; // empty: an existing user keeps the password
     bool active = true;
-    RecordRead read{};                    // the user as the screen loaded him (userRecord); empty: typed
+    RecordRead read{};                    // what the screen last read (userRecord); empty: nothing
+    bool offered = false;                 // userId is the one the screen offered for a new user
 };
 
 class UserStore {
@@ -67,9 +68,10 @@ public:
     std::optional<UserRow> user(int userId);
     // The user's row as its save writes it, for the screen that loads it to keep.
     static RecordShape userRecord(int userId, const QString &name);
-    // Saves the user and creates its missing rights rows, in one transaction; gives the id.
-    // A user loaded by the screen (edit.read) that another desk changed or deleted since is
-    // refused, nothing written.
+    // Saves the user and creates its missing rights rows, in one transaction; gives the id. A
+    // new user takes the id offered, or the next free one when another desk took it meanwhile;
+    // an id typed over a loaded user, or alone, rewrites that user. A user loaded by the screen
+    // (edit.read) that another desk changed or deleted since is refused, nothing written.
     SaveOutcome<int> saveUser(const UserEdit &edit);
     // The first kind of record the user still owns (frame::userTable, the journal first), as the
     // refusal of his delete; throws when a table cannot be searched (a failed check never allows it).

@@ -127,8 +127,8 @@ private Q_SLOTS:
         testdb::open(other);
         accounts::ChartStore a, b(other);
         const accounts::TitleRights rights{false, true};
-        const auto first = a.saveTitle({0, frame::RevenueHead, "Dental", ".", db::Money::fromUnits(10)}, true, rights);
-        const auto second = b.saveTitle({0, frame::RevenueHead, "Dialysis", ".", db::Money::fromUnits(20)}, true, rights);
+        const auto first = a.saveTitle({0, frame::RevenueHead, "Dental", ".", db::Money::fromUnits(10)}, rights);
+        const auto second = b.saveTitle({0, frame::RevenueHead, "Dialysis", ".", db::Money::fromUnits(20)}, rights);
         QCOMPARE(second.number, first.number + 1);
         QCOMPARE(titleRow(first.number).value(3).toString(), QStringLiteral("10.00"));
         QCOMPARE(titleRow(second.number).value(3).toString(), QStringLiteral("20.00"));
@@ -249,7 +249,7 @@ private Q_SLOTS:
         testsupport::atOtherDesk([&](db::Connection &desk) {
             accounts::ChartStore elsewhere(desk);
             if (deleted) QVERIFY(elsewhere.deleteTitle(300, frame::Shown::nothing()).removed);
-            else QCOMPARE(elsewhere.saveTitle({300, frame::ExpensesHead, "Ambulance Service", ".", db::Money::fromUnits(5)}, false, {true, true}).outcome,
+            else QCOMPARE(elsewhere.saveTitle({300, frame::ExpensesHead, "Ambulance Service", ".", db::Money::fromUnits(5)}, {true, true}).outcome,
                           accounts::TitleSaveOutcome::Updated);
         });
         save(w.get());
@@ -263,6 +263,23 @@ private Q_SLOTS:
             save(w.get());
             QCOMPARE(titleRow(300), (QVariantList{frame::ExpensesHead, "Ambulance Service", ".", "80.00", 0}));
         }
+    }
+
+    // Title 99 loaded and deleted on this screen: Save with the boxes as they stand makes it anew,
+    // as a Save makes any title whose number none has; the delete was this desk's own, not
+    // another desk's.
+    void aTitleDeletedHereIsMadeAnewBySave() {
+        addTitle(99, "Spare Fees");
+        auto w = open();
+        editFromGrid(w.get(), frame::RevenueHead, 99);
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "Command2");
+        QVERIFY(titleRow(99).isEmpty());
+        m_ws->ui.clear();
+        save(w.get());
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(titleRow(99), (QVariantList{frame::RevenueHead, "Spare Fees", ".", "5.00", 0}));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text2")->text(), QStringLiteral("99"));
     }
 
     // Delete confirmed after another desk posted a voucher on the title: the journal is counted
@@ -324,7 +341,7 @@ private Q_SLOTS:
         otherTitles->setRow(rowWith(otherTitles, 3, QString::number(frame::CashAccount)));
         click(w.get(), "WB1");
         QCOMPARE(attachedCount(frame::ExpensesLedgerSection), 1);
-        accounts::ChartStore().attach(frame::ExpensesLedgerSection, frame::CashAccount);
+        accounts::ChartStore().attach(frame::ExpensesLedgerSection, frame::CashAccount, frame::Shown::as("Cash"));
         QCOMPARE(attachedCount(frame::ExpensesLedgerSection), 1);
         QCOMPARE(sectionTitles->TextMatrix(1, 3), QStringLiteral("Cash"));
     }

@@ -53,13 +53,28 @@ int items(const QString &table, const QString &condition = QStringLiteral("1 = 1
 // Tab index and the names of its boxes on the general-charge screen.
 struct Tab {
     int index;
-    const char *id, *name, *charges, *save, *del, *rep;
+    const char *id, *name, *charges, *save, *del, *rep, *grid;
 };
-const Tab Admission{0, "Text1", "Text2", "Text3", "cmdSave", "cmdDel", "cmdRep"};
-const Tab Surgery{1, "Text6", "Text5", "Text4", "cmdSave2", "cmdDel2", "cmdRep2"};
-const Tab Gynea{2, "Text11", "Text14", "Text15", "cmdSave3", "cmdDel3", "cmdRep3"};
-const Tab Opd{3, "Text18", "Text17", "Text16", "cmdSave4", "cmdDel4", "cmdRep4"};
-const Tab Treatments{4, "Text23", "Text24", "Text25", "cmdSave5", "cmdDel5", "cmdRep5"};
+const Tab Admission{0, "Text1", "Text2", "Text3", "cmdSave", "cmdDel", "cmdRep", "GRDS"};
+const Tab Surgery{1, "Text6", "Text5", "Text4", "cmdSave2", "cmdDel2", "cmdRep2", "GRDS2"};
+const Tab Gynea{2, "Text11", "Text14", "Text15", "cmdSave3", "cmdDel3", "cmdRep3", "GRDS3"};
+const Tab Opd{3, "Text18", "Text17", "Text16", "cmdSave4", "cmdDel4", "cmdRep4", "GRDS4"};
+const Tab Treatments{4, "Text23", "Text24", "Text25", "cmdSave5", "cmdDel5", "cmdRep5", "GRDS5"};
+
+// A list as one editor shows it: the sub-account screen on the X-ray title, or the general
+// charges' surgery tab. `other` is another title of the same table.
+struct ListShown {
+    bool subAccounts;
+    int title, other;
+    const char *table;
+    accounts::PriceList list;
+    Tab tab;
+};
+const ListShown XRayList{true, frame::XRayAccount, frame::SpecialDiagnosticsAccount, "SubAccounts", accounts::PriceList::SubAccounts,
+                         {0, "Text1", "Text2", "Text3", "cmdSave", "cmdDel", "cmdRep", "GRDS"}};
+const ListShown SurgeryList{false, frame::SurgeryChargesAccount, frame::GeneralChargesAccount, "GenExpenses", accounts::PriceList::GeneralCharges,
+                            Surgery};
+const ListShown &listShown(bool subAccounts) { return subAccounts ? XRayList : SurgeryList; }
 
 QString box(QWidget *w, const char *name) { return child<QLineEdit>(w, QString::fromLatin1(name))->text(); }
 
@@ -74,6 +89,24 @@ class TestPriceLists : public QObject {
     std::unique_ptr<T> open() {
         m_ws->actAs(7, AllRights);
         return std::make_unique<T>();
+    }
+
+    std::unique_ptr<QWidget> openOn(const ListShown &l) {
+        if (l.subAccounts) {
+            auto w = open<accounts::frmSubAcc>();
+            choose(child<QComboBox>(w.get(), "Combo1"), l.title);
+            return w;
+        }
+        auto w = open<accounts::frmGenExp>();
+        child<QTabWidget>(w.get(), "SST")->setCurrentIndex(l.tab.index);
+        return w;
+    }
+
+    // The first item of the list's grid loaded into the boxes, as a double-click loads it.
+    static void loadFirst(QWidget *w, const ListShown &l) {
+        auto *grid = child<frame::FlexGrid>(w, QString::fromLatin1(l.tab.grid));
+        grid->setRow(1);
+        emit grid->cellDoubleClicked(1, 1);
     }
 
     void fill(QWidget *w, const Tab &tab, const QString &name, const QString &charges) {
@@ -213,6 +246,99 @@ private Q_SLOTS:
         QCOMPARE(m_ws->ui.lastMessage(),
                  QStringLiteral("Account title %1 %2 was deleted at another desk; %1 is now Radiology. Nothing was saved.").arg(title).arg(shown));
         QCOMPARE(items(table), 0);
+    }
+
+    // Item 1 loaded and deleted on this screen: Save with the boxes as they stand makes it anew,
+    // as a Save makes any item whose number none has; the delete was this desk's own, not
+    // another desk's.
+    void anItemDeletedHereIsMadeAnewBySave_data() {
+        QTest::addColumn<bool>("subAccounts");
+        QTest::newRow("sub-account") << true;
+        QTest::newRow("general charge") << false;
+    }
+    void anItemDeletedHereIsMadeAnewBySave() {
+        QFETCH(bool, subAccounts);
+        const ListShown &l = listShown(subAccounts);
+        addItem(l.table, l.title, 1, "Oxygen", 250);
+        auto w = openOn(l);
+        loadFirst(w.get(), l);
+        QCOMPARE(box(w.get(), l.tab.id), QStringLiteral("1"));
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), l.tab.del);
+        QCOMPARE(items(l.table), 0);
+
+        m_ws->ui.clear();
+        click(w.get(), l.tab.save);
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(items(l.table), 1);
+        QCOMPARE(items(l.table, QStringLiteral("AccTID = %1 and SNO = 1 and ExpName = 'Oxygen' and Amount = 250").arg(l.title)), 1);
+        QCOMPARE(box(w.get(), l.tab.id), QStringLiteral("1"));
+    }
+
+    // Item 1 "Knee X-Ray" shown; another desk deleted it and saved "Skull X-Ray", which took
+    // number 1. Neither Delete nor a price typed for the item shown lands on the new one: each is
+    // refused as gone, naming both, and nothing is written.
+    void anItemMadeAnewUnderItsNumberIsNeitherDeletedNorPriced_data() {
+        QTest::addColumn<bool>("subAccounts");
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("sub-account, Delete") << true << true;
+        QTest::newRow("sub-account, a price typed") << true << false;
+        QTest::newRow("general charge, Delete") << false << true;
+        QTest::newRow("general charge, a price typed") << false << false;
+    }
+    void anItemMadeAnewUnderItsNumberIsNeitherDeletedNorPriced() {
+        QFETCH(bool, subAccounts);
+        QFETCH(bool, deleting);
+        const ListShown &l = listShown(subAccounts);
+        addItem(l.table, l.title, 1, "Knee X-Ray", 800);
+        auto w = openOn(l);
+        loadFirst(w.get(), l);
+        QCOMPARE(box(w.get(), l.tab.name), QStringLiteral("Knee X-Ray"));
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            accounts::PriceListStore elsewhere(l.list, desk);
+            QVERIFY(elsewhere.remove(l.title, 1, frame::Shown::as("Knee X-Ray")).removed);
+            QCOMPARE(*elsewhere.save({l.title, 0, "Skull X-Ray", db::Money::fromUnits(600)}, true).saved(), 1);
+        });
+
+        if (deleting) {
+            m_ws->ui.answers << ui::Answer::Yes;
+            click(w.get(), l.tab.del);
+        } else {
+            type(w.get(), l.tab.charges, "900");
+            click(w.get(), l.tab.save);
+        }
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Item 1 Knee X-Ray was deleted at another desk; 1 is now Skull X-Ray. Nothing was %1.")
+                                             .arg(deleting ? "deleted" : "saved"));
+        QCOMPARE(items(l.table), 1);
+        QCOMPARE(items(l.table, "SNO = 1 and ExpName = 'Skull X-Ray' and Amount = 600"), 1);
+        if (!deleting) QCOMPARE(box(w.get(), l.tab.name), QStringLiteral("Skull X-Ray"));
+    }
+
+    // The boxes of a new item show the next number; another desk saved an item under it
+    // meanwhile, on another title of the same list. The item typed here is a new one: it takes
+    // the number after, and the ID box shows it.
+    void aNewItemTakesTheNextNumberWhenAnotherDeskTookTheOffered_data() {
+        QTest::addColumn<bool>("subAccounts");
+        QTest::newRow("sub-account") << true;
+        QTest::newRow("general charge") << false;
+    }
+    void aNewItemTakesTheNextNumberWhenAnotherDeskTookTheOffered() {
+        QFETCH(bool, subAccounts);
+        const ListShown &l = listShown(subAccounts);
+        auto w = openOn(l);
+        QCOMPARE(box(w.get(), l.tab.id), QStringLiteral("1"));
+        QCOMPARE(testsupport::atOtherDesk([&](db::Connection &desk) {
+                     return *accounts::PriceListStore(l.list, desk).save({l.other, 0, "Knee X-Ray", db::Money::fromUnits(800)}, true).saved();
+                 }),
+                 1);
+
+        type(w.get(), l.tab.name, "Skull X-Ray");
+        type(w.get(), l.tab.charges, "600");
+        click(w.get(), l.tab.save);
+        QCOMPARE(box(w.get(), l.tab.id), QStringLiteral("2"));
+        QCOMPARE(items(l.table, QStringLiteral("AccTID = %1 and SNO = 1 and ExpName = 'Knee X-Ray'").arg(l.other)), 1);
+        QCOMPARE(items(l.table, QStringLiteral("AccTID = %1 and SNO = 2 and ExpName = 'Skull X-Ray'").arg(l.title)), 1);
+        QCOMPARE(items(l.table), 2);
     }
 
     // Delete confirmed after another desk charged the item: the charges are counted with the

@@ -88,6 +88,26 @@ class TestAdmin : public QObject {
         child<QTabWidget>(admin, "SST2")->setCurrentIndex(section - 1);
     }
 
+    // The users tab of the unlocked screen on a fresh database.
+    frame::frmAdmin *usersShown() {
+        testdb::fresh();
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        if (admin) child<QTabWidget>(admin, "SST")->setCurrentIndex(0);
+        return admin;
+    }
+
+    // On a fresh database, the rights of one user holding the accounts view alone, shown on the
+    // unlocked screen's tab of the section given.
+    frame::frmAdmin *rightsShown(int userId, const QString &name, int section) {
+        testdb::fresh();
+        seedUser(userId, name, {Right::AccountsView});
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        if (admin) showSection(admin, section);
+        return admin;
+    }
+
     // The rights the walk gives the first user on the screen: reception view and save, the
     // "other" section with recovery confirmation at level 2, all patients.
     void giveRightsOnTheScreen(frame::frmAdmin *admin) {
@@ -213,11 +233,8 @@ private slots:
     }
 
     void usersAreAddedAndEditedFromTheGrid() {
-        testdb::fresh();
-        start();
-        frame::frmAdmin *admin = openUnlocked();
+        frame::frmAdmin *admin = usersShown();
         QVERIFY(admin);
-        child<QTabWidget>(admin, "SST")->setCurrentIndex(0);
         QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("1"));
         click(admin, "Command3");
         QCOMPARE(m_ui->lastMessage(), QStringLiteral("Enter User Name please."));
@@ -279,11 +296,8 @@ private slots:
     void newUserIsActiveUnlessUnticked() {
         QFETCH(bool, untick);
         QFETCH(bool, afterClear);
-        testdb::fresh();
-        start();
-        frame::frmAdmin *admin = openUnlocked();
+        frame::frmAdmin *admin = usersShown();
         QVERIFY(admin);
-        child<QTabWidget>(admin, "SST")->setCurrentIndex(0);
         QCheckBox *active = child<QCheckBox>(admin, "Check1");
         if (afterClear) {
             active->setChecked(false);
@@ -600,16 +614,75 @@ private slots:
         QCOMPARE(child<QLineEdit>(admin, "Text5")->text(), shownContact);
     }
 
+    // User 90 loaded from the grid and deleted on this screen: Save with the boxes as they stand
+    // makes him anew, as a Save makes any user whose id none has; the delete was this desk's
+    // own, not another desk's.
+    void aUserDeletedHereIsMadeAnewBySave() {
+        testdb::fresh();
+        seedUser(90, "Farah");
+        db::mainConnection().execute("update Users set Address = 'Mall Road', Contact = '0300' where UID = 90");
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY(admin);
+        child<frame::FlexGrid>(admin, "GRD")->setRow(1);
+        admin->GRD_DblClick();
+        QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("90"));
+        m_ui->answers << ui::Answer::Yes;
+        click(admin, "Command5");
+        QCOMPARE(db::mainConnection().scalar("select count(*) from Users where UID = 90").toInt(), 0);
+
+        m_ui->clear();
+        click(admin, "Command3");
+        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
+        const frame::UserRow made = frame::UserStore().user(90).value_or(frame::UserRow{});
+        QCOMPARE(QStringList({made.name, made.address, made.contact}), QStringList({"Farah", "Mall Road", "0300"}));
+        QCOMPARE(db::mainConnection().scalar("select count(*) from UsrRight where UID = 90").toInt(), 12);
+        QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("90"));
+    }
+
+    // Clear offered the next id; another desk saved a user under it meanwhile. The user typed
+    // here is a new one: he takes the id after, and the id box shows it.
+    void aNewUserTakesTheNextIdWhenAnotherDeskTookTheOffered() {
+        frame::frmAdmin *admin = usersShown();
+        QVERIFY(admin);
+        QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("1"));
+        QCOMPARE(testsupport::atOtherDesk([](db::Connection &desk) { return *frame::UserStore(desk).saveUser({.name = "Bilal"}).saved(); }), 1);
+
+        type(admin, "Text3", "Farah");
+        click(admin, "Command3");
+        QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("2"));
+        QCOMPARE(frame::UserStore().user(1).value_or(frame::UserRow{}).name, QStringLiteral("Bilal"));
+        QCOMPARE(frame::UserStore().user(2).value_or(frame::UserRow{}).name, QStringLiteral("Farah"));
+    }
+
+    // "89 Zara" on the rights tab; another desk deleted her and saved user 89 "Bilal". The two
+    // rights ticked for Zara are refused as hers, naming both, and nothing is written; the list
+    // then shows who is under the id.
+    void rightsOfAUserMadeAnewUnderHisIdAreNotSaved() {
+        frame::frmAdmin *admin = rightsShown(89, "Zara", 1);
+        QVERIFY(admin);
+        QCOMPARE(child<QLabel>(admin, "Label7")->text(), QStringLiteral("89"));
+        click(admin, "Ch1(0)");
+        click(admin, "Ch1(1)");
+        testsupport::atOtherDesk([](db::Connection &desk) {
+            frame::UserStore elsewhere(desk);
+            QVERIFY(elsewhere.deleteUser(89, frame::Shown::as("Zara")).removed);
+            QCOMPARE(*elsewhere.saveUser({.userId = 89, .name = "Bilal"}).saved(), 89);
+        });
+
+        click(admin, "Command8");
+        QCOMPARE(m_ui->lastMessage(), QStringLiteral("User 89 Zara was deleted at another desk; 89 is now Bilal. Nothing was saved."));
+        QCOMPARE(frame::UserStore().UserRights(89), frame::RightFlags());
+        QCOMPARE(child<QComboBox>(admin, "Combo1")->currentText().simplified(), QStringLiteral("89 Bilal"));
+        QVERIFY(!child<QCheckBox>(admin, "Ch1(0)")->isChecked());
+    }
+
     // The rights of user 4 on the screen while another desk gave him the reception: saving the
     // accounts right typed here refuses, names the section another desk changed, and shows the
     // rights as stored; saved again from there, both rights are kept.
     void rightsChangedMeanwhileAreNotWrittenOver() {
-        testdb::fresh();
-        seedUser(4, "leaver", {Right::AccountsView});
-        start();
-        frame::frmAdmin *admin = openUnlocked();
+        frame::frmAdmin *admin = rightsShown(4, "leaver", 1);
         QVERIFY(admin);
-        showSection(admin, 1);
         QCOMPARE(child<QLabel>(admin, "Label7")->text(), QStringLiteral("4"));
         click(admin, "Ch1(0)");
         testsupport::atOtherDesk([](db::Connection &desk) {
