@@ -460,6 +460,10 @@ private slots:
                                                  << "1 Medicine|2 Surgery" << "3|";
         QTest::newRow("added at another desk under the number shown")
             << 0 << "add" << "" << "1 Medicine|2 Surgery|3 Eye|4 Skin Care" << "4|Skin Care";
+        // Never the other one shown in its place, for the name typed to rename it.
+        QTest::newRow("made anew at another desk under its number")
+            << 3 << "replace" << "Department 3 was deleted at another desk; 3 is now Cardiology. Nothing was saved."
+            << "1 Medicine|2 Surgery|3 Cardiology" << "4|";
     }
     void aDepartmentAnotherDeskWroteIsNotWrittenOver() {
         QFETCH(int, edited);
@@ -478,9 +482,10 @@ private slots:
             db::Connection other(QStringLiteral("desk2"));
             testdb::open(other);
             reception::DepartmentStore desk(other);
-            if (meanwhile == "rename") QVERIFY(!desk.save(2, "General Surgery", true, frame::RecordRead::of(desk.record(2), other)).refusal);
-            if (meanwhile == "remove") QVERIFY(!desk.remove(3, frame::Shown::nothing()));
-            if (meanwhile == "add") QCOMPARE(desk.save(3, "Eye", true, frame::RecordRead::of(desk.record(3), other)).depId, 3);
+            if (meanwhile == "rename") QVERIFY(!desk.save({.key = {2}, .read = frame::RecordRead::of(desk.record(2), other)}, "General Surgery", true).refusal);
+            if (meanwhile == "remove" || meanwhile == "replace") QVERIFY(!desk.remove(3, frame::Shown::nothing()));
+            if (meanwhile == "replace") other.execute("insert into Departments (DepID, DepName) values (3, 'Cardiology')");
+            if (meanwhile == "add") QCOMPARE(desk.save({.key = {3}, .offered = true}, "Eye", true).depId, 3);
         }
         type(&w, "Text2", "Skin Care");
         click(&w, "WanButton1");
@@ -491,6 +496,27 @@ private slots:
         QCOMPARE(departments.join(u'|'), stored);
         QCOMPARE(child<QLineEdit>(&w, "Text1")->text() + u'|' + child<QLineEdit>(&w, "Text2")->text(), shown);
         QCOMPARE(child<frame::FlexGrid>(&w, "MSD")->Rows(), departments.size() + 1);
+    }
+
+    // One desk alone: a department loaded through Edit, deleted here (Yes), and saved again with
+    // the boxes as they stand is made anew under its own number, with no word of another desk.
+    void aDepartmentDeletedHereIsMadeAnewBySave() {
+        conn().execute("insert into Departments (DepID, DepName) values (4, 'Physiotherapy'), (5, 'Eye')");
+        ws->actAs(7, {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsEdit, Right::MasterRecordsDelete});
+        reception::frmDepartment w;
+        auto *grid = child<frame::FlexGrid>(&w, "MSD");
+        grid->setRow(3);
+        QCOMPARE(grid->TextMatrix(3, 2), QString("Physiotherapy"));
+        click(&w, "WanButton6");
+        QCOMPARE(child<QLineEdit>(&w, "Text1")->text(), QString("4"));
+        ws->ui.answers << ui::Answer::Yes;
+        click(&w, "WanButton3");
+        QCOMPARE(count("select count(*) from Departments where DepID = 4"), 0);
+        click(&w, "WanButton1");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(conn().scalar("select DepName from Departments where DepID = 4").toString(), QString("Physiotherapy"));
+        QCOMPARE(count("select count(*) from Departments"), 4);
+        QCOMPARE(child<QLineEdit>(&w, "Text1")->text(), QString("4"));
     }
 
     void departments() {
