@@ -52,6 +52,26 @@ void selectRow(QWidget *w, const char *grid, int column, const QString &text) {
     QFAIL("row not found");
 }
 
+// Loads the grid row whose column holds the text, as a double-click on it does.
+void loadRow(QWidget *w, const char *grid, int column, const QString &text) {
+    selectRow(w, grid, column, text);
+    frame::FlexGrid *g = child<frame::FlexGrid>(w, grid);
+    emit g->cellDoubleClicked(g->Row() - 1, column);
+}
+
+// Rows of the three lists under the name.
+int namedAnywhere(const QString &name) {
+    return count("select count(*) from RoomTypes where RoomType = ?", {name}) + count("select count(*) from Rooms where RoomName = ?", {name}) +
+           count("select count(*) from Beds where BedRefName = ?", {name});
+}
+
+// Another desk's statements, in order, on a connection of its own.
+void atAnotherDesk(const QStringList &statements) {
+    testsupport::atOtherDesk([&](db::Connection &desk) {
+        for (const QString &sql : statements) desk.execute(sql);
+    });
+}
+
 }  // namespace
 
 class TestRooms : public QObject {
@@ -186,18 +206,14 @@ private slots:
         QFETCH(QString, meanwhile);
         auto w = open();
         child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
-        selectRow(w.get(), qPrintable(grid), column, row);
-        frame::FlexGrid *g = child<frame::FlexGrid>(w.get(), grid);
-        emit g->cellDoubleClicked(g->Row() - 1, column);
+        loadRow(w.get(), qPrintable(grid), column, row);
         QCOMPARE(child<QLineEdit>(w.get(), nameBox)->text(), row);
         type(w.get(), nameBox, "Typed here");
         wardfixtures::atAnotherDesk(meanwhile);
         const int types = count("select count(*) from RoomTypes"), rooms = count("select count(*) from Rooms"), beds = count("select count(*) from Beds");
         click(w.get(), "cmdSave");
         QTEST(ws->ui.lastMessage(), "message");
-        QCOMPARE(count("select count(*) from RoomTypes where RoomType = 'Typed here'") + count("select count(*) from Rooms where RoomName = 'Typed here'") +
-                     count("select count(*) from Beds where BedRefName = 'Typed here'"),
-                 0);
+        QCOMPARE(namedAnywhere("Typed here"), 0);
         QCOMPARE(count("select count(*) from RoomTypes"), types);
         QCOMPARE(count("select count(*) from Rooms"), rooms);
         QCOMPARE(count("select count(*) from Beds"), beds);
@@ -206,9 +222,7 @@ private slots:
         if (child<QLineEdit>(w.get(), nameBox)->text().isEmpty()) return;
         type(w.get(), nameBox, "Typed here");
         click(w.get(), "cmdSave");
-        QCOMPARE(count("select count(*) from RoomTypes where RoomType = 'Typed here'") + count("select count(*) from Rooms where RoomName = 'Typed here'") +
-                     count("select count(*) from Beds where BedRefName = 'Typed here'"),
-                 1);
+        QCOMPARE(namedAnywhere("Typed here"), 1);
     }
 
     // Nothing loaded, the tab offers the next number (after Clear, or as the screen opens), and
@@ -260,9 +274,7 @@ private slots:
         }
         if (cleared) click(w.get(), "cmdClear");
         QTEST(child<QLineEdit>(w.get(), numberBox)->text(), "offered");
-        testsupport::atOtherDesk([&](db::Connection &desk) {
-            for (const QString &sql : meanwhile) desk.execute(sql);
-        });
+        atAnotherDesk(meanwhile);
         for (const QString &pair : typed) type(w.get(), pair.section(u'=', 0, 0), pair.section(u'=', 1));
         click(w.get(), "cmdSave");
         QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
@@ -273,17 +285,13 @@ private slots:
         type(w.get(), typed.first().section(u'=', 0, 0), "Renamed here");
         click(w.get(), "cmdSave");
         QCOMPARE(count(kept), 1);
-        QCOMPARE(count("select count(*) from RoomTypes where RoomType = 'Renamed here'") + count("select count(*) from Rooms where RoomName = 'Renamed here'") +
-                     count("select count(*) from Beds where BedRefName = 'Renamed here'"),
-                 1);
+        QCOMPARE(namedAnywhere("Renamed here"), 1);
     }
 
     // A number typed over a loaded row names the row stored under it: saving rewrites that row.
     void aNumberTypedOverALoadedRowRewritesThatRow() {
         auto w = open();
-        frame::FlexGrid *g = child<frame::FlexGrid>(w.get(), "MSF1");
-        selectRow(w.get(), "MSF1", 2, "General Ward");
-        emit g->cellDoubleClicked(g->Row() - 1, 2);
+        loadRow(w.get(), "MSF1", 2, "General Ward");
         type(w.get(), "Text1", "2");
         type(w.get(), "Text2", "Private Wing");
         click(w.get(), "cmdSave");
@@ -329,12 +337,8 @@ private slots:
         QFETCH(QString, other);
         auto w = open();
         child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
-        selectRow(w.get(), qPrintable(grid), column, row);
-        frame::FlexGrid *g = child<frame::FlexGrid>(w.get(), grid);
-        emit g->cellDoubleClicked(g->Row() - 1, column);
-        testsupport::atOtherDesk([&](db::Connection &desk) {
-            for (const QString &sql : meanwhile) desk.execute(sql);
-        });
+        loadRow(w.get(), qPrintable(grid), column, row);
+        atAnotherDesk(meanwhile);
         type(w.get(), nameBox, "Typed here");
         click(w.get(), "cmdSave");
         QTEST(ws->ui.lastMessage(), "message");
@@ -344,7 +348,7 @@ private slots:
         type(w.get(), nameBox, "Typed here");
         click(w.get(), "cmdSave");
         QCOMPARE(count(other), 1);
-        QCOMPARE(count("select count(*) from RoomTypes where RoomType = 'Typed here'") + count("select count(*) from Beds where BedRefName = 'Typed here'"), 1);
+        QCOMPARE(namedAnywhere("Typed here"), 1);
     }
 
     // A row this screen read (saved or loaded) and then deleted itself: typed again under the
@@ -524,9 +528,7 @@ private slots:
         auto w = open();
         child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
         selectRow(w.get(), qPrintable(grid), column, row);
-        testsupport::atOtherDesk([&](db::Connection &desk) {
-            for (const QString &sql : meanwhile) desk.execute(sql);
-        });
+        atAnotherDesk(meanwhile);
         ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "cmdDelete");
         const QString stored = tab == 0   ? wardfixtures::value("select RoomType from RoomTypes where RTID = 3")
