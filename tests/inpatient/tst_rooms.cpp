@@ -408,6 +408,56 @@ private slots:
         QCOMPARE(count(stored), 1);
     }
 
+    // A row loaded and deleted here, whose number another desk then takes: saved with the boxes
+    // as they stand, it is a new row under the next number, which the box shows, and the other
+    // desk's row is left as it saved it.
+    void aNumberFreedHereAndTakenElsewhereGivesTheNext_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("numberBox");
+        QTest::addColumn<QString>("taken");  // the other desk's row under the number freed
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a type") << 0 << "MSF1" << 2 << "Deluxe" << "Text1" << "insert into RoomTypes (RTID, RoomType) values (3, 'Suite')"
+                                << "select count(*) from RoomTypes where RTID = 3 and RoomType = 'Suite'"
+                                << "select count(*) from RoomTypes where RTID = 4 and RoomType = 'Deluxe'" << "4";
+        QTest::newRow("a room") << 1 << "MSF2" << 4 << "Room P9" << "Text3"
+                                << "insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 9, 'Room Q9', 100)"
+                                << "select count(*) from Rooms where RTID = 2 and RoomID = 9 and RoomName = 'Room Q9'"
+                                << "select count(*) from Rooms where RTID = 2 and RoomID = 10 and RoomName = 'Room P9'" << "10";
+        QTest::newRow("a bed") << 2 << "MSF3" << 6 << "A-3" << "Text6"
+                               << "insert into Beds (RTID, RoomID, BedID, BedRefName, PID) values (1, 1, 3, 'A-3 window', 0)"
+                               << "select count(*) from Beds where BedID = 3 and BedRefName = 'A-3 window'"
+                               << "select count(*) from Beds where RTID = 1 and RoomID = 1 and BedID = 6 and BedRefName = 'A-3'" << "6";
+    }
+    void aNumberFreedHereAndTakenElsewhereGivesTheNext() {
+        QFETCH(int, tab);
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        QFETCH(QString, row);
+        QFETCH(QString, numberBox);
+        QFETCH(QString, taken);
+        QFETCH(QString, kept);
+        QFETCH(QString, added);
+        conn().execute("insert into RoomTypes (RTID, RoomType) values (3, 'Deluxe')");
+        conn().execute("insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 9, 'Room P9', 100)");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        loadRow(w.get(), qPrintable(grid), column, row);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDelete");
+        QCOMPARE(namedAnywhere(row), 0);
+        wardfixtures::atAnotherDesk(taken);
+        click(w.get(), "cmdSave");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(count(kept), 1);
+        QCOMPARE(count(added), 1);
+        QTEST(child<QLineEdit>(w.get(), numberBox)->text(), "shown");
+    }
+
     // Its own delete of another row leaves the read of the row loaded: another desk's change to
     // that one is still refused.
     void anOwnDeleteOfAnotherRowKeepsTheLoadedRead() {

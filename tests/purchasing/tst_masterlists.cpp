@@ -598,25 +598,37 @@ private slots:
         QCOMPARE(grid->TextMatrix(gridRow, 2), QStringLiteral("Bashir"));  // the list as stored now
     }
 
-    // One desk alone: a row loaded by a double-click, deleted here (Yes), and saved again with
-    // the boxes as they stand is made anew under its own code: one message each, no word of
-    // another desk. The supplier, issue-point and stock-unit tabs share the buttons.
+    // A row loaded by a double-click, deleted here (Yes), and saved again with the boxes as they
+    // stand is made anew under its own code: one message each, no word of another desk; under
+    // the next code, with no question, should another desk take its code first, the other desk's
+    // row left alone. The supplier, issue-point and stock-unit tabs share the buttons.
     void aRowDeletedHereIsMadeAnewBySave_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("row");  // the grid row's name
         QTest::addColumn<QString>("query");
-        QTest::addColumn<QString>("made");  // the row made anew
-        QTest::newRow("supplier") << 1 << "Hilal Traders" << "select SID, Name, Address, Contact, ACCTID from Supplier where SID = 26"
-                                  << "26|Hilal Traders|Multan|061|104";
-        QTest::newRow("issue point") << 2 << "Ward Store" << "select IssID, IssName, Remarks from IssuePoints where IssID = 6"
-                                     << "6|Ward Store|Upstairs";
-        QTest::newRow("stock unit") << 3 << "Strip" << "select UnID, UnitName from StockUnits where UnID = 5" << "5|Strip";
+        QTest::addColumn<QString>("made");   // the row made anew
+        QTest::addColumn<QString>("taken");  // another desk's row under the code freed; empty: none
+        QTest::addColumn<QString>("shown");  // the code box afterwards
+        const QString supplier = "select SID, Name, Address, Contact, ACCTID from Supplier where Name = 'Hilal Traders'";
+        const QString point = "select IssID, IssName, Remarks from IssuePoints where IssName = 'Ward Store'";
+        const QString unit = "select UnID, UnitName from StockUnits where UnitName = 'Strip'";
+        QTest::newRow("supplier") << 1 << "Hilal Traders" << supplier << "26|Hilal Traders|Multan|061|104" << "" << "26";
+        QTest::newRow("issue point") << 2 << "Ward Store" << point << "6|Ward Store|Upstairs" << "" << "6";
+        QTest::newRow("stock unit") << 3 << "Strip" << unit << "5|Strip" << "" << "5";
+        QTest::newRow("supplier, its code taken at another desk")
+            << 1 << "Hilal Traders" << supplier << "27|Hilal Traders|Multan|061|104"
+            << "insert into Supplier (SID, Name, Address, Contact, Balance, ACCTID) values (26, 'Bashir', 'Quetta', '081', 0, 104)" << "27";
+        QTest::newRow("issue point, its code taken at another desk") << 2 << "Ward Store" << point << "7|Ward Store|Upstairs"
+                                                                    << "insert into IssuePoints (IssID, IssName, Remarks) values (6, 'Bashir', '...')" << "7";
+        QTest::newRow("stock unit, its code taken at another desk") << 3 << "Strip" << unit << "6|Strip"
+                                                                   << "insert into StockUnits (UnID, UnitName) values (5, 'Bashir')" << "6";
     }
     void aRowDeletedHereIsMadeAnewBySave() {
         QFETCH(int, tab);
         QFETCH(QString, row);
         QFETCH(QString, query);
         QFETCH(QString, made);
+        QFETCH(QString, taken);
         conn().execute("insert into Supplier (SID, Name, Address, Contact, Balance, ACCTID) values (26, 'Hilal Traders', 'Multan', '061', 0, 104)");
         conn().execute("insert into IssuePoints (IssID, IssName, Remarks) values (6, 'Ward Store', 'Upstairs')");
         conn().execute("insert into StockUnits (UnID, UnitName) values (5, 'Strip')");
@@ -631,12 +643,18 @@ private slots:
         m_ws->ui.answers << ui::Answer::Yes;
         press(screen.get(), "cCommand2");
         QCOMPARE(stored(query), QStringLiteral("none"));
+        if (!taken.isEmpty()) testsupport::atOtherDesk([&](db::Connection &c) { c.execute(taken); });
         press(screen.get(), "cCommand1");
         QStringList messages;
         for (const auto &m : m_ws->ui.messages) messages << m.text;
         QCOMPARE(messages, (QStringList{"Record Deleted", "Record Saved "}));
         QCOMPARE(m_ws->ui.questions.size(), 1);
         QCOMPARE(stored(query), made);
+        QCOMPARE(conn().scalar("select count(*) from Supplier where Name = 'Bashir'").toInt() +
+                     conn().scalar("select count(*) from IssuePoints where IssName = 'Bashir'").toInt() +
+                     conn().scalar("select count(*) from StockUnits where UnitName = 'Bashir'").toInt(),
+                 taken.isEmpty() ? 0 : 1);
+        QTEST(child<QLineEdit>(screen.get(), purchasing::MasterListStore::boxName(purchasing::MasterList(tab), purchasing::MasterField::Code))->text(), "shown");
     }
 
     // Nothing loaded, the tab proposes the next code, and another desk saves its own row under

@@ -23,6 +23,7 @@
 #include "reception/visitsave.h"
 #include "reception/workaccount.h"
 #include "support/gridtyping.h"
+#include "support/otherdesk.h"
 #include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -498,9 +499,18 @@ private slots:
         QCOMPARE(child<frame::FlexGrid>(&w, "MSD")->Rows(), departments.size() + 1);
     }
 
-    // One desk alone: a department loaded through Edit, deleted here (Yes), and saved again with
-    // the boxes as they stand is made anew under its own number, with no word of another desk.
+    // A department loaded through Edit, deleted here (Yes), and saved again with the boxes as they
+    // stand is made anew under its own number, with no word of another desk; under the next one,
+    // should another desk take its number first, the other desk's department left alone.
+    void aDepartmentDeletedHereIsMadeAnewBySave_data() {
+        QTest::addColumn<QString>("taken");  // another desk's department under the number freed
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("one desk alone") << "" << "1 Medicine|2 Surgery|4 Physiotherapy|5 Eye";
+        QTest::newRow("its number taken at another desk") << "Cardiology" << "1 Medicine|2 Surgery|4 Cardiology|5 Eye|6 Physiotherapy";
+    }
     void aDepartmentDeletedHereIsMadeAnewBySave() {
+        QFETCH(QString, taken);
+        QFETCH(QString, stored);
         conn().execute("insert into Departments (DepID, DepName) values (4, 'Physiotherapy'), (5, 'Eye')");
         ws->actAs(7, {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsEdit, Right::MasterRecordsDelete});
         reception::frmDepartment w;
@@ -512,11 +522,15 @@ private slots:
         ws->ui.answers << ui::Answer::Yes;
         click(&w, "WanButton3");
         QCOMPARE(count("select count(*) from Departments where DepID = 4"), 0);
+        if (!taken.isEmpty())
+            testsupport::atOtherDesk([&](db::Connection &c) { c.execute("insert into Departments (DepID, DepName) values (4, ?)", {taken}); });
         click(&w, "WanButton1");
         QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
-        QCOMPARE(conn().scalar("select DepName from Departments where DepID = 4").toString(), QString("Physiotherapy"));
-        QCOMPARE(count("select count(*) from Departments"), 4);
-        QCOMPARE(child<QLineEdit>(&w, "Text1")->text(), QString("4"));
+        QStringList departments;
+        for (const QVariantList &row : conn().query("select DepID, DepName from Departments order by DepID").rows())
+            departments << row.value(0).toString() + u' ' + row.value(1).toString();
+        QCOMPARE(departments.join(u'|'), stored);
+        QCOMPARE(child<QLineEdit>(&w, "Text1")->text(), QString(taken.isEmpty() ? "4" : "6"));
     }
 
     void departments() {

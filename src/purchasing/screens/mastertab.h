@@ -46,6 +46,11 @@ public:
     frame::RecordRead readOf(qint64 code);
     // After a save of the code: read again, the boxes keeping what was typed.
     void takeRead(qint64 code);
+    // Whether the row under the code is the one the tab showed, as read.
+    bool holds(qint64 code) const { return m_onScreen.read().isOf({code}); }
+    // After this desk deleted the row the tab showed: the boxes as they stand are a new row,
+    // offered under its code.
+    void offerAgain(qint64 code) { m_onScreen.offer({code}); }
     // The row under the code as the tab last showed or saved it; nothing when the tab showed
     // another (the code alone then tells the row).
     frame::Shown shown(qint64 code) const { return m_onScreen.shown({code}); }
