@@ -110,7 +110,7 @@ qint64 RoomStore::expectedBedNumber() { return db::nextNumber(m_connection, QStr
 
 LoadedRow RoomStore::readType(qint64 type) { return frame::RecordRead::of(typeRow(type), m_connection); }
 LoadedRow RoomStore::readRoom(qint64 type, qint64 room) { return frame::RecordRead::of(roomRow(type, room), m_connection); }
-LoadedRow RoomStore::readBed(qint64, qint64, qint64 bed) { return frame::RecordRead::of(bedRow(bed), m_connection); }
+LoadedRow RoomStore::readBed(qint64 bed) { return frame::RecordRead::of(bedRow(bed), m_connection); }
 
 std::optional<RoomTypeRow> RoomStore::roomType(qint64 type) {
     db::Result r = m_connection.query(QStringLiteral("select RoomType from RoomTypes where RTID = ?"), {type});

@@ -85,7 +85,8 @@ public:
     // The row as it stands, and the read a save of it compares with (taken first).
     LoadedRow readType(qint64 type);
     LoadedRow readRoom(qint64 type, qint64 room);
-    LoadedRow readBed(qint64 type, qint64 room, qint64 bed);
+    // A bed by its number alone, which runs over all beds; its room is compared as a field.
+    LoadedRow readBed(qint64 bed);
     std::optional<RoomTypeRow> roomType(qint64 type);
     std::optional<RoomEntry> room(qint64 type, qint64 room);
     std::optional<BedEntry> bed(qint64 type, qint64 room, qint64 bed);

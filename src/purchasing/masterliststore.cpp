@@ -3,6 +3,7 @@
 #include <QSet>
 #include <limits>
 
+#include "frame/data/masterlanding.h"
 #include "frame/data/namedrecords.h"
 #include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
@@ -268,23 +269,26 @@ Question MasterListStore::replaceQuestion(MasterList list, const ExistingRow &ro
 namespace {
 
 // The update of a row the user chose to replace: its texts only (a supplier's balance and
-// account stay); 0 rows when it is gone.
-int updateRow(db::Connection &c, MasterList list, qint64 code, const MasterRecord &r) {
+// account stay).
+void updateRow(db::Connection &c, MasterList list, qint64 code, const MasterRecord &r) {
     switch (list) {
     case MasterList::Company:
-        return c.execute(QStringLiteral("update Company set Name = ?, Address = ?, Contact = ?, SHtName = ? where ID = ?"),
-                         {r.name.trimmed(), orDefault(r.address, QStringLiteral(" ")), orDefault(r.contact, QStringLiteral("00")),
-                          r.shortName.trimmed(), code});
+        c.execute(QStringLiteral("update Company set Name = ?, Address = ?, Contact = ?, SHtName = ? where ID = ?"),
+                  {r.name.trimmed(), orDefault(r.address, QStringLiteral(" ")), orDefault(r.contact, QStringLiteral("00")),
+                   r.shortName.trimmed(), code});
+        return;
     case MasterList::Supplier:
-        return c.execute(QStringLiteral("update Supplier set Name = ?, Address = ?, Contact = ? where SID = ?"),
-                         {r.name.trimmed(), r.address.trimmed(), orDefault(r.contact, QStringLiteral(" ")), code});
+        c.execute(QStringLiteral("update Supplier set Name = ?, Address = ?, Contact = ? where SID = ?"),
+                  {r.name.trimmed(), r.address.trimmed(), orDefault(r.contact, QStringLiteral(" ")), code});
+        return;
     case MasterList::IssuePoint:
-        return c.execute(QStringLiteral("update IssuePoints set IssName = ?, Remarks = ? where IssID = ?"),
-                         {r.name.trimmed(), orDefault(r.address, QStringLiteral("...")), code});
+        c.execute(QStringLiteral("update IssuePoints set IssName = ?, Remarks = ? where IssID = ?"),
+                  {r.name.trimmed(), orDefault(r.address, QStringLiteral("...")), code});
+        return;
     case MasterList::StockUnit:
-        return c.execute(QStringLiteral("update StockUnits set UnitName = ? where UnID = ?"), {r.name.trimmed(), code});
+        c.execute(QStringLiteral("update StockUnits set UnitName = ? where UnID = ?"), {r.name.trimmed(), code});
+        return;
     }
-    return 0;
 }
 
 void insertRow(db::Connection &c, MasterList list, qint64 code, const MasterRecord &r) {
@@ -314,30 +318,33 @@ MasterListStore::SaveResult MasterListStore::save(MasterList list, const MasterR
     if (auto refusal = validate(list, record)) return {refusal, 0};
     const ListTable &t = tableOf(list);
     const std::optional<qint64> typed = wholeCode(record.code);
+    // A read that found no row (a code typed for a new one) has nothing to compare: the code alone
+    // tells whether another desk took it since.
+    const frame::MasterTarget target{typed ? QVariantList{*typed} : QVariantList{}, record.read.wasFound() ? record.read : frame::RecordRead{},
+                                     record.offered};
     SaveResult result;
     // A unique violation (another desk inserted the code between our look and our insert)
-    // runs the save again, which then finds the row and refuses.
+    // runs the save again, which then finds the row.
     db::saveWithNumberRetry(m_connection, [&] {
         result = {};
-        result.code = typed ? *typed : db::nextNumber(m_connection, t.table, t.key);
-        const bool insert = write == Write::Insert;
-        if (insert && m_connection.scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(t.table, t.key), {result.code}).toInt() > 0) {
+        const frame::MasterLanding at = frame::landMasterSave(
+            t.master, target, [&] { return QVariantList{db::nextNumber(m_connection, t.table, t.key)}; }, t.recordNoun, m_connection, t.boxes.name);
+        result.code = at.key.value(0).toLongLong();
+        if ((result.refusal = at.refusal)) return;
+        if (write == Write::Insert && at.writesOver()) {
             result.refusal = refused(list, MasterField::Code,
                                      t.noun + u' ' + QString::number(result.code) +
                                          QStringLiteral(" is already in use (saved from another desk meanwhile). Nothing was saved."),
                                      t.codeTitle);
             return;
         }
-        // A row the tab showed and another desk changed or deleted since (an insert finds it gone).
-        if (auto changed = record.read.holdAsRead(t.recordNoun, m_connection, t.boxes.name)) {
-            result.refusal = changed;
-            return;
-        }
-        if (insert) insertRow(m_connection, list, result.code, record);
-        else if (updateRow(m_connection, list, result.code, record) == 0) {
+        if (write == Write::Replace && !at.writesOver()) {
             result.refusal = refused(list, MasterField::Code, frame::goneRecordText(frame::shownRecord(t.recordNoun, result.code)), t.recordNoun);
             result.refusal->meanwhile = frame::Meanwhile::Gone;
+            return;
         }
+        if (at.writesOver()) updateRow(m_connection, list, result.code, record);
+        else insertRow(m_connection, list, result.code, record);
     });
     return result;
 }

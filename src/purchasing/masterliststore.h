@@ -37,6 +37,9 @@ struct MasterRecord {
     // What the tab read of the row under the code (MasterListStore::record) when it showed it or
     // asked to replace it; the save holds and compares it. Empty: nothing was read.
     frame::RecordRead read{};
+    // The code is the one the tab proposed for a new row, nothing loaded: should another desk
+    // take it meanwhile, the row is added under the next code instead.
+    bool offered = false;
 };
 
 // A row found under a code: its name and the detail its replace question quotes.
@@ -86,14 +89,16 @@ public:
     std::optional<MasterRecord> load(MasterList list, qint64 code);
     static Question replaceQuestion(MasterList list, const ExistingRow &row);
 
-    // Insert refuses a code another desk took meanwhile instead of overwriting its row;
-    // Replace refuses one deleted meanwhile instead of adding it again. Either way the row is
-    // held and compared with the record's read first: one another desk changed or deleted since
-    // the tab showed it is refused, naming it. A refusal writes nothing.
+    // Insert refuses a code typed that another desk took meanwhile instead of overwriting its
+    // row, and gives the code proposed (`offered`) that another desk took the next one; Replace
+    // refuses one deleted meanwhile instead of adding it again. Either way the row is held and
+    // compared with the record's read first: one another desk changed or deleted since the tab
+    // showed it is refused, naming it (and what is under the code now, when it was made anew). A
+    // refusal writes nothing.
     enum class Write { Insert, Replace };
     struct SaveResult {
         std::optional<frame::Refusal> refusal;
-        qint64 code = 0;  // the code saved (a stock unit saved without one gets the next)
+        qint64 code = 0;  // the code saved (a stock unit saved without one, or a code proposed and taken meanwhile, gets the next)
     };
     // One transaction; the optional boxes take their defaults.
     SaveResult save(MasterList list, const MasterRecord &record, Write write);
@@ -101,7 +106,7 @@ public:
     // The refusal when any column of the master's list names the row.
     std::optional<frame::Refusal> inUse(MasterList list, qint64 code);
     static Question deleteQuestion(MasterList list);
-    // The row the tab shows (`shownName`: its name there; empty: the code alone tells it) held
+    // The row the tab shows (`shown`: its name there, or nothing: the code alone tells it) held
     // first, then the checks again (a save naming the row either committed before and is
     // counted, or waits and finds the row gone), then the delete, in one transaction. A row made
     // anew under the code since the tab showed its own is refused, naming both. Nothing refused

@@ -50,39 +50,28 @@ std::optional<QString> DepartmentStore::name(qint64 depId) {
     return stored.toString();
 }
 
-DepartmentStore::SaveResult DepartmentStore::save(qint64 depId, const QString &name, bool mayRename, const frame::RecordRead &read) {
+DepartmentStore::SaveResult DepartmentStore::save(const frame::MasterTarget &department, const QString &name, bool mayRename) {
     const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty()) return {Refusal{{}, QStringLiteral("Enter Departments Name Please."), DepartmentTitle}, depId};
-    const bool shown = !read.isEmpty() && read.shape().params.value(0).toLongLong() == depId;
+    if (trimmed.isEmpty()) return {Refusal{{}, QStringLiteral("Enter Departments Name Please."), DepartmentTitle}, department.key.value(0).toLongLong()};
+    frame::MasterTarget target = department;
+    if (target.key.value(0).toLongLong() <= 0) target.key.clear();
     SaveResult result;
-    const auto addNew = [&] {
-        result.depId = db::nextNumber(m_connection, Departments, QStringLiteral("DepID"));
-        m_connection.execute(QStringLiteral("insert into Departments (DepID, DepName) values (?, ?)"), {result.depId, trimmed});
-    };
     db::saveWithNumberRetry(m_connection, [&] {
         result = {};
-        if (shown) {
-            // The number a cleared screen proposed is a preview: a new department takes the next
-            // one, never the row another desk added under it meanwhile.
-            if (!read.wasFound()) {
-                addNew();
-                return;
-            }
-            if (std::optional<Refusal> refused = read.holdAsRead(DepartmentTitle, m_connection, QStringLiteral("Text2"))) {
-                result = {refused, depId};
-                return;
-            }
-        }
-        if (depId > 0 && m_connection.scalar(QStringLiteral("select DepID from Departments where DepID = ?"), {depId}).isValid()) {
-            if (!mayRename) {
-                result.refusal = Refusal{{}, QStringLiteral("You are not allowed to edit a saved department."), DepartmentTitle};
-                return;
-            }
-            m_connection.execute(QStringLiteral("update Departments set DepName = ? where DepID = ?"), {trimmed, depId});
-            result.depId = depId;
+        const frame::MasterLanding at = frame::landMasterSave(
+            departmentTable(), target, [&] { return QVariantList{db::nextNumber(m_connection, Departments, QStringLiteral("DepID"))}; },
+            DepartmentTitle, m_connection, QStringLiteral("Text2"));
+        result.depId = at.key.value(0).toLongLong();
+        if ((result.refusal = at.refusal)) return;
+        if (!at.writesOver()) {
+            m_connection.execute(QStringLiteral("insert into Departments (DepID, DepName) values (?, ?)"), {result.depId, trimmed});
             return;
         }
-        addNew();
+        if (!mayRename) {
+            result.refusal = Refusal{{}, QStringLiteral("You are not allowed to edit a saved department."), DepartmentTitle};
+            return;
+        }
+        m_connection.execute(QStringLiteral("update Departments set DepName = ? where DepID = ?"), {trimmed, result.depId});
     });
     return result;
 }

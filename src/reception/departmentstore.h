@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "frame/data/masterlanding.h"
 #include "frame/data/namedrecords.h"
 #include "frame/data/recordread.h"
 #include "platform/db/connection.h"
@@ -24,21 +25,21 @@ public:
     // The printed list, dated by the caller; the letterhead as the hospital's setting says.
     static reports::ReportRequest departmentsReport(const QDate &today, bool heading);
     qint64 expectedNumber();
-    // The department as the screen shows it, for its read before it shows it: read where the
-    // number proposed for a new one names none yet, it stands for a new department.
+    // The department as the screen shows it, for its read before it shows it.
     static frame::RecordShape record(qint64 depId);
     // The stored name of a department; nothing when there is none.
     std::optional<QString> name(qint64 depId);
 
-    // depId 0 takes the next number in the save; an existing number is renamed only when
-    // mayRename. With the read of the department shown under that number: a new one takes the
-    // next number whatever another desk added meanwhile, and a shown one that another desk
-    // renamed or deleted since is refused. Gives the number saved, or the refusal.
+    // The department the boxes hold (frame::MasterOnScreen::target): the one shown, refused when
+    // another desk renamed or deleted it since; a number typed that names one, renamed only when
+    // mayRename; or a new one under its number, the next one (the number taken in the save) when
+    // the number is blank, or is the one offered and another desk took it meanwhile. Gives the
+    // number saved, or the refusal.
     struct SaveResult {
         std::optional<Refusal> refusal;
         qint64 depId = 0;
     };
-    SaveResult save(qint64 depId, const QString &name, bool mayRename, const frame::RecordRead &read = {});
+    SaveResult save(const frame::MasterTarget &department, const QString &name, bool mayRename);
     // The department as its screen shows it (`shown`: the name beside its number; empty: the
     // number alone tells it): refused while anything names it (reception::departmentTable), the
     // row held before it is counted, so a save naming it meanwhile is counted or finds it gone;

@@ -1,5 +1,6 @@
 #include "reception/prescriptionlists.h"
 
+#include "frame/data/masterlanding.h"
 #include "frame/data/namedrecords.h"
 #include "platform/db/identifier.h"
 #include "platform/db/numbering.h"
@@ -42,31 +43,23 @@ std::optional<Phrase> PhraseListStore::find(const QString &code) {
     return Phrase{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString()};
 }
 
-bool PhraseListStore::isReadOf(const frame::RecordRead &read, const QString &code) {
-    return !read.isEmpty() && read.shape().params.value(0).toString().compare(code.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 SavedEntry PhraseListStore::save(const QString &code, const QString &phrase, const frame::RecordRead &read) {
     const QString c = code.trimmed(), p = phrase.trimmed();
-    // The row read is the row this code saves to.
-    const bool asShown = isReadOf(read, c);
     SavedEntry saved;
-    qint64 &serial = saved.serial;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
-        if (asShown) {
-            saved.refusal = read.holdAsRead(QStringLiteral("Save"), m_connection);
-            if (saved.refusal) return;
-        }
-        const QVariant row = m_connection.scalar(QStringLiteral("select SNO from %1 where CODE = ?").arg(m_list.table), {c});
-        if (!row.isNull()) {
-            serial = row.toLongLong();
-            m_connection.execute(QStringLiteral("update %1 set %2 = ? where SNO = ?").arg(m_list.table, m_list.phrase), {p, serial});
+        // Codes are typed, never offered: the row read is compared; a code typed that names a row
+        // is an edit of that row.
+        const frame::MasterLanding at = frame::landMasterSave(phraseMaster(m_list.table), {{c}, read}, {}, QStringLiteral("Save"), m_connection);
+        if ((saved.refusal = at.refusal)) return;
+        if (at.writesOver()) {
+            saved.serial = m_connection.scalar(QStringLiteral("select SNO from %1 where CODE = ?").arg(m_list.table), {c}).toLongLong();
+            m_connection.execute(QStringLiteral("update %1 set %2 = ? where SNO = ?").arg(m_list.table, m_list.phrase), {p, saved.serial});
             return;
         }
-        serial = db::nextNumber(m_connection, m_list.table, QStringLiteral("SNO"));
+        saved.serial = db::nextNumber(m_connection, m_list.table, QStringLiteral("SNO"));
         m_connection.execute(QStringLiteral("insert into %1 (SNO, CODE, %2) values (?, ?, ?)").arg(m_list.table, m_list.phrase),
-                             {serial, c, p});
+                             {saved.serial, c, p});
     });
     return saved;
 }

@@ -42,8 +42,6 @@ public:
     // The row of a code as the editor shows it, for its read before it shows it.
     frame::RecordShape record(const QString &code) const;
     std::optional<Phrase> find(const QString &code);
-    // Whether the read is of the row of that code, codes compared as the server compares them.
-    static bool isReadOf(const frame::RecordRead &read, const QString &code);
     // The phrase stored under the code (trimmed): the row of that code changes, keeping its
     // serial; a new code is added under the next serial, taken in the save. Gives the serial.
     // Refused, nothing written, when the code is the one read and its row is no longer as read

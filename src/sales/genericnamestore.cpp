@@ -44,23 +44,26 @@ std::optional<QString> GenericNameStore::name(qint64 gid) {
     return r.value(0).toString();
 }
 
-frame::SaveOutcome<qint64> GenericNameStore::save(std::optional<qint64> loadedGid, const QString &name, const frame::RecordRead &read) {
+frame::SaveOutcome<qint64> GenericNameStore::save(const frame::MasterTarget &entry, const QString &name) {
     frame::SaveOutcome<qint64> outcome;
-    const QString title = QStringLiteral("Name");
+    const QString title = QStringLiteral("Name"), box = QStringLiteral("Text2");
     db::saveWithNumberRetry(m_connection, [&] {
-        if (loadedGid) {
-            if (auto changed = read.holdAsRead(title, m_connection, QStringLiteral("Text2"))) {
-                outcome = *changed;
-            } else if (m_connection.execute(QStringLiteral("update GenericNames set GName = ? where GID = ?"), {name.trimmed(), *loadedGid}) > 0) {
-                outcome = *loadedGid;
-            } else {
-                // Deleted at another desk: the entry is not made again under a new number.
-                outcome = frame::Refusal{QStringLiteral("Text2"), frame::goneRecordText(shownName(*loadedGid)), title, -1, frame::Meanwhile::Gone};
-            }
+        const frame::MasterLanding at = frame::landMasterSave(
+            genericNameTable(), entry, [&] { return QVariantList{db::nextNumber(m_connection, GenericNames, Gid)}; }, title, m_connection, box);
+        if (at.refusal) {
+            outcome = *at.refusal;
             return;
         }
-        const qint64 gid = db::nextNumber(m_connection, GenericNames, Gid);
-        m_connection.execute(QStringLiteral("insert into GenericNames (GID, GName) values (?, ?)"), {gid, name.trimmed()});
+        const qint64 gid = at.key.value(0).toLongLong();
+        if (at.writesOver()) {
+            m_connection.execute(QStringLiteral("update GenericNames set GName = ? where GID = ?"), {name.trimmed(), gid});
+        } else if (!entry.offered && !entry.key.isEmpty()) {
+            // A number given alone whose name another desk deleted: not made again under it.
+            outcome = frame::Refusal{box, frame::goneRecordText(shownName(gid)), title, -1, frame::Meanwhile::Gone};
+            return;
+        } else {
+            m_connection.execute(QStringLiteral("insert into GenericNames (GID, GName) values (?, ?)"), {gid, name.trimmed()});
+        }
         outcome = gid;
     });
     return outcome;

@@ -3,17 +3,18 @@
 // the lists of the generics screen, its save, delete and assignment.
 //
 //   sales::GenericNameStore store;
-//   const qint64 gid = *store.save(std::nullopt, "Paracetamol").saved();   // a new name, numbered in the save
+//   const qint64 gid = *store.save({}, "Paracetamol").saved();   // a new name, numbered in the save
 //   store.assign("PAN500", gid);
 //
-// The names screen keeps what it read of the name it loaded (record, read before its own read);
-// the save compares it.
+// The names screen keeps what it read of the name it loaded (record, read before its own read),
+// or the number it offered for a new one (frame::MasterOnScreen); the save lands through it.
 //   frame::FillGrid(sales::GenericNameStore::itemsOf(gid), MSGL);
 #include <QString>
 #include <optional>
 
 #include "frame/core/refusal.h"
 #include "frame/core/saveoutcome.h"
+#include "frame/data/masterlanding.h"
 #include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
@@ -37,10 +38,13 @@ public:
     // and its text as stored (none when it is gone).
     frame::RecordShape record(qint64 gid);
     std::optional<QString> name(qint64 gid);
-    // Renames the entry loaded from the list (loadedGid), or adds a new one numbered inside the
-    // save; gives the number saved. A loaded entry another desk renamed or deleted since the
-    // screen read it (`read`) is refused, naming it, with nothing written: never added again.
-    frame::SaveOutcome<qint64> save(std::optional<qint64> loadedGid, const QString &name, const frame::RecordRead &read = {});
+    // The name the tab holds (frame::MasterOnScreen::target), saved: the entry loaded is renamed,
+    // refused with nothing written when another desk renamed or deleted it since the tab read it
+    // (one made anew under its number named too), never added again; a new entry takes the number
+    // offered, or the next one when another desk took it meanwhile (no number: the next). A
+    // number given alone renames the name stored under it, and is refused as gone when there is
+    // none. Gives the number saved.
+    frame::SaveOutcome<qint64> save(const frame::MasterTarget &entry, const QString &name);
     // Refused while an item has the name.
     std::optional<frame::Refusal> inUse(qint64 gid);
     // The name's row held first, then the items counted (an item given the name meanwhile either

@@ -52,6 +52,26 @@ void selectRow(QWidget *w, const char *grid, int column, const QString &text) {
     QFAIL("row not found");
 }
 
+// Loads the grid row whose column holds the text, as a double-click on it does.
+void loadRow(QWidget *w, const char *grid, int column, const QString &text) {
+    selectRow(w, grid, column, text);
+    frame::FlexGrid *g = child<frame::FlexGrid>(w, grid);
+    emit g->cellDoubleClicked(g->Row() - 1, column);
+}
+
+// Rows of the three lists under the name.
+int namedAnywhere(const QString &name) {
+    return count("select count(*) from RoomTypes where RoomType = ?", {name}) + count("select count(*) from Rooms where RoomName = ?", {name}) +
+           count("select count(*) from Beds where BedRefName = ?", {name});
+}
+
+// Another desk's statements, in order, on a connection of its own.
+void atAnotherDesk(const QStringList &statements) {
+    testsupport::atOtherDesk([&](db::Connection &desk) {
+        for (const QString &sql : statements) desk.execute(sql);
+    });
+}
+
 }  // namespace
 
 class TestRooms : public QObject {
@@ -186,18 +206,14 @@ private slots:
         QFETCH(QString, meanwhile);
         auto w = open();
         child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
-        selectRow(w.get(), qPrintable(grid), column, row);
-        frame::FlexGrid *g = child<frame::FlexGrid>(w.get(), grid);
-        emit g->cellDoubleClicked(g->Row() - 1, column);
+        loadRow(w.get(), qPrintable(grid), column, row);
         QCOMPARE(child<QLineEdit>(w.get(), nameBox)->text(), row);
         type(w.get(), nameBox, "Typed here");
         wardfixtures::atAnotherDesk(meanwhile);
         const int types = count("select count(*) from RoomTypes"), rooms = count("select count(*) from Rooms"), beds = count("select count(*) from Beds");
         click(w.get(), "cmdSave");
         QTEST(ws->ui.lastMessage(), "message");
-        QCOMPARE(count("select count(*) from RoomTypes where RoomType = 'Typed here'") + count("select count(*) from Rooms where RoomName = 'Typed here'") +
-                     count("select count(*) from Beds where BedRefName = 'Typed here'"),
-                 0);
+        QCOMPARE(namedAnywhere("Typed here"), 0);
         QCOMPARE(count("select count(*) from RoomTypes"), types);
         QCOMPARE(count("select count(*) from Rooms"), rooms);
         QCOMPARE(count("select count(*) from Beds"), beds);
@@ -206,9 +222,133 @@ private slots:
         if (child<QLineEdit>(w.get(), nameBox)->text().isEmpty()) return;
         type(w.get(), nameBox, "Typed here");
         click(w.get(), "cmdSave");
-        QCOMPARE(count("select count(*) from RoomTypes where RoomType = 'Typed here'") + count("select count(*) from Rooms where RoomName = 'Typed here'") +
-                     count("select count(*) from Beds where BedRefName = 'Typed here'"),
-                 1);
+        QCOMPARE(namedAnywhere("Typed here"), 1);
+    }
+
+    // Nothing loaded, the tab offers the next number (after Clear, or as the screen opens), and
+    // another desk saves its own row under that number meanwhile: this desk's row is added under
+    // the next free number, which its box then shows, and the other desk's row keeps all it holds
+    // (a room its charge and its bed).
+    void aNumberOfferedAndTakenMeanwhileGivesTheNext_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("cleared");  // Clear pressed first; otherwise as the screen opens
+        QTest::addColumn<QString>("numberBox");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QStringList>("meanwhile");  // the other desk's row under the number offered
+        QTest::addColumn<QStringList>("typed");      // "box=text"
+        QTest::addColumn<QString>("added");          // this desk's row where it lands
+        QTest::addColumn<QString>("kept");           // the other desk's row as it saved it
+        QTest::addColumn<QString>("shown");          // the number box afterwards
+        QTest::newRow("room type") << 0 << true << "Text1" << "3" << QStringList{"insert into RoomTypes (RTID, RoomType) values (3, 'Maternity')"}
+                                   << QStringList{"Text2=ICU"} << "select count(*) from RoomTypes where RTID = 4 and RoomType = 'ICU'"
+                                   << "select count(*) from RoomTypes where RTID = 3 and RoomType = 'Maternity'" << "4";
+        const QStringList roomE{"insert into Rooms (RTID, RoomID, RoomName, Charges) values (1, 3, 'Room E', 3000)",
+                                "insert into Beds (RTID, RoomID, BedID, BedRefName, PID) values (1, 3, 6, 'Room E', 0)"};
+        const QString roomD = "select count(*) from Rooms r inner join Beds b on b.RTID = r.RTID and b.RoomID = r.RoomID "
+                              "where r.RTID = 1 and r.RoomID = 4 and r.RoomName = 'Room D' and r.Charges = 2000 and b.BedID = 7";
+        const QString keptE = "select count(*) from Rooms r inner join Beds b on b.RTID = r.RTID and b.RoomID = r.RoomID "
+                              "where r.RTID = 1 and r.RoomID = 3 and r.RoomName = 'Room E' and r.Charges = 3000 and b.BedID = 6 and b.BedRefName = 'Room E'";
+        QTest::newRow("room") << 1 << true << "Text3" << "3" << roomE << QStringList{"Text4=Room D", "Text5=2000"} << roomD << keptE << "4";
+        QTest::newRow("room, as the screen opens") << 1 << false << "Text3" << "3" << roomE << QStringList{"Text4=Room D", "Text5=2000"} << roomD
+                                                   << keptE << "4";
+        QTest::newRow("bed") << 2 << true << "Text6" << "6"
+                             << QStringList{"insert into Beds (RTID, RoomID, BedID, BedRefName, PID) values (1, 1, 6, 'Bed A3', 0)"}
+                             << QStringList{"Text7=Bed A2"} << "select count(*) from Beds where RTID = 1 and RoomID = 1 and BedID = 7 and BedRefName = 'Bed A2'"
+                             << "select count(*) from Beds where RTID = 1 and RoomID = 1 and BedID = 6 and BedRefName = 'Bed A3'" << "7";
+    }
+    void aNumberOfferedAndTakenMeanwhileGivesTheNext() {
+        QFETCH(int, tab);
+        QFETCH(bool, cleared);
+        QFETCH(QString, numberBox);
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, added);
+        QFETCH(QString, kept);
+        // A second room of the first type: the room number offered is 3.
+        conn().execute("insert into Rooms (RTID, RoomID, RoomName, Charges) values (1, 2, 'Room B', 1500)");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        if (tab == 2) {
+            pickCode(w.get(), "Combo2", 1);
+            pickCode(w.get(), "Combo3", 1);
+        }
+        if (cleared) click(w.get(), "cmdClear");
+        QTEST(child<QLineEdit>(w.get(), numberBox)->text(), "offered");
+        atAnotherDesk(meanwhile);
+        for (const QString &pair : typed) type(w.get(), pair.section(u'=', 0, 0), pair.section(u'=', 1));
+        click(w.get(), "cmdSave");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(count(added), 1);
+        QCOMPARE(count(kept), 1);
+        QTEST(child<QLineEdit>(w.get(), numberBox)->text(), "shown");
+        // Saved again, the row added is the one rewritten.
+        type(w.get(), typed.first().section(u'=', 0, 0), "Renamed here");
+        click(w.get(), "cmdSave");
+        QCOMPARE(count(kept), 1);
+        QCOMPARE(namedAnywhere("Renamed here"), 1);
+    }
+
+    // A number typed over a loaded row names the row stored under it: saving rewrites that row.
+    void aNumberTypedOverALoadedRowRewritesThatRow() {
+        auto w = open();
+        loadRow(w.get(), "MSF1", 2, "General Ward");
+        type(w.get(), "Text1", "2");
+        type(w.get(), "Text2", "Private Wing");
+        click(w.get(), "cmdSave");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(wardfixtures::value("select RoomType from RoomTypes where RTID = 2"), QString("Private Wing"));
+        QCOMPARE(wardfixtures::value("select RoomType from RoomTypes where RTID = 1"), QString("General Ward"));
+        QCOMPARE(count("select count(*) from RoomTypes"), 2);
+    }
+
+    // A row loaded for editing that another desk deleted and made anew under its number: the save
+    // is refused naming what the number is now, nothing written, and the tab offers a new row
+    // instead of showing the other in its place: saved again, what was typed is a new row and the
+    // other desk's row keeps its name.
+    void aLoadedRowMadeAnewIsNotShownInItsPlace_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("nameBox");
+        QTest::addColumn<QString>("numberBox");
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("offered");  // the number box after the refusal
+        QTest::addColumn<QString>("other");    // counts the other desk's row as it made it
+        QTest::newRow("a type") << 0 << "MSF1" << 2 << "Private" << "Text2" << "Text1"
+                                << QStringList{"delete from RoomTypes where RTID = 2", "insert into RoomTypes (RTID, RoomType) values (2, 'Suite')"}
+                                << frame::replacedRecordText("Room type 2", "2", "Suite") << "3"
+                                << "select count(*) from RoomTypes where RTID = 2 and RoomType = 'Suite'";
+        QTest::newRow("a bed") << 2 << "MSF3" << 6 << "P2" << "Text7" << "Text6"
+                               << QStringList{"delete from Beds where BedID = 5",
+                                              "insert into Beds (RTID, RoomID, BedID, BedRefName, PID) values (2, 2, 5, 'P-1 corner', 0)"}
+                               << frame::replacedRecordText("Bed 5", "5", "P-1 corner") << "6"
+                               << "select count(*) from Beds where BedID = 5 and BedRefName = 'P-1 corner'";
+    }
+    void aLoadedRowMadeAnewIsNotShownInItsPlace() {
+        QFETCH(int, tab);
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        QFETCH(QString, row);
+        QFETCH(QString, nameBox);
+        QFETCH(QString, numberBox);
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, other);
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        loadRow(w.get(), qPrintable(grid), column, row);
+        atAnotherDesk(meanwhile);
+        type(w.get(), nameBox, "Typed here");
+        click(w.get(), "cmdSave");
+        QTEST(ws->ui.lastMessage(), "message");
+        QCOMPARE(count(other), 1);
+        QCOMPARE(child<QLineEdit>(w.get(), nameBox)->text(), QString());
+        QTEST(child<QLineEdit>(w.get(), numberBox)->text(), "offered");
+        type(w.get(), nameBox, "Typed here");
+        click(w.get(), "cmdSave");
+        QCOMPARE(count(other), 1);
+        QCOMPARE(namedAnywhere("Typed here"), 1);
     }
 
     // A row this screen read (saved or loaded) and then deleted itself: typed again under the
@@ -266,6 +406,56 @@ private slots:
         QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
         QCOMPARE(count(numbered), 1);
         QCOMPARE(count(stored), 1);
+    }
+
+    // A row loaded and deleted here, whose number another desk then takes: saved with the boxes
+    // as they stand, it is a new row under the next number, which the box shows, and the other
+    // desk's row is left as it saved it.
+    void aNumberFreedHereAndTakenElsewhereGivesTheNext_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("numberBox");
+        QTest::addColumn<QString>("taken");  // the other desk's row under the number freed
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a type") << 0 << "MSF1" << 2 << "Deluxe" << "Text1" << "insert into RoomTypes (RTID, RoomType) values (3, 'Suite')"
+                                << "select count(*) from RoomTypes where RTID = 3 and RoomType = 'Suite'"
+                                << "select count(*) from RoomTypes where RTID = 4 and RoomType = 'Deluxe'" << "4";
+        QTest::newRow("a room") << 1 << "MSF2" << 4 << "Room P9" << "Text3"
+                                << "insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 9, 'Room Q9', 100)"
+                                << "select count(*) from Rooms where RTID = 2 and RoomID = 9 and RoomName = 'Room Q9'"
+                                << "select count(*) from Rooms where RTID = 2 and RoomID = 10 and RoomName = 'Room P9'" << "10";
+        QTest::newRow("a bed") << 2 << "MSF3" << 6 << "A-3" << "Text6"
+                               << "insert into Beds (RTID, RoomID, BedID, BedRefName, PID) values (1, 1, 3, 'A-3 window', 0)"
+                               << "select count(*) from Beds where BedID = 3 and BedRefName = 'A-3 window'"
+                               << "select count(*) from Beds where RTID = 1 and RoomID = 1 and BedID = 6 and BedRefName = 'A-3'" << "6";
+    }
+    void aNumberFreedHereAndTakenElsewhereGivesTheNext() {
+        QFETCH(int, tab);
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        QFETCH(QString, row);
+        QFETCH(QString, numberBox);
+        QFETCH(QString, taken);
+        QFETCH(QString, kept);
+        QFETCH(QString, added);
+        conn().execute("insert into RoomTypes (RTID, RoomType) values (3, 'Deluxe')");
+        conn().execute("insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 9, 'Room P9', 100)");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        loadRow(w.get(), qPrintable(grid), column, row);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDelete");
+        QCOMPARE(namedAnywhere(row), 0);
+        wardfixtures::atAnotherDesk(taken);
+        click(w.get(), "cmdSave");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(count(kept), 1);
+        QCOMPARE(count(added), 1);
+        QTEST(child<QLineEdit>(w.get(), numberBox)->text(), "shown");
     }
 
     // Its own delete of another row leaves the read of the row loaded: another desk's change to
@@ -388,9 +578,7 @@ private slots:
         auto w = open();
         child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
         selectRow(w.get(), qPrintable(grid), column, row);
-        testsupport::atOtherDesk([&](db::Connection &desk) {
-            for (const QString &sql : meanwhile) desk.execute(sql);
-        });
+        atAnotherDesk(meanwhile);
         ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "cmdDelete");
         const QString stored = tab == 0   ? wardfixtures::value("select RoomType from RoomTypes where RTID = 3")

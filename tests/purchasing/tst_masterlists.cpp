@@ -598,6 +598,119 @@ private slots:
         QCOMPARE(grid->TextMatrix(gridRow, 2), QStringLiteral("Bashir"));  // the list as stored now
     }
 
+    // A row loaded by a double-click, deleted here (Yes), and saved again with the boxes as they
+    // stand is made anew under its own code: one message each, no word of another desk; under
+    // the next code, with no question, should another desk take its code first, the other desk's
+    // row left alone. The supplier, issue-point and stock-unit tabs share the buttons.
+    void aRowDeletedHereIsMadeAnewBySave_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("row");  // the grid row's name
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("made");   // the row made anew
+        QTest::addColumn<QString>("taken");  // another desk's row under the code freed; empty: none
+        QTest::addColumn<QString>("shown");  // the code box afterwards
+        const QString supplier = "select SID, Name, Address, Contact, ACCTID from Supplier where Name = 'Hilal Traders'";
+        const QString point = "select IssID, IssName, Remarks from IssuePoints where IssName = 'Ward Store'";
+        const QString unit = "select UnID, UnitName from StockUnits where UnitName = 'Strip'";
+        QTest::newRow("supplier") << 1 << "Hilal Traders" << supplier << "26|Hilal Traders|Multan|061|104" << "" << "26";
+        QTest::newRow("issue point") << 2 << "Ward Store" << point << "6|Ward Store|Upstairs" << "" << "6";
+        QTest::newRow("stock unit") << 3 << "Strip" << unit << "5|Strip" << "" << "5";
+        QTest::newRow("supplier, its code taken at another desk")
+            << 1 << "Hilal Traders" << supplier << "27|Hilal Traders|Multan|061|104"
+            << "insert into Supplier (SID, Name, Address, Contact, Balance, ACCTID) values (26, 'Bashir', 'Quetta', '081', 0, 104)" << "27";
+        QTest::newRow("issue point, its code taken at another desk") << 2 << "Ward Store" << point << "7|Ward Store|Upstairs"
+                                                                    << "insert into IssuePoints (IssID, IssName, Remarks) values (6, 'Bashir', '...')" << "7";
+        QTest::newRow("stock unit, its code taken at another desk") << 3 << "Strip" << unit << "6|Strip"
+                                                                   << "insert into StockUnits (UnID, UnitName) values (5, 'Bashir')" << "6";
+    }
+    void aRowDeletedHereIsMadeAnewBySave() {
+        QFETCH(int, tab);
+        QFETCH(QString, row);
+        QFETCH(QString, query);
+        QFETCH(QString, made);
+        QFETCH(QString, taken);
+        conn().execute("insert into Supplier (SID, Name, Address, Contact, Balance, ACCTID) values (26, 'Hilal Traders', 'Multan', '061', 0, 104)");
+        conn().execute("insert into IssuePoints (IssID, IssName, Remarks) values (6, 'Ward Store', 'Upstairs')");
+        conn().execute("insert into StockUnits (UnID, UnitName) values (5, 'Strip')");
+        auto screen = open();
+        showTab(screen.get(), tab);
+        auto *grid = child<frame::FlexGrid>(screen.get(), QStringList{"cMSC", "PMSC", "MSM", "MSSR"}.at(tab));
+        int gridRow = 1;
+        while (gridRow < grid->Rows() && grid->TextMatrix(gridRow, 2) != row) ++gridRow;
+        QVERIFY(gridRow < grid->Rows());
+        grid->setCurrentCell(gridRow - 1, 1);
+        emit grid->cellDoubleClicked(gridRow - 1, 1);
+        m_ws->ui.answers << ui::Answer::Yes;
+        press(screen.get(), "cCommand2");
+        QCOMPARE(stored(query), QStringLiteral("none"));
+        if (!taken.isEmpty()) testsupport::atOtherDesk([&](db::Connection &c) { c.execute(taken); });
+        press(screen.get(), "cCommand1");
+        QStringList messages;
+        for (const auto &m : m_ws->ui.messages) messages << m.text;
+        QCOMPARE(messages, (QStringList{"Record Deleted", "Record Saved "}));
+        QCOMPARE(m_ws->ui.questions.size(), 1);
+        QCOMPARE(stored(query), made);
+        QCOMPARE(conn().scalar("select count(*) from Supplier where Name = 'Bashir'").toInt() +
+                     conn().scalar("select count(*) from IssuePoints where IssName = 'Bashir'").toInt() +
+                     conn().scalar("select count(*) from StockUnits where UnitName = 'Bashir'").toInt(),
+                 taken.isEmpty() ? 0 : 1);
+        QTEST(child<QLineEdit>(screen.get(), purchasing::MasterListStore::boxName(purchasing::MasterList(tab), purchasing::MasterField::Code))->text(), "shown");
+    }
+
+    // Nothing loaded, the tab proposes the next code, and another desk saves its own row under
+    // it meanwhile: this desk's row is added under the next free code, which the code box shows,
+    // without a question about the other desk's row, which stays as that desk saved it.
+    void aCodeProposedAndTakenMeanwhileGivesTheNext_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("codeBox");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("added");  // this desk's row where it lands
+        QTest::addColumn<QString>("kept");   // the other desk's row as it saved it
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("company") << 0 << "cText1" << "4" << "insert into Company (ID, Name, Address, Contact, ShtName) values (4, 'Abbott', 'Lahore', '042', 'ABT')"
+                                 << QStringList{"cText2=Searle", "Text24=SRL"} << "select Name, ShtName from Company where ID = 5" << "select Name, Address from Company where ID = 4"
+                                 << "5";
+        QTest::newRow("supplier") << 1 << "Text7" << "8" << "insert into Supplier (SID, Name, Address, Contact, Balance, ACCTID) values (8, 'Bashir', 'Quetta', '081', 0, 104)"
+                                  << QStringList{"Text8=Hilal Traders", "Text13=Multan"} << "select Name, Address from Supplier where SID = 9"
+                                  << "select Name, Address from Supplier where SID = 8" << "9";
+        QTest::newRow("issue point") << 2 << "Text12" << "4" << "insert into IssuePoints (IssID, IssName, Remarks) values (4, 'Ward Store', '...')"
+                                     << QStringList{"Text11=Pharmacy", "Text25=Ground"} << "select IssName, Remarks from IssuePoints where IssID = 5"
+                                     << "select IssName, Remarks from IssuePoints where IssID = 4" << "5";
+        QTest::newRow("stock unit") << 3 << "Text21" << "2" << "insert into StockUnits (UnID, UnitName) values (2, 'Strip')" << QStringList{"Text22=Tube"}
+                                    << "select UnitName from StockUnits where UnID = 3" << "select UnitName from StockUnits where UnID = 2" << "3";
+    }
+    void aCodeProposedAndTakenMeanwhileGivesTheNext() {
+        QFETCH(int, tab);
+        QFETCH(QString, codeBox);
+        QFETCH(QString, meanwhile);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, added);
+        QFETCH(QString, kept);
+        auto screen = open();
+        showTab(screen.get(), tab);
+        QTEST(child<QLineEdit>(screen.get(), codeBox)->text(), "proposed");
+        testsupport::atOtherDesk([&](db::Connection &c) { c.execute(meanwhile); });
+        const QString theirs = stored(kept);
+        QVERIFY(theirs != QStringLiteral("none"));
+        fill(screen.get(), typed);
+        press(screen.get(), "cCommand1");
+        QVERIFY(m_ws->ui.questions.isEmpty());
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved "));
+        QCOMPARE(stored(kept), theirs);
+        QStringList values;
+        for (const QString &pair : typed) values << pair.section(u'=', 1);
+        QCOMPARE(stored(added), values.join(u'|'));
+        QTEST(child<QLineEdit>(screen.get(), codeBox)->text(), "shown");
+        // Saved again, the row added is the one rewritten, after the question the code asks.
+        m_ws->ui.answers << ui::Answer::Yes;
+        child<QLineEdit>(screen.get(), purchasing::MasterListStore::boxName(purchasing::MasterList(tab), purchasing::MasterField::Name))->setText("Renamed here");
+        press(screen.get(), "cCommand1");
+        QCOMPARE(stored(kept), theirs);
+        QVERIFY(stored(added).startsWith("Renamed here"));
+    }
+
     // A row deleted between the replace question and the save is not added again.
     void aReplacedRowDeletedMeanwhileIsNotAddedAgain() {
         purchasing::MasterRecord unit{"1", "Carton", {}, {}, {}, {}};

@@ -23,6 +23,7 @@
 #include "reception/visitsave.h"
 #include "reception/workaccount.h"
 #include "support/gridtyping.h"
+#include "support/otherdesk.h"
 #include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -460,6 +461,10 @@ private slots:
                                                  << "1 Medicine|2 Surgery" << "3|";
         QTest::newRow("added at another desk under the number shown")
             << 0 << "add" << "" << "1 Medicine|2 Surgery|3 Eye|4 Skin Care" << "4|Skin Care";
+        // Never the other one shown in its place, for the name typed to rename it.
+        QTest::newRow("made anew at another desk under its number")
+            << 3 << "replace" << "Department 3 was deleted at another desk; 3 is now Cardiology. Nothing was saved."
+            << "1 Medicine|2 Surgery|3 Cardiology" << "4|";
     }
     void aDepartmentAnotherDeskWroteIsNotWrittenOver() {
         QFETCH(int, edited);
@@ -478,9 +483,10 @@ private slots:
             db::Connection other(QStringLiteral("desk2"));
             testdb::open(other);
             reception::DepartmentStore desk(other);
-            if (meanwhile == "rename") QVERIFY(!desk.save(2, "General Surgery", true, frame::RecordRead::of(desk.record(2), other)).refusal);
-            if (meanwhile == "remove") QVERIFY(!desk.remove(3, frame::Shown::nothing()));
-            if (meanwhile == "add") QCOMPARE(desk.save(3, "Eye", true, frame::RecordRead::of(desk.record(3), other)).depId, 3);
+            if (meanwhile == "rename") QVERIFY(!desk.save({.key = {2}, .read = frame::RecordRead::of(desk.record(2), other)}, "General Surgery", true).refusal);
+            if (meanwhile == "remove" || meanwhile == "replace") QVERIFY(!desk.remove(3, frame::Shown::nothing()));
+            if (meanwhile == "replace") other.execute("insert into Departments (DepID, DepName) values (3, 'Cardiology')");
+            if (meanwhile == "add") QCOMPARE(desk.save({.key = {3}, .offered = true}, "Eye", true).depId, 3);
         }
         type(&w, "Text2", "Skin Care");
         click(&w, "WanButton1");
@@ -491,6 +497,40 @@ private slots:
         QCOMPARE(departments.join(u'|'), stored);
         QCOMPARE(child<QLineEdit>(&w, "Text1")->text() + u'|' + child<QLineEdit>(&w, "Text2")->text(), shown);
         QCOMPARE(child<frame::FlexGrid>(&w, "MSD")->Rows(), departments.size() + 1);
+    }
+
+    // A department loaded through Edit, deleted here (Yes), and saved again with the boxes as they
+    // stand is made anew under its own number, with no word of another desk; under the next one,
+    // should another desk take its number first, the other desk's department left alone.
+    void aDepartmentDeletedHereIsMadeAnewBySave_data() {
+        QTest::addColumn<QString>("taken");  // another desk's department under the number freed
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("one desk alone") << "" << "1 Medicine|2 Surgery|4 Physiotherapy|5 Eye";
+        QTest::newRow("its number taken at another desk") << "Cardiology" << "1 Medicine|2 Surgery|4 Cardiology|5 Eye|6 Physiotherapy";
+    }
+    void aDepartmentDeletedHereIsMadeAnewBySave() {
+        QFETCH(QString, taken);
+        QFETCH(QString, stored);
+        conn().execute("insert into Departments (DepID, DepName) values (4, 'Physiotherapy'), (5, 'Eye')");
+        ws->actAs(7, {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsEdit, Right::MasterRecordsDelete});
+        reception::frmDepartment w;
+        auto *grid = child<frame::FlexGrid>(&w, "MSD");
+        grid->setRow(3);
+        QCOMPARE(grid->TextMatrix(3, 2), QString("Physiotherapy"));
+        click(&w, "WanButton6");
+        QCOMPARE(child<QLineEdit>(&w, "Text1")->text(), QString("4"));
+        ws->ui.answers << ui::Answer::Yes;
+        click(&w, "WanButton3");
+        QCOMPARE(count("select count(*) from Departments where DepID = 4"), 0);
+        if (!taken.isEmpty())
+            testsupport::atOtherDesk([&](db::Connection &c) { c.execute("insert into Departments (DepID, DepName) values (4, ?)", {taken}); });
+        click(&w, "WanButton1");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QStringList departments;
+        for (const QVariantList &row : conn().query("select DepID, DepName from Departments order by DepID").rows())
+            departments << row.value(0).toString() + u' ' + row.value(1).toString();
+        QCOMPARE(departments.join(u'|'), stored);
+        QCOMPARE(child<QLineEdit>(&w, "Text1")->text(), QString(taken.isEmpty() ? "4" : "6"));
     }
 
     void departments() {

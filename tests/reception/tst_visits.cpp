@@ -597,11 +597,11 @@ private slots:
 
     void departmentRules() {
         reception::DepartmentStore store;
-        QCOMPARE(store.save(0, "  ", true).refusal->text, QString("Enter Departments Name Please."));
-        const auto added = store.save(0, "Surgery", false);
+        QCOMPARE(store.save({}, "  ", true).refusal->text, QString("Enter Departments Name Please."));
+        const auto added = store.save({}, "Surgery", false);
         QCOMPARE(added.depId, 2);
-        QVERIFY(store.save(2, "Renamed", false).refusal);
-        QVERIFY(!store.save(2, "Renamed", true).refusal);
+        QVERIFY(store.save({.key = {2}}, "Renamed", false).refusal);
+        QVERIFY(!store.save({.key = {2}}, "Renamed", true).refusal);
         QCOMPARE(conn().scalar("select DepName from Departments where DepID = 2").toString(), QString("Renamed"));
         QCOMPARE(store.remove(1, frame::Shown::nothing())->title, QString("Records"));  // its consultant's rows
         conn().execute("insert into PHistory (PRNO, DepID) values ('X', 2)");

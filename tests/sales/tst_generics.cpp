@@ -70,8 +70,8 @@ private slots:
         sales::GenericNameStore first, other(second);
         QCOMPARE(first.proposedNumber(), 1);
         QCOMPARE(other.proposedNumber(), 1);
-        QCOMPARE(*first.save(std::nullopt, "Paracetamol ").saved(), 1);
-        QCOMPARE(*other.save(std::nullopt, "Ibuprofen").saved(), 2);
+        QCOMPARE(*first.save({}, "Paracetamol ").saved(), 1);
+        QCOMPARE(*other.save({}, "Ibuprofen").saved(), 2);
         QCOMPARE(conn().scalar("select GName from GenericNames where GID = 1").toString(), QStringLiteral("Paracetamol"));
         QCOMPARE(conn().scalar("select GName from GenericNames where GID = 2").toString(), QStringLiteral("Ibuprofen"));
     }
@@ -79,7 +79,7 @@ private slots:
     // A name renamed by its number, with nothing read of it, that another desk deleted: refused
     // as gone, and never added again.
     void aNameDeletedBeforeItsRenameIsNotAddedAgain() {
-        const frame::SaveOutcome<qint64> saved = sales::GenericNameStore().save(7, "Paracetamol");
+        const frame::SaveOutcome<qint64> saved = sales::GenericNameStore().save({.key = {7}}, "Paracetamol");
         QVERIFY(saved.refusal());
         QCOMPARE(saved.refusal()->text, QStringLiteral("Generic name 7 was deleted at another desk since it was shown. Nothing was saved."));
         QCOMPARE(saved.refusal()->meanwhile, frame::Meanwhile::Gone);
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
             sales::GenericNameStore other(c);
             if (deleted) return !other.remove(1, frame::Shown::nothing());
-            return other.save(1, "Acetaminophen", frame::RecordRead::of(other.record(1), c)).isSaved();
+            return other.save({.key = {1}, .read = frame::RecordRead::of(other.record(1), c)}, "Acetaminophen").isSaved();
         }));
         child<QLineEdit>(screen.get(), "Text2")->setText("Paracetamol BP");
         click(screen.get(), "Command1");
@@ -274,6 +274,72 @@ private slots:
         QCOMPARE(child<QLineEdit>(screen.get(), "Text1")->text(), shownNumber);
         QCOMPARE(child<QLineEdit>(screen.get(), "Text2")->text(), shownName);
         QCOMPARE(gridColumn(grid, 2), names.isEmpty() ? QStringList{} : QStringList{names});
+    }
+
+    // The name shown by a double-click is deleted at another desk, and another saved under its
+    // number: Delete, or Save of a spelling typed for it, is refused naming both, and the other
+    // desk's name is neither deleted nor renamed. After the refused save the tab offers a new
+    // entry: the spelling saved again is a new name.
+    void aNameMadeAnewUnderItsNumberIsNeitherDeletedNorRenamed_data() {
+        QTest::addColumn<int>("gid");
+        QTest::addColumn<QString>("now");     // the other desk's name under the number
+        QTest::addColumn<QString>("button");  // Command3 Delete, Command1 Save
+        QTest::addColumn<QString>("message");
+        QTest::newRow("delete") << 5 << "Levocetirizine" << "Command3"
+                                << "Generic name 5 Loratadine was deleted at another desk; 5 is now Levocetirizine. Nothing was deleted.";
+        QTest::newRow("save") << 6 << "Montelukast" << "Command1"
+                              << "Generic name 6 Loratadine was deleted at another desk; 6 is now Montelukast. Nothing was saved.";
+    }
+    void aNameMadeAnewUnderItsNumberIsNeitherDeletedNorRenamed() {
+        QFETCH(int, gid);
+        QFETCH(QString, now);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        generic(gid, "Loratadine");
+        auto screen = open();
+        auto *grid = child<frame::FlexGrid>(screen.get(), "MSGn");
+        grid->setCurrentCell(0, 1);
+        emit grid->cellDoubleClicked(0, 1);
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text2")->text(), QStringLiteral("Loratadine"));
+        testsupport::atOtherDesk([&](db::Connection &c) {
+            c.execute("delete from GenericNames where GID = ?", {gid});
+            c.execute("insert into GenericNames (GID, GName) values (?, ?)", {gid, now});
+        });
+        child<QLineEdit>(screen.get(), "Text2")->setText("Loratadine BP");
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(screen.get(), button);
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        QCOMPARE(m_ws->ui.messages.size(), 1);
+        const QString stored = "select GName from GenericNames where GID = " + QString::number(gid);
+        QCOMPARE(conn().scalar(stored).toString(), now);
+        QCOMPARE(gridColumn(grid, 2), QStringList{now});
+        if (button != "Command1") return;
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text1")->text(), QString::number(gid + 1));
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text2")->text(), QString());
+        child<QLineEdit>(screen.get(), "Text2")->setText("Loratadine BP");
+        click(screen.get(), "Command1");
+        QCOMPARE(m_ws->ui.messages.size(), 1);
+        QCOMPARE(conn().scalar(stored).toString(), now);
+        QCOMPARE(conn().scalar("select GName from GenericNames where GID = ?", {gid + 1}).toString(), QStringLiteral("Loratadine BP"));
+    }
+
+    // One desk alone: the name shown, deleted here (Yes), and saved again with the boxes as they
+    // stand is made anew under its own number, with no word of another desk.
+    void aNameDeletedHereIsMadeAnewBySave() {
+        generic(5, "Loratadine");
+        generic(6, "Montelukast");
+        auto screen = open();
+        auto *grid = child<frame::FlexGrid>(screen.get(), "MSGn");
+        grid->setCurrentCell(0, 1);
+        emit grid->cellDoubleClicked(0, 1);
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text1")->text(), QStringLiteral("5"));
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(screen.get(), "Command3");
+        QCOMPARE(conn().scalar("select count(*) from GenericNames where GID = 5").toInt(), 0);
+        click(screen.get(), "Command1");
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(conn().scalar("select GName from GenericNames where GID = 5").toString(), QStringLiteral("Loratadine"));
+        QCOMPARE(conn().scalar("select count(*) from GenericNames").toInt(), 2);
     }
 
     // The item, or the generic name chosen, is deleted at another desk before "Add": refused,

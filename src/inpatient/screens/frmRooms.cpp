@@ -27,13 +27,19 @@ namespace {
 
 QString entry(const QString &code, const QString &name) { return code + QStringLiteral("     ") + name; }
 
+// Picks the list's entry of that code; false when the list lacks it.
+bool chooseEntry(QComboBox *combo, qint64 code) {
+    for (int i = 0; i < combo->count(); ++i)
+        if (frame::ComboCode(combo->itemText(i)) == code) {
+            combo->setCurrentIndex(i);
+            return true;
+        }
+    return false;
+}
+
 // Picks the list's entry of that code, adding it when the list lacks it.
 void showEntry(QComboBox *combo, const QString &code, const QString &name) {
-    for (int i = 0; i < combo->count(); ++i)
-        if (frame::ComboCode(combo->itemText(i)) == code.toLongLong()) {
-            combo->setCurrentIndex(i);
-            return;
-        }
+    if (chooseEntry(combo, code.toLongLong())) return;
     combo->addItem(entry(code, name));
     combo->setCurrentIndex(combo->count() - 1);
 }
@@ -114,9 +120,7 @@ void frmRooms::setUp() {
 void frmRooms::ClearAll() {
     for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7}) box->clear();
     offerRoom();
-    const qint64 type = m_store.expectedTypeNumber();
-    Text1->setText(QString::number(type));
-    m_type.offer({type});
+    offerType();
     m_bed.clear();
     cmdSave->setEnabled(frame::hasRight(Right::MasterRecordsSave));
     cmdDelete->setEnabled(frame::hasRight(Right::MasterRecordsDelete));
@@ -126,10 +130,17 @@ void frmRooms::ClearAll() {
 void frmRooms::fillTypes() {
     frame::FillGrid(RoomStore::roomTypes(), MSF1);
     MSF1->setColWidth(2, 5475);
+    // Each list keeps the type chosen on it while it stands. The room number the "Rooms" tab
+    // offers is that type's: when the list comes to show another type (the first one, as the
+    // screen opens), the number offered is the other type's next.
+    const qint64 roomsType = frame::ComboCode(Combo1->currentText());
     for (QComboBox *list : {Combo1, Combo2}) {
+        const qint64 chosen = frame::ComboCode(list->currentText());
         list->clear();
         frame::FillCombo(RoomStore::roomTypes(), list, true, false);
+        chooseEntry(list, chosen);
     }
+    if (frame::ComboCode(Combo1->currentText()) != roomsType) offerRoom();
 }
 
 void frmRooms::fillRooms() {
@@ -144,6 +155,12 @@ void frmRooms::fillBeds() {
 
 void frmRooms::Combo1_Click() {
     frame::guard([this] { offerRoom(); });
+}
+
+void frmRooms::offerType() {
+    const qint64 type = m_store.expectedTypeNumber();
+    Text1->setText(QString::number(type));
+    m_type.offer({type});
 }
 
 void frmRooms::offerRoom() {
@@ -203,6 +220,7 @@ void frmRooms::cmdSave_Click() {
             fillRooms();
             if (saved.bedAdded) {
                 Text6->setText(QString::number(saved.bedAdded));
+                m_bed.loaded(m_store.readBed(saved.bedAdded));
                 fillBeds();
             }
             break;
@@ -214,7 +232,7 @@ void frmRooms::cmdSave_Click() {
             saved = m_store.saveBed(bed, mayRewrite);
             if (saved.refusal) break;
             Text6->setText(QString::number(saved.number));
-            m_bed.loaded(m_store.readBed(bed.type, bed.room, saved.number));
+            m_bed.loaded(m_store.readBed(saved.number));
             fillBeds();
             break;
         }
@@ -235,11 +253,27 @@ void frmRooms::showStored(int tab) {
     fillBeds();
     const LoadedRow &loaded = (tab == TypesTab ? m_type : tab == RoomsTab ? m_room : m_bed).read();
     if (loaded.isEmpty()) return;
+    // The row loaded is gone, or another stands under its number now: a new row is offered, never
+    // the other one loaded in its place for the changes typed to land on.
+    if (loaded.compare(db::mainConnection()).state == frame::RecordState::Gone) return offerNew(tab);
     const QVariantList key = loaded.shape().params;
     if (tab == TypesTab) loadType(key.value(0).toLongLong());
     else if (tab == RoomsTab) loadRoom(key.value(0).toLongLong(), key.value(1).toLongLong());
     else if (const std::optional<BedEntry> bed = m_store.bed(key.value(0).toLongLong())) loadBed(bed->type, bed->room, bed->bed);
-    else loadBed(frame::ComboCode(Combo2->currentText()), frame::ComboCode(Combo3->currentText()), key.value(0).toLongLong());
+    else offerNew(BedsTab);
+}
+
+void frmRooms::offerNew(int tab) {
+    if (tab == TypesTab) {
+        Text2->clear();
+        offerType();
+    } else if (tab == RoomsTab) {
+        for (QLineEdit *box : {Text4, Text5}) box->clear();
+        offerRoom();
+    } else {
+        Text7->clear();
+        offerBed();
+    }
 }
 
 void frmRooms::cmdClear_Click() {
@@ -272,9 +306,15 @@ void frmRooms::cmdDelete_Click() {
         // The row's name as its grid shows it: never the row another desk made under its number
         // after the one listed was deleted.
         const frame::Shown shown = frame::Shown::as(grid->TextMatrix(row, tab == TypesTab ? 2 : tab == RoomsTab ? 4 : 6));
+        frame::MasterOnScreen &onTab = tab == TypesTab ? m_type : tab == RoomsTab ? m_room : m_bed;
+        const QVariantList key = tab == TypesTab ? QVariantList{type} : tab == RoomsTab ? QVariantList{type, room} : QVariantList{bed};
+        const bool loaded = onTab.read().isOf(key);
         const frame::MasterRemoval removal = tab == TypesTab ? m_store.removeType(type, shown)
                                              : tab == RoomsTab ? m_store.removeRoom(type, room, shown)
                                                                : m_store.removeBed(type, room, bed, shown);
+        // The row the tab held deleted here: the boxes as they stand are a new row under its
+        // number, or under the next should another desk take it first.
+        if (loaded && !removal.refusal) onTab.offer(key);
         if (removal.refusal) {
             showRefusal(*removal.refusal, false);
             // Another desk's row under the number: the grid shows it.
@@ -298,25 +338,16 @@ void frmRooms::cmdReport_Click() {
 void frmRooms::loadType(qint64 type) {
     LoadedRow read = m_store.readType(type);
     const std::optional<RoomTypeRow> row = m_store.roomType(type);
-    Text2->setText(row ? row->name : QString());
-    if (row) {
-        Text1->setText(QString::number(type));
-        m_type.loaded(std::move(read));
-        return;
-    }
-    const qint64 offered = m_store.expectedTypeNumber();
-    Text1->setText(QString::number(offered));
-    m_type.offer({offered});
+    if (!row) return offerNew(TypesTab);
+    Text1->setText(QString::number(type));
+    Text2->setText(row->name);
+    m_type.loaded(std::move(read));
 }
 
 void frmRooms::loadRoom(qint64 type, qint64 room) {
     LoadedRow read = m_store.readRoom(type, room);
     const std::optional<RoomEntry> row = m_store.room(type, room);
-    if (!row) {
-        for (QLineEdit *box : {Text4, Text5}) box->clear();
-        offerRoom();
-        return;
-    }
+    if (!row) return offerNew(RoomsTab);
     m_room.loaded(std::move(read));
     showEntry(Combo1, QString::number(type), row->typeShown);
     Text3->setText(QString::number(room));
@@ -325,13 +356,9 @@ void frmRooms::loadRoom(qint64 type, qint64 room) {
 }
 
 void frmRooms::loadBed(qint64 type, qint64 room, qint64 bed) {
-    LoadedRow read = m_store.readBed(type, room, bed);
+    LoadedRow read = m_store.readBed(bed);
     const std::optional<BedEntry> row = m_store.bed(type, room, bed);
-    if (!row) {
-        Text7->clear();
-        offerBed();
-        return;
-    }
+    if (!row) return offerNew(BedsTab);
     m_bed.loaded(std::move(read));
     const std::optional<RoomTypeRow> kind = m_store.roomType(type);
     showEntry(Combo2, QString::number(type), kind ? kind->name : QString());

@@ -49,9 +49,12 @@ private:
     // After a save refused for another desk's change: the lists read again, the row loaded on
     // the tab shown as stored.
     void showStored(int tab);
-    // The next number offered for a new room of the chosen type, or a new bed.
+    // The next number offered for a new room type, a new room of the chosen type, or a new bed.
+    void offerType();
     void offerRoom();
     void offerBed();
+    // The tab's boxes emptied for a new row under the number offered.
+    void offerNew(int tab);
 
     RoomStore m_store;
     // Each tab's row as read for editing, or the number it offers for a new one.

@@ -90,7 +90,10 @@ void frmAdd::cCommand1_Click() {
         // and compares it with what the tab showed of it, or with what the question quoted.
         auto write = MasterListStore::Write::Insert;
         const std::optional<qint64> code = wholeCode(record.code);
-        if (code) {
+        // The code the tab proposed is a new row's: never a question about another desk's row
+        // under it, which the save leaves alone for the next code.
+        record.offered = code && tab->offers(*code);
+        if (code && !record.offered) {
             record.read = tab->readOf(*code);
             if (const std::optional<ExistingRow> row = m_store.existing(list, *code)) {
                 const Question q = MasterListStore::replaceQuestion(list, *row);
@@ -100,7 +103,8 @@ void frmAdd::cCommand1_Click() {
         }
         const MasterListStore::SaveResult result = m_store.save(list, record, write);
         if (result.refusal) {
-            tab->showAfterRefusal(code);
+            // The row shown deleted, or made anew under its code: a new entry, never the other row.
+            tab->showAfterRefusal(result.refusal->meanwhile == frame::Meanwhile::Gone ? std::nullopt : code);
             refuse(*result.refusal, tab);
             return;
         }
@@ -130,12 +134,16 @@ void frmAdd::cCommand2_Click() {
         }
         const Question q = MasterListStore::deleteQuestion(list);
         if (ui::question(q.text, q.title, ui::Buttons::YesNo, ui::Icon::Warning) != ui::Answer::Yes) return;
-        if (auto used = m_store.remove(list, *code, tab->shownName(*code))) {
+        const bool held = tab->holds(*code);
+        if (auto used = m_store.remove(list, *code, tab->shown(*code))) {
             // A document naming it was saved since the check above, or the row is another's.
             refuse(*used, tab);
             tab->fill();
             return;
         }
+        // The row the tab showed deleted here: as they stand, the boxes are a new row under its
+        // code, or under the next should another desk take it first.
+        if (held) tab->offerAgain(*code);
         tab->fill();
         ui::message(QStringLiteral("Record Deleted"), QStringLiteral("Delete"), ui::Icon::Information);
         if (list == MasterList::Company) cCommand3_Click();

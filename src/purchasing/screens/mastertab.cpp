@@ -22,7 +22,11 @@ QString MasterTab::typedCode() const { return box(MasterField::Code)->text(); }
 
 void MasterTab::showCode(qint64 code) { box(MasterField::Code)->setText(QString::number(code)); }
 
-void MasterTab::proposeNextCode() { showCode(m_store.nextCode(m_list)); }
+void MasterTab::proposeNextCode() {
+    const qint64 code = m_store.nextCode(m_list);
+    showCode(code);
+    m_onScreen.offer({code});
+}
 
 void MasterTab::focusName() { box(MasterField::Name)->setFocus(); }
 
@@ -53,30 +57,21 @@ void MasterTab::fillGrid(const db::Statement &statement, std::initializer_list<i
 
 QString MasterTab::cell(int row, int column) const { return m_grid->TextMatrix(row, column); }
 
-void MasterTab::takeRead(qint64 code) {
-    m_read = frame::RecordRead::of(m_store.record(m_list, code));
-    m_shownCode = code;
-    m_shownName = record().name.trimmed();
-}
-
-frame::Shown MasterTab::shownName(qint64 code) const { return m_shownCode == code ? frame::Shown::as(m_shownName) : frame::Shown::nothing(); }
+void MasterTab::takeRead(qint64 code) { m_onScreen.loaded(frame::RecordRead::of(m_store.record(m_list, code))); }
 
 bool MasterTab::showStored(qint64 code) {
-    takeRead(code);
+    frame::RecordRead read = frame::RecordRead::of(m_store.record(m_list, code));
     const std::optional<MasterRecord> stored = m_store.load(m_list, code);
-    if (stored) {
-        showRecord(*stored);
-        m_shownName = stored->name.trimmed();
-    } else {
-        m_shownCode.reset();
-    }
-    return stored.has_value();
+    if (!stored) return false;
+    m_onScreen.loaded(std::move(read));
+    showRecord(*stored);
+    return true;
 }
 
 frame::RecordRead MasterTab::readOf(qint64 code) {
     // Read for the question and the save, not shown: the row the tab shows stays as it was.
-    if (m_read.isEmpty() || m_read.shape().params.value(0).toLongLong() != code) m_read = frame::RecordRead::of(m_store.record(m_list, code));
-    return m_read;
+    if (m_onScreen.read().isOf({code})) return m_onScreen.read();
+    return frame::RecordRead::of(m_store.record(m_list, code));
 }
 
 void MasterTab::showAfterRefusal(std::optional<qint64> code) {

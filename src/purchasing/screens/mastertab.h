@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <initializer_list>
 
-#include "frame/data/recordread.h"
+#include "frame/data/masteronscreen.h"
 #include "purchasing/masterliststore.h"
 
 class QLineEdit;
@@ -32,21 +32,28 @@ public:
     QString typedCode() const;
     // The code box shows this code.
     void showCode(qint64 code);
-    // The next code of the list into the code box.
+    // The next code of the list into the code box, offered for a new row.
     void proposeNextCode();
     void focusName();
 
     // The row under the code as stored, what its save compares read first, the focus on the
     // tab's box; false (the boxes left alone) when no row has the code.
     bool showStored(qint64 code);
+    // Whether the code is the one the tab proposed for a new row, nothing loaded since.
+    bool offers(qint64 code) const { return m_onScreen.target({code}).offered; }
     // What a save of the code compares: what the tab read when it showed that row, or read now
     // (before the replace question reads the row) when the tab shows another.
     frame::RecordRead readOf(qint64 code);
     // After a save of the code: read again, the boxes keeping what was typed.
     void takeRead(qint64 code);
+    // Whether the row under the code is the one the tab showed, as read.
+    bool holds(qint64 code) const { return m_onScreen.read().isOf({code}); }
+    // After this desk deleted the row the tab showed: the boxes as they stand are a new row,
+    // offered under its code.
+    void offerAgain(qint64 code) { m_onScreen.offer({code}); }
     // The row under the code as the tab last showed or saved it; nothing when the tab showed
     // another (the code alone then tells the row).
-    frame::Shown shownName(qint64 code) const;
+    frame::Shown shown(qint64 code) const { return m_onScreen.shown({code}); }
     // After a refused save of the code: the row as stored, or a new entry when it is gone; the
     // list as stored.
     void showAfterRefusal(std::optional<qint64> code);
@@ -70,9 +77,8 @@ private:
 
     MasterList m_list;
     frame::FlexGrid *m_grid = nullptr;
-    frame::RecordRead m_read;  // of the row the tab last showed or asked about
-    std::optional<qint64> m_shownCode;  // the row the tab last showed or saved, and its name then
-    QString m_shownName;
+    // The row the tab last showed or saved, as read, or the code it proposed for a new one.
+    frame::MasterOnScreen m_onScreen;
 };
 
 }  // namespace purchasing

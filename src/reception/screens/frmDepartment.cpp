@@ -68,7 +68,7 @@ void frmDepartment::ClearAll() {
     Text1->clear();
     Text2->clear();
     const qint64 expected = m_store.expectedNumber();
-    m_read = frame::RecordRead::of(DepartmentStore::record(expected));
+    m_department.offer({expected});
     Text1->setText(QString::number(expected));
     WanButton1->setEnabled(frame::hasRight(Right::MasterRecordsSave));
     WanButton3->setEnabled(frame::hasRight(Right::MasterRecordsDelete));
@@ -84,19 +84,21 @@ void frmDepartment::FillDepartmentGrid() {
 
 void frmDepartment::WanButton1_Click() {
     frame::guard([this] {
-        const auto result = m_store.save(Text1->text().trimmed().toLongLong(), Text2->text(),
-                                         frame::hasRight(Right::MasterRecordsEdit), m_read);
+        const qint64 depId = Text1->text().trimmed().toLongLong();
+        const auto result = m_store.save(m_department.target({depId}), Text2->text(), frame::hasRight(Right::MasterRecordsEdit));
         if (result.refusal) {
-            // Nothing was written: a department kept by another desk meanwhile is shown as stored.
+            // Nothing was written: a department another desk changed meanwhile is shown as stored;
+            // one it deleted, or made anew under the number, leaves the boxes to a new one.
             if (!Text2->text().trimmed().isEmpty()) {
-                showDepartment(Text1->text().trimmed().toLongLong());
+                if (result.refusal->meanwhile == frame::Meanwhile::Gone) ClearAll();
+                else showDepartment(depId);
                 FillDepartmentGrid();
             }
             ui::message(result.refusal->text, result.refusal->title, ui::Icon::Warning);
             Text2->setFocus();
             return;
         }
-        m_read = frame::RecordRead::of(DepartmentStore::record(result.depId));
+        m_department.loaded(frame::RecordRead::of(DepartmentStore::record(result.depId)));
         Text1->setText(QString::number(result.depId));
         FillDepartmentGrid();
     });
@@ -114,12 +116,13 @@ qint64 frmDepartment::selectedDepartment() const {
 
 // The department as stored now, read before it is shown; a cleared screen when it is gone.
 bool frmDepartment::showDepartment(qint64 depId) {
-    m_read = frame::RecordRead::of(DepartmentStore::record(depId));
+    frame::RecordRead read = frame::RecordRead::of(DepartmentStore::record(depId));
     const std::optional<QString> name = m_store.name(depId);
     if (!name) {
         ClearAll();
         return false;
     }
+    m_department.loaded(std::move(read));
     Text1->setText(QString::number(depId));
     Text2->setText(*name);
     return true;
@@ -146,11 +149,15 @@ void frmDepartment::WanButton3_Click() {
             return;
         // The uses are counted again with the row held: one named meanwhile refuses the delete, and
         // so does a department made under the number after the one listed was deleted.
+        const bool loaded = m_department.read().isOf({depId});
         if (const std::optional<Refusal> refusal = m_store.remove(depId, frame::Shown::as(MSD->TextMatrix(MSD->Row(), 2)))) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             if (refusal->meanwhile == frame::Meanwhile::Gone) FillDepartmentGrid();
             return;
         }
+        // The department in the boxes deleted here: as they stand they are a new one under its
+        // number, or under the next should another desk take it first.
+        if (loaded) m_department.offer({depId});
         FillDepartmentGrid();
     });
 }

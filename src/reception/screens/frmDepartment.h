@@ -1,5 +1,6 @@
 #pragma once
 // The departments: add, rename, delete, list and print.
+#include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 #include "reception/departmentstore.h"
 
@@ -31,7 +32,8 @@ private:
     bool showDepartment(qint64 depId);
 
     DepartmentStore m_store;
-    frame::RecordRead m_read;  // the department in the boxes as read before it was shown
+    // The department in the boxes as read before it was shown, or the number offered for a new one.
+    frame::MasterOnScreen m_department;
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     frame::FlexGrid *MSD = nullptr;

@@ -134,12 +134,7 @@ void PhraseEditor::deleteClicked() {
     if (ui::questionDefaultNo(m_names.deleteQuestion, QStringLiteral("Delete")) != ui::Answer::Yes) return;
     frame::guard([&] {
         // Never the row another desk made under the code after the one listed was deleted.
-        if (const std::optional<Refusal> refused = m_store.remove(code, shown)) {
-            ui::message(refused->text, refused->title, ui::Icon::Critical);
-        } else if (PhraseListStore::isReadOf(m_read, code)) {
-            // The row in the boxes deleted here: saved again, it is a new row, not one another desk deleted.
-            m_read = {};
-        }
+        if (const std::optional<Refusal> refused = m_store.remove(code, shown)) ui::message(refused->text, refused->title, ui::Icon::Critical);
         fillGrid();
     });
 }

@@ -56,9 +56,14 @@ void GenericNamesTab::LoadGridGn(const QString &search) {
 }
 
 void GenericNamesTab::proposeNumber() {
-    m_loaded.reset();
-    m_read = {};
-    Text1->setText(QString::number(m_store.proposedNumber()));
+    const qint64 gid = m_store.proposedNumber();
+    m_name.offer({gid});
+    Text1->setText(QString::number(gid));
+}
+
+void GenericNamesTab::offerNew() {
+    proposeNumber();
+    Text2->clear();
 }
 
 void GenericNamesTab::Command1_Click() {
@@ -73,12 +78,15 @@ void GenericNamesTab::Command1_Click() {
         return;
     }
     frame::guard([this] {
-        // A proposed number is only a guess: the save numbers a new name itself, so two desks
-        // adding names at once get two numbers instead of one overwriting the other.
-        const frame::SaveOutcome<qint64> outcome = m_store.save(m_loaded, Text2->text(), m_read);
+        // A proposed number another desk took meanwhile gives the next one, which the tab shows:
+        // two desks adding names at once get two numbers instead of one overwriting the other.
+        const qint64 gid = Text1->text().trimmed().toLongLong();
+        const frame::SaveOutcome<qint64> outcome = m_store.save(m_name.target({gid}), Text2->text());
         if (const frame::Refusal *refused = outcome.refusal()) {
-            // Renamed or deleted at another desk: the name as stored now, the lists again.
-            showStored(*m_loaded);
+            // Renamed at another desk: the name as stored now; deleted, or made anew under its
+            // number: a new entry, never the other name shown for the text typed to rename it.
+            if (refused->meanwhile == frame::Meanwhile::Gone) offerNew();
+            else showStored(gid);
             LoadGridGn(Text3->text());
             emit namesChanged();
             ui::message(refused->text, refused->title, ui::Icon::Critical);
@@ -104,11 +112,18 @@ void GenericNamesTab::Command3_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this generic name?"), QStringLiteral("Delete"),
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
-        if (auto used = m_store.remove(gid, m_read.shown({gid}))) {
+        if (auto used = m_store.remove(gid, m_name.shown({gid}))) {
             ui::message(used->text, used->title, ui::Icon::Critical);
+            // Another name under the number now: the lists show it.
+            if (used->meanwhile == frame::Meanwhile::Gone) {
+                LoadGridGn(Text3->text());
+                emit namesChanged();
+            }
             return;
         }
-        m_loaded.reset();
+        // The boxes keep what they show: saved again, the name is made anew under its number (the
+        // next one, should another desk take it first).
+        m_name.offer({gid});
         LoadGridGn(Text3->text());
         emit namesChanged();
     });
@@ -118,23 +133,22 @@ void GenericNamesTab::MSGn_DblClick() {
     const int row = MSGn->Row();
     if (row < 1 || row >= MSGn->Rows()) return;
     frame::guard([&] {
-        showStored(MSGn->TextMatrix(row, 1).toLongLong());
         // Deleted since the list was read: the list as stored now.
-        if (!m_loaded) LoadGridGn(Text3->text());
+        if (!showStored(MSGn->TextMatrix(row, 1).toLongLong())) LoadGridGn(Text3->text());
     });
 }
 
-void GenericNamesTab::showStored(qint64 gid) {
-    m_read = frame::RecordRead::of(m_store.record(gid));
+bool GenericNamesTab::showStored(qint64 gid) {
+    frame::RecordRead read = frame::RecordRead::of(m_store.record(gid));
     const std::optional<QString> stored = m_store.name(gid);
     if (!stored) {
-        proposeNumber();
-        Text2->clear();
-        return;
+        offerNew();
+        return false;
     }
-    m_loaded = gid;
+    m_name.loaded(std::move(read));
     Text1->setText(QString::number(gid));
     Text2->setText(*stored);
+    return true;
 }
 
 }  // namespace sales

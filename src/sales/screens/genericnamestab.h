@@ -2,9 +2,8 @@
 // The "Generic Name List" tab of the generics screen: the edited name, its save and delete,
 // and the list of names with its search.
 #include <QWidget>
-#include <optional>
 
-#include "frame/data/recordread.h"
+#include "frame/data/masteronscreen.h"
 #include "sales/genericnamestore.h"
 
 class QLineEdit;
@@ -37,13 +36,15 @@ private:
     void Command3_Click();  // Delete
     void MSGn_DblClick();
     // The name of the number as stored, read first as its save compares it; a name gone since
-    // leaves the tab to a new entry.
-    void showStored(qint64 gid);
+    // leaves the tab to a new entry (false).
+    bool showStored(qint64 gid);
+    // A new entry: the number proposed, the name box empty.
+    void offerNew();
 
     GenericNameStore m_store;
-    // The number of the name loaded from the list (or just saved): only that one is renamed.
-    std::optional<qint64> m_loaded;
-    frame::RecordRead m_read;  // of the loaded name
+    // The name loaded from the list (or just saved), as read: only that one is renamed; or the
+    // number proposed for a new one.
+    frame::MasterOnScreen m_name;
 
     QLineEdit *Text1 = nullptr;  // GID #, read-only
     QLineEdit *Text2 = nullptr;  // name
