@@ -90,7 +90,7 @@ private slots:
     void savingAgainNeverChangesAct() {
         EmployeeStore store;
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
-        store.deactivate(eid, QDate(2024, 3, 1), "Left");
+        store.deactivate(eid, QDate(2024, 3, 1), "Left", frame::RecordRead());
         Employee again = *store.load(eid);
         again.address = QStringLiteral("New Town");
         QCOMPARE(saved(store.save(again)), eid);
@@ -199,7 +199,7 @@ private slots:
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
         const qint64 other = saved(store.save(typedEmployee("Bilal")));
         for (qint64 id : {eid, other}) {
-            store.attachAll(id);
+            store.attachAll(id, frame::Shown::nothing());
             QVERIFY(StaffPictureStore().store(id, StaffPicture::Photo, bytesOf(100)).isSaved());
             conn().execute("insert into PayRoll (EID, Pay) values (?, 15000)", {id});
         }
@@ -219,20 +219,20 @@ private slots:
     void attachingNeverDuplicates() {
         EmployeeStore store;
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
-        store.attach(eid, 2);
-        store.attach(eid, 2);
-        store.attachAll(eid);
+        store.attach(eid, frame::Shown::nothing(), 2, frame::Shown::nothing());
+        store.attach(eid, frame::Shown::nothing(), 2, frame::Shown::nothing());
+        store.attachAll(eid, frame::Shown::nothing());
         QCOMPARE(testsupport::textRows(EmployeeStore::attachedDepartments(eid)), QStringList({"1|1|Medicine", "1|2|Surgery"}));
         QVERIFY(testsupport::textRows(EmployeeStore::unattachedDepartments(eid)).isEmpty());
         store.detach(eid, 1);
         QCOMPARE(testsupport::textRows(EmployeeStore::unattachedDepartments(eid)), QStringList({"1|Medicine"}));
         store.detachAll(eid);
         QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
-        const std::optional<frame::Refusal> refused = store.attach(99, 1);  // no such employee
+        const std::optional<frame::Refusal> refused = store.attach(99, frame::Shown::nothing(), 1, frame::Shown::nothing());  // no such employee
         QVERIFY(refused);
         QCOMPARE(refused->text, QString("Employee 99 does not exist: another desk deleted it. Nothing was saved."));
         conn().execute("delete from Departments where DepID = 2");  // at another desk, as the list showed it
-        const std::optional<frame::Refusal> gone = store.attach(eid, 2, "Amina", "Surgery");
+        const std::optional<frame::Refusal> gone = store.attach(eid, frame::Shown::as("Amina"), 2, frame::Shown::as("Surgery"));
         QVERIFY(gone);
         QCOMPARE(gone->text, QString("Department 2 Surgery does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
@@ -285,12 +285,12 @@ private slots:
     void deactivationAndReactivation() {
         EmployeeStore store;
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
-        store.deactivate(eid, QDate(2024, 2, 29), "  Moved to Children's Hospital ");
+        store.deactivate(eid, QDate(2024, 2, 29), "  Moved to Children's Hospital ", frame::RecordRead());
         const Employee left = *store.load(eid);
         QVERIFY(!left.active);
         QCOMPARE(left.departed, QDate(2024, 2, 29));
         QCOMPARE(left.departureRemarks, QString("Moved to Children's Hospital"));
-        store.activate(eid);
+        store.activate(eid, frame::RecordRead());
         QCOMPARE(storedRow(eid, "act, coalesce(DepartureRem, 'null')"), QString("1|"));
         QVERIFY(conn().scalar("select DODep from Staff where EID = ?", {eid}).isNull());
     }
