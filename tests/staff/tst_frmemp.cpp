@@ -667,6 +667,34 @@ private slots:
         QCOMPARE(enabledButtons(w).split(u',').filter(departmentButtons).join(u','), QString("1,4,20"));
     }
 
+    // A consultant loaded, his name box typed over and not saved; another desk deletes him and
+    // registers another under his number. Attaching a department names him as the register read
+    // him: refused naming both, nothing attached.
+    void anAttachmentNamesTheEmployeeAsRead_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("one department") << "WB1";
+        QTest::newRow("all departments") << "WB4";
+    }
+    void anAttachmentNamesTheEmployeeAsRead() {
+        QFETCH(QString, button);
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Dr Rahim");
+        conn().execute("update Staff set isConsultant = 1 where EID = ?", {eid});
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        type(w, "Text2", "Dr Rahim Khan");
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            desk.execute("delete from Staff where EID = ?", {eid});
+            desk.execute("insert into Staff (EID, EmpName, isConsultant, act) values (?, 'Dr Zara', 1, 1)", {eid});
+            return true;
+        });
+        child<frame::FlexGrid>(w, "MSDp")->setRow(2);  // Surgery
+        click(w, button);
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Employee %1 Dr Rahim was deleted at another desk; %1 is now Dr Zara. Nothing was saved.").arg(eid));
+        QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
+    }
+
     // The doctor's window opened by "Add Details" writes his name: that is this screen's own
     // change, shown here and kept by the register's next save beside its own. What another desk
     // changed meanwhile, before or after the window's save, is still refused, named alone.
