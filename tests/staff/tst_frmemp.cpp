@@ -58,6 +58,15 @@ staff::frmEmp *openRegister() { return qobject_cast<staff::frmEmp *>(frame::open
 
 void pressEnter(QWidget *screen, const QString &box) { QTest::keyClick(child<QLineEdit>(screen, box), Qt::Key_Return); }
 
+// The register opened on the employee, made a consultant, as Enter in the number box loads him.
+staff::frmEmp *openConsultant(qint64 eid) {
+    conn().execute("update Staff set isConsultant = 1 where EID = ?", {eid});
+    staff::frmEmp *w = openRegister();
+    type(w, "Text1", QString::number(eid));
+    pressEnter(w, "Text1");
+    return w;
+}
+
 bool enabled(QWidget *screen, int button) { return child<QPushButton>(screen, QStringLiteral("WB%1").arg(button))->isEnabled(); }
 
 // The buttons whose state follows the employee shown (Clear, Close, Search and the steps are always on).
@@ -638,10 +647,7 @@ private slots:
     void aConsultantsDepartmentsAreAttached() {
         stafftest::seedMasters();
         const qint64 eid = stafftest::addEmployee("Dr Rahim");
-        conn().execute("update Staff set isConsultant = 1 where EID = ?", {eid});
-        staff::frmEmp *w = openRegister();
-        type(w, "Text1", QString::number(eid));
-        pressEnter(w, "Text1");
+        staff::frmEmp *w = openConsultant(eid);
         auto *free = child<frame::FlexGrid>(w, "MSDp");
         auto *attached = child<frame::FlexGrid>(w, "MSAD");
         free->setRow(2);  // Surgery
@@ -679,10 +685,7 @@ private slots:
         QFETCH(QString, button);
         stafftest::seedMasters();
         const qint64 eid = stafftest::addEmployee("Dr Rahim");
-        conn().execute("update Staff set isConsultant = 1 where EID = ?", {eid});
-        staff::frmEmp *w = openRegister();
-        type(w, "Text1", QString::number(eid));
-        pressEnter(w, "Text1");
+        staff::frmEmp *w = openConsultant(eid);
         type(w, "Text2", "Dr Rahim Khan");
         testsupport::atOtherDesk([&](db::Connection &desk) {
             desk.execute("delete from Staff where EID = ?", {eid});
@@ -754,10 +757,7 @@ private slots:
     void addDetailsOpensTheDoctorsBlockForHim() {
         stafftest::seedMasters();
         const qint64 eid = stafftest::addEmployee("Dr Rahim");
-        conn().execute("update Staff set isConsultant = 1 where EID = ?", {eid});
-        staff::frmEmp *w = openRegister();
-        type(w, "Text1", QString::number(eid));
-        pressEnter(w, "Text1");
+        staff::frmEmp *w = openConsultant(eid);
         click(w, "WB20");
         QWidget *details = shownScreen("frmDoctorInfo");
         QVERIFY(details);

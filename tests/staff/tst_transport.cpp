@@ -69,6 +69,34 @@ QString printedText(const report::Document &doc) {
 
 int count(const char *table) { return conn().scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(); }
 
+// What an entry typed on a tab names: a vehicle its type and driver, a route its vehicle, a call
+// its vehicle and route.
+struct Named {
+    qint64 type = 3, driver = 1, vehicle = 2, route = 2;
+};
+
+// The entry typed on the tab (1 vehicle, 2 route, 3 call) as a person types it, naming those rows.
+void typeEntry(QWidget *w, int tab, const Named &named) {
+    switch (tab) {
+    case 1:
+        testsupport::pickCode(w, "Combo2", named.type);
+        type(w, "Text4", "LEC-9");
+        type(w, "Text5", "Carrier");
+        testsupport::pickCode(w, "Combo3", named.driver);
+        break;
+    case 2:
+        testsupport::pickCode(w, "Combo4", named.vehicle);
+        type(w, "Text6", "Ring Road");
+        break;
+    default:
+        testsupport::pickCode(w, "Combo5", named.vehicle);
+        testsupport::pickCode(w, "Combo6", named.route);
+        type(w, "Text10", "Fall");
+        child<QPlainTextEdit>(w, "Text9")->setPlainText("Hip");
+        break;
+    }
+}
+
 }  // namespace
 
 class TestTransport : public QObject {
@@ -434,24 +462,7 @@ private slots:
         conn().execute("insert into VehType (VTID, VTname) values (3, 'Bus')");
         QWidget *w = openTransport(tab);
         // The entry as typed while the rows were there.
-        switch (tab) {
-        case 1:
-            testsupport::pickCode(w, "Combo2", 3);
-            type(w, "Text4", "LEC-9");
-            type(w, "Text5", "Carrier");
-            testsupport::pickCode(w, "Combo3", 3);
-            break;
-        case 2:
-            testsupport::pickCode(w, "Combo4", 2);
-            type(w, "Text6", "Ring Road");
-            break;
-        default:
-            testsupport::pickCode(w, "Combo5", 3);
-            testsupport::pickCode(w, "Combo6", 2);
-            type(w, "Text10", "Fall");
-            child<QPlainTextEdit>(w, "Text9")->setPlainText("Hip");
-            break;
-        }
+        typeEntry(w, tab, {.driver = 3, .vehicle = tab == 2 ? 2 : 3});
         const QStringList before = testsupport::textRows({"select * from " + table, {}});
         conn().execute(deleted);
 
@@ -597,24 +608,7 @@ private slots:
         conn().execute("insert into Vehicles (VID, VTID, RegNo, VName, DrID) values (2, 2, 'LEA-202', 'Van 2', 1)");
         conn().execute("insert into ActRouts (RID, Dat, VID, RName) values (2, ?, 1, 'Airport Route')", {today});
         QWidget *w = openTransport(tab);
-        switch (tab) {
-        case 1:
-            testsupport::pickCode(w, "Combo2", 3);
-            type(w, "Text4", "LEC-9");
-            type(w, "Text5", "Carrier");
-            testsupport::pickCode(w, "Combo3", 1);
-            break;
-        case 2:
-            testsupport::pickCode(w, "Combo4", 2);
-            type(w, "Text6", "Ring Road");
-            break;
-        default:
-            testsupport::pickCode(w, "Combo5", 2);
-            testsupport::pickCode(w, "Combo6", 2);
-            type(w, "Text10", "Fall");
-            child<QPlainTextEdit>(w, "Text9")->setPlainText("Hip");
-            break;
-        }
+        typeEntry(w, tab, {});
         const QStringList before = testsupport::textRows({"select * from " + table, {}});
         testsupport::atOtherDesk([&](db::Connection &desk) {
             for (const QString &statement : meanwhile.split(u';')) desk.execute(statement);
