@@ -533,7 +533,7 @@ private slots:
         const QString first = photoFile("first.jpg", {60, 120}), second = photoFile("second.jpg", {120, 60});
         QFile firstBytes(first), secondBytes(second);
         QVERIFY(firstBytes.open(QIODevice::ReadOnly) && secondBytes.open(QIODevice::ReadOnly));
-        if (!employeeDeleted) QVERIFY(staff::StaffPictureStore().store(eid, staff::StaffPicture::Photo, firstBytes.readAll()).isSaved());
+        if (!employeeDeleted) QVERIFY(staff::StaffPictureStore().store(eid, staff::StaffPicture::Photo, firstBytes.readAll(), {}, frame::Shown::nothing()).isSaved());
         staff::frmEmp *w = openRegister();
         type(w, "Text1", QString::number(eid));
         pressEnter(w, "Text1");
@@ -544,7 +544,7 @@ private slots:
             ws->ui.fileNames << second;
             click(w, "WB5");
         } else {
-            QVERIFY(staff::StaffPictureStore(otherDesk).store(eid, staff::StaffPicture::Photo, secondBytes.readAll()).isSaved());
+            QVERIFY(staff::StaffPictureStore(otherDesk).store(eid, staff::StaffPicture::Photo, secondBytes.readAll(), {}, frame::Shown::nothing()).isSaved());
             ws->ui.answers << ui::Answer::Yes;
             click(w, "WB7");
         }
@@ -674,15 +674,18 @@ private slots:
     }
 
     // A consultant loaded, his name box typed over and not saved; another desk deletes him and
-    // registers another under his number. Attaching a department names him as the register read
-    // him: refused naming both, nothing attached.
-    void anAttachmentNamesTheEmployeeAsRead_data() {
+    // registers another under his number. What the register then writes of him (a department
+    // attached, a photo added) names him as it read him: refused naming both, nothing written.
+    void whatItWritesNamesTheEmployeeAsRead_data() {
         QTest::addColumn<QString>("button");
-        QTest::newRow("one department") << "WB1";
-        QTest::newRow("all departments") << "WB4";
+        QTest::addColumn<QString>("written");  // counts what the button writes
+        QTest::newRow("one department") << "WB1" << "select count(*) from DepReg";
+        QTest::newRow("all departments") << "WB4" << "select count(*) from DepReg";
+        QTest::newRow("a photo") << "WB5" << "select count(*) from StaffPic";
     }
-    void anAttachmentNamesTheEmployeeAsRead() {
+    void whatItWritesNamesTheEmployeeAsRead() {
         QFETCH(QString, button);
+        QFETCH(QString, written);
         stafftest::seedMasters();
         const qint64 eid = stafftest::addEmployee("Dr Rahim");
         staff::frmEmp *w = openConsultant(eid);
@@ -693,9 +696,14 @@ private slots:
             return true;
         });
         child<frame::FlexGrid>(w, "MSDp")->setRow(2);  // Surgery
+        QTemporaryDir dir;
+        QImage photo(60, 120, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QVERIFY(photo.save(dir.filePath("rahim.jpg"), "JPG"));
+        ws->ui.fileNames << dir.filePath("rahim.jpg");
         click(w, button);
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Employee %1 Dr Rahim was deleted at another desk; %1 is now Dr Zara. Nothing was saved.").arg(eid));
-        QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
+        QCOMPARE(conn().scalar(written).toInt(), 0);
     }
 
     // The doctor's window opened by "Add Details" writes his name: that is this screen's own

@@ -503,7 +503,7 @@ void frmEmp::addPicture(StaffPicture which) {
             ui::message(QStringLiteral("Error %1 selecting file.\n%2").arg(int(in.error())).arg(in.errorString()));
             return;
         }
-        const frame::SaveOutcome<qsizetype> stored = StaffPictureStore().store(eid, which, in.readAll(), m_pictureRead[int(which)], Text2->text());
+        const frame::SaveOutcome<qsizetype> stored = StaffPictureStore().store(eid, which, in.readAll(), m_pictureRead[int(which)], m_read.shown({eid}));
         if (const frame::Refusal *refusal = stored.refusal()) {
             refused(*refusal);
             if (m_loaded != 0) showPictures();
