@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "frame/data/masterlanding.h"
 #include "frame/data/masteruses.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/namedtitle.h"
@@ -80,10 +81,13 @@ QList<frame::NamedRecord> namedByHeader(const TestHeader &t, const TestBoxes &bo
     return named;
 }
 
-// Inside the save's transaction, before it writes: the test as the screen read it (a new code:
-// still not taken), then the group and title it names.
+// Inside the save's transaction, before it writes: the test as the screen read it (a code read
+// as free: still not taken), or the test under a code typed, which the save then edits as its
+// tab says (frame::landMasterSave, no next number: codes are typed); then the group and title it
+// names, as the lists showed them.
 std::optional<frame::Refusal> holdHeader(const TestHeader &t, const TestBoxes &boxes, const QString &title, db::Connection &c) {
-    if (std::optional<frame::Refusal> refused = t.read.holdAsRead(title, c, boxes.code)) return refused;
+    if (std::optional<frame::Refusal> refused = frame::landMasterSave(testTable(), {{t.code.trimmed()}, t.read}, {}, title, c, boxes.code).refusal)
+        return refused;
     return frame::holdNamed(namedByHeader(t, boxes), title, c);
 }
 
@@ -398,7 +402,12 @@ std::optional<int> CatalogueStore::freeGroupNumber() {
 }
 
 frame::SaveOutcome<frame::RecordRead> CatalogueStore::saveGroup(qint64 hid, const QString &name, const frame::RecordRead &read) {
-    return writeOverRead(m_db, read, GroupTitle, QStringLiteral("txtHName"), group(hid), [&] {
+    // The group read (or the number proposed, read as free) held and compared; a number typed
+    // over it names the group there now, renamed, or a new one (frame::landMasterSave).
+    const Hold hold = [&] {
+        return frame::landMasterSave(testGroupTable(), {{hid}, read}, {}, GroupTitle, m_db, QStringLiteral("txtHName")).refusal;
+    };
+    return writeHeld(m_db, hold, group(hid), [&] {
         if (m_db.execute(QStringLiteral("update TestRepHeading set HeadName = ? where HID = ?"), {name.trimmed(), hid}) == 0)
             m_db.execute(QStringLiteral("insert into TestRepHeading (HID, HeadName) values (?, ?)"), {hid, name.trimmed()});
     });

@@ -40,6 +40,11 @@ frame::SaveOutcome<T> heldNumberedSave(db::Connection &c, const Hold &hold, cons
 // A save that draws no number: the hold, then the writes.
 std::optional<frame::Refusal> heldWrite(db::Connection &c, const Hold &hold, const std::function<void()> &write);
 
+// A record written once `hold` passed (what the screen read held and compared, the records it
+// names held), then read again as the save left it (`left`), the read the screen keeps for its
+// next save; in one transaction, the new read taken before the commit.
+frame::SaveOutcome<frame::RecordRead> writeHeld(db::Connection &c, const Hold &hold, const frame::RecordShape &left, const std::function<void()> &write);
+
 // A record written over as its screen read it: held and compared with `read` (the refusal titled
 // and focused as given), written, then read again as the save left it (`left`), the read the
 // screen keeps for its next save. The new read is taken before the commit, so no other desk's

@@ -144,8 +144,8 @@ frame::NamedRecord EmployeeStore::namedAsShown(qint64 eid, const frame::Shown &s
 namespace {
 
 // The department as the screen listed it (DepName, its names kept by the reception's model).
-frame::NamedRecord namedDepartment(qint64 department, const QString &name, const QString &field = {}) {
-    return frame::namedAsShown(QStringLiteral("Departments"), {department}, frame::Shown::as(name), frame::shownRecord(QStringLiteral("Department"), department, name),
+frame::NamedRecord namedDepartment(qint64 department, const frame::Shown &shown, const QString &field = {}) {
+    return frame::namedAsShown(QStringLiteral("Departments"), {department}, shown, frame::shownRecord(QStringLiteral("Department"), department, shown.name()),
                                field);
 }
 
@@ -162,7 +162,7 @@ QList<frame::NamedRecord> mastersOf(const Employee &e) {
                               {BasicList::Designation, "Designation", "Combo6", e.designation, e.designationName},
                               {BasicList::DutyType, "Duty type", "Combo7", e.dutyType, e.dutyTypeName}};
     QList<frame::NamedRecord> named;
-    if (e.department != 0) named << namedDepartment(e.department, e.departmentName, QStringLiteral("Combo3"));
+    if (e.department != 0) named << namedDepartment(e.department, frame::Shown::as(e.departmentName), QStringLiteral("Combo3"));
     for (const Master &m : masters) {
         if (m.code == 0) continue;
         frame::NamedRecord entry = namedEntry(m.list, m.code, frame::Shown::as(m.name), QString::fromLatin1(m.field));
@@ -221,33 +221,30 @@ frame::MasterRemoval EmployeeStore::remove(qint64 eid, const frame::Shown &shown
     return frame::removeMaster(employeeDelete(eid, shown), m_connection);
 }
 
-std::optional<frame::Refusal> EmployeeStore::setStatus(qint64 eid, const QString &name, const frame::RecordRead &shown, const QString &title,
-                                                      const db::Statement &update) {
+std::optional<frame::Refusal> EmployeeStore::setStatus(qint64 eid, const frame::RecordRead &shown, const QString &title, const db::Statement &update) {
     db::Transaction tx(m_connection);
     std::optional<frame::Refusal> refused = shown.holdAsRead(title, m_connection);
-    if (!refused && !shown.wasFound()) refused = frame::holdNamed({EmployeeStore::namedAsShown(eid, frame::Shown::as(name))}, title, m_connection);
+    if (!refused && !shown.wasFound()) refused = frame::holdNamed({EmployeeStore::namedAsShown(eid, shown.shown({eid}))}, title, m_connection);
     if (refused) return refused;
     m_connection.execute(update.sql, update.params);
     tx.commit();
     return std::nullopt;
 }
 
-std::optional<frame::Refusal> EmployeeStore::activate(qint64 eid, const QString &name, const frame::RecordRead &shown) {
-    return setStatus(eid, name, shown, QStringLiteral("Activate"),
+std::optional<frame::Refusal> EmployeeStore::activate(qint64 eid, const frame::RecordRead &shown) {
+    return setStatus(eid, shown, QStringLiteral("Activate"),
                      {QStringLiteral("update Staff set act = 1, DODep = null, DepartureRem = '' where EID = ?"), {eid}});
 }
 
-std::optional<frame::Refusal> EmployeeStore::deactivate(qint64 eid, const QDate &departed, const QString &remarks, const QString &name,
-                                                        const frame::RecordRead &shown) {
-    return setStatus(eid, name, shown, QStringLiteral("De-Activate"),
+std::optional<frame::Refusal> EmployeeStore::deactivate(qint64 eid, const QDate &departed, const QString &remarks, const frame::RecordRead &shown) {
+    return setStatus(eid, shown, QStringLiteral("De-Activate"),
                      {QStringLiteral("update Staff set act = 0, DODep = ?, DepartureRem = ? where EID = ?"), {dateOrNull(departed), remarks.trimmed(), eid}});
 }
 
-std::optional<frame::Refusal> EmployeeStore::attach(qint64 eid, qint64 department, const QString &name, const QString &departmentName) {
+std::optional<frame::Refusal> EmployeeStore::attach(qint64 eid, const frame::Shown &employee, qint64 department, const frame::Shown &departmentShown) {
     db::Transaction tx(m_connection);
-    if (auto refused = frame::holdNamed({EmployeeStore::namedAsShown(eid, frame::Shown::as(name)), namedDepartment(department, departmentName)},
-                                        QStringLiteral("Departments"),
-                                        m_connection))
+    if (auto refused = frame::holdNamed({EmployeeStore::namedAsShown(eid, employee), namedDepartment(department, departmentShown)},
+                                        QStringLiteral("Departments"), m_connection))
         return refused;
     if (!m_connection.scalar(QStringLiteral("select EID from DepReg where EID = ? and DepID = ?"), {eid, department}).isValid())
         m_connection.execute(QStringLiteral("insert into DepReg (EID, DepID) values (?, ?)"), {eid, department});
@@ -255,10 +252,9 @@ std::optional<frame::Refusal> EmployeeStore::attach(qint64 eid, qint64 departmen
     return std::nullopt;
 }
 
-std::optional<frame::Refusal> EmployeeStore::attachAll(qint64 eid, const QString &name) {
+std::optional<frame::Refusal> EmployeeStore::attachAll(qint64 eid, const frame::Shown &employee) {
     db::Transaction tx(m_connection);
-    if (auto refused = frame::holdNamed({EmployeeStore::namedAsShown(eid, frame::Shown::as(name))}, QStringLiteral("Departments"), m_connection))
-        return refused;
+    if (auto refused = frame::holdNamed({EmployeeStore::namedAsShown(eid, employee)}, QStringLiteral("Departments"), m_connection)) return refused;
     // The departments it attaches are held as it reads them: none is deleted under the new rows.
     const QString held = db::dialect::keepRows(m_connection.backend());
     m_connection.query(QStringLiteral("select DepID from Departments where DepID not in (select DepID from DepReg where EID = ?)") + held, {eid});

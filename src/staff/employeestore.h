@@ -85,16 +85,16 @@ public:
     frame::MasterRemoval remove(qint64 eid, const frame::Shown &shown);
 
     // Activation: DODep and DepartureRem cleared; de-activation: stamped with the date and
-    // remarks. Refused when another desk deleted the employee meanwhile (name: as shown), or
-    // changed him since `shown` (the screen's read, which it takes again afterwards).
-    std::optional<frame::Refusal> activate(qint64 eid, const QString &name = {}, const frame::RecordRead &shown = {});
-    std::optional<frame::Refusal> deactivate(qint64 eid, const QDate &departed, const QString &remarks, const QString &name = {},
-                                             const frame::RecordRead &shown = {});
+    // remarks. `shown` is the screen's read of him (which it takes again afterwards; an empty
+    // read: a number acted on with nothing shown): refused when another desk changed him since,
+    // or deleted him (and maybe registered another under his number) meanwhile.
+    std::optional<frame::Refusal> activate(qint64 eid, const frame::RecordRead &shown);
+    std::optional<frame::Refusal> deactivate(qint64 eid, const QDate &departed, const QString &remarks, const frame::RecordRead &shown);
 
-    // Out-patient departments of a consultant: refused when the employee or the department was
-    // deleted meanwhile (names as shown).
-    std::optional<frame::Refusal> attach(qint64 eid, qint64 department, const QString &name = {}, const QString &departmentName = {});
-    std::optional<frame::Refusal> attachAll(qint64 eid, const QString &name = {});
+    // Out-patient departments of a consultant, the employee and the department as the screen
+    // showed them: refused when either was deleted meanwhile, or made anew under its number.
+    std::optional<frame::Refusal> attach(qint64 eid, const frame::Shown &employee, qint64 department, const frame::Shown &departmentShown);
+    std::optional<frame::Refusal> attachAll(qint64 eid, const frame::Shown &employee);
     void detach(qint64 eid, qint64 department);
     void detachAll(qint64 eid);
     static db::Statement unattachedDepartments(qint64 eid);  // DepID, DepName
@@ -114,8 +114,7 @@ public:
 
 private:
     // The employee held as shown, then his status written.
-    std::optional<frame::Refusal> setStatus(qint64 eid, const QString &name, const frame::RecordRead &shown, const QString &title,
-                                            const db::Statement &update);
+    std::optional<frame::Refusal> setStatus(qint64 eid, const frame::RecordRead &shown, const QString &title, const db::Statement &update);
 
     db::Connection &m_connection;
 };

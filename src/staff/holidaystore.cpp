@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "frame/data/masterlanding.h"
 #include "frame/data/namedrecords.h"
 #include "frame/data/settingsstore.h"
 #include "frame/data/shownrecord.h"
@@ -62,28 +63,20 @@ HolidaySaved HolidayStore::save(const Holiday &holiday) {
     const QString name = holiday.name.trimmed();
     if (name.isEmpty())
         return {frame::Refusal{QStringLiteral("Text1"), QStringLiteral("Enter a valid Name for this holiday please."), QStringLiteral("Name")},
-                holiday.loadedSerial};
+                holiday.serial};
     HolidaySaved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
-        const bool loaded = holiday.loadedSerial > 0 && !holiday.loadedSession.isEmpty() &&
-                            QString::compare(holiday.loadedSession, holiday.session, Qt::CaseInsensitive) == 0;
-        if (loaded) {
-            saved.serial = holiday.loadedSerial;
-            saved.refusal = holiday.read.holdAsRead(QStringLiteral("Save"), m_connection, QStringLiteral("Text1"));
-            if (!saved.refusal && m_connection.execute(QStringLiteral("update Holidays set HolidayName = ?, DatF = ?, Datt = ?"
-                                                                      " where SchSession = ? and SNO = ?"),
-                                                       {name, holiday.from, holiday.to, holiday.session, holiday.loadedSerial}) > 0)
-                return;
-            // Changed or deleted meanwhile: nothing written over it, nor added again under the
-            // serial the next holiday would take.
-            if (!saved.refusal)
-                saved.refusal = frame::Refusal{QStringLiteral("Text1"),
-                                               frame::goneRecordText(holidayName(holiday.session, holiday.loadedSerial, {})), QStringLiteral("Save"),
-                                               -1, frame::Meanwhile::Gone};
+        const frame::MasterLanding at = frame::landMasterSave(
+            holidayTable(), {holiday.serial > 0 ? QVariantList{holiday.session, holiday.serial} : QVariantList{}, holiday.read, holiday.offered},
+            [&] { return QVariantList{holiday.session, expectedSerial(holiday.session)}; }, QStringLiteral("Save"), m_connection, QStringLiteral("Text1"));
+        saved.serial = at.key.value(1).toLongLong();
+        if ((saved.refusal = at.refusal)) return;
+        if (at.writesOver()) {
+            m_connection.execute(QStringLiteral("update Holidays set HolidayName = ?, DatF = ?, Datt = ? where SchSession = ? and SNO = ?"),
+                                 {name, holiday.from, holiday.to, holiday.session, saved.serial});
             return;
         }
-        saved.serial = expectedSerial(holiday.session);
         m_connection.execute(QStringLiteral("insert into Holidays (SchSession, SNO, HolidayName, DatF, Datt) values (?, ?, ?, ?, ?)"),
                              {holiday.session, saved.serial, name, holiday.from, holiday.to});
     });
@@ -104,8 +97,8 @@ std::optional<Holiday> HolidayStore::load(const QString &session, qint64 serial)
         QStringLiteral("select SchSession, SNO, HolidayName, DatF, Datt from Holidays where SchSession = ? and SNO = ?"), {session, serial});
     if (!r.next()) return std::nullopt;
     Holiday h;
-    h.session = h.loadedSession = r.value(0).toString();
-    h.loadedSerial = r.value(1).toLongLong();
+    h.session = r.value(0).toString();
+    h.serial = r.value(1).toLongLong();
     h.name = r.value(2).toString();
     h.from = db::toDate(r.value(3));
     h.to = db::toDate(r.value(4));

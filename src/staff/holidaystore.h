@@ -20,13 +20,13 @@ QStringList weekdayNames();
 
 struct Holiday {
     QString session;
+    qint64 serial = 0;  // the serial shown; 0: the next of the session, taken at the save
     QString name;
     QDate from, to;
-    // The holiday being edited, as it was loaded or last saved; an empty session: a new one.
-    QString loadedSession;
-    qint64 loadedSerial = 0;
-    // The loaded holiday as the screen read it before showing it (record()).
+    // The holiday as the screen read it before showing it (record()); empty: none loaded.
     frame::RecordRead read;
+    // `serial` is one the screen offered for a new holiday of the session (not the one read).
+    bool offered = false;
 };
 
 struct HolidaySaved {
@@ -53,9 +53,11 @@ public:
     qint64 expectedSerial(const QString &session);
     // A holiday as its save writes it, named "Holiday 2 Summer (2024-25)".
     frame::RecordShape record(const QString &session, qint64 serial);
-    // A holiday loaded from the session it is saved in is updated in place, only as it was read:
-    // changed or deleted at another desk since, it is refused, never added again. Any other
-    // takes the next serial of its session inside the save.
+    // The holiday read is updated in place, only as it was read: changed or deleted at another
+    // desk since, it is refused, never added again. Any other is added under the session and
+    // serial shown, or under the session's next serial when that one is taken (another desk's, or
+    // the serial of a holiday read in another session): never written over a holiday the screen
+    // did not show (frame::landMasterSave). HolidaySaved::serial gives the serial saved.
     HolidaySaved save(const Holiday &holiday);
     // The stored holiday of that session and serial, as loaded for editing.
     std::optional<Holiday> load(const QString &session, qint64 serial);

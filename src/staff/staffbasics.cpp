@@ -1,5 +1,6 @@
 #include "staff/staffbasics.h"
 
+#include "frame/data/masterlanding.h"
 #include "frame/data/masteruses.h"
 #include "frame/data/shownrecord.h"
 #include "frame/data/stafflists.h"
@@ -43,17 +44,12 @@ ListTable tableOf(BasicList list) {
 
 QString rowName(const ListTable &t, qint64 id, const QString &name) { return frame::shownRecord(t.what, id, name); }
 
-// The category and staff type a row belongs to, and the row itself when it was loaded without
-// a read that found it (such a read holds it already): the save holds them, and refuses when
-// another desk deleted one meanwhile.
 const frame::MasterTable &basicsMaster(BasicList list);
 
+// The category and staff type a row belongs to, as their lists showed them: the save holds them,
+// and refuses when another desk deleted one meanwhile, or made another under its number.
 QList<frame::NamedRecord> namedBy(BasicList list, const BasicRow &row) {
-    const ListTable t = tableOf(list);
     QList<frame::NamedRecord> named;
-    if (row.id > 0 && !row.read.wasFound())
-        named << frame::namedAsShown(basicsMaster(list), {row.id}, row.read.shown({row.id}),
-                                     row.read.isEmpty() ? rowName(t, row.id, {}) : row.read.shape().name, nameBox(list));
     if (list == BasicList::StaffType || list == BasicList::Designation)
         named << namedEntry(BasicList::Category, row.category, frame::Shown::as(row.categoryName),
                             list == BasicList::StaffType ? QStringLiteral("Combo1") : QStringLiteral("Combo2"));
@@ -127,20 +123,22 @@ BasicSaved StaffBasicsStore::save(BasicList list, const BasicRow &row) {
     BasicSaved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
-        // A loaded row is written only as it was read, and never again once deleted meanwhile.
-        std::optional<frame::Refusal> refused = row.read.holdAsRead(t.title, m_connection, nameBox(list));
+        // A row read is written only as it was read, and never again once deleted meanwhile.
+        const frame::MasterLanding at = frame::landMasterSave(
+            basicsMaster(list), {row.id > 0 ? QVariantList{row.id} : QVariantList{}, row.read, row.offered},
+            [&] { return QVariantList{db::nextNumber(m_connection, t.table, t.key)}; }, t.title, m_connection, nameBox(list));
+        std::optional<frame::Refusal> refused = at.refusal;
         if (!refused) refused = frame::holdNamed(namedBy(list, row), t.title, m_connection);
         if (refused) {
             saved = {refused, -1, row.id};
             return;
         }
-        if (row.id > 0) {
+        saved.id = at.key.value(0).toLongLong();
+        if (at.writesOver()) {
             m_connection.execute(QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(t.table, columns.join(QStringLiteral(" = ?, ")), t.key),
-                                 QVariantList(values) << row.id);
-            saved.id = row.id;
+                                 QVariantList(values) << saved.id);
             return;
         }
-        saved.id = db::nextNumber(m_connection, t.table, t.key);
         m_connection.execute(QStringLiteral("insert into %1 (%2, %3) values (?%4)")
                                  .arg(t.table, t.key, columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size())),
                              QVariantList{saved.id} + values);

@@ -17,15 +17,19 @@ namespace staff {
 // In the order of the staff-basics tabs.
 enum class BasicList { Category = 0, DutyType = 1, StaffType = 2, Designation = 3 };
 
-// One row as typed: its number (0: a new row), its name, and the codes it belongs to.
+// One row as typed: its number (0: the next number, taken at the save), its name, and the codes
+// it belongs to.
 struct BasicRow {
     qint64 id = 0;
     QString name;
     qint64 category = 0;   // staff types and designations
     qint64 staffType = 0;  // designations
-    QString categoryName, staffTypeName;  // as their lists show them: a refusal names them
+    // As their lists show them: the save holds them as shown, and a refusal names them.
+    QString categoryName, staffTypeName;
     // The row as the screen read it before showing it (record()); empty for a new row.
     frame::RecordRead read;
+    // `id` is the number the screen offered for a new row (nothing loaded).
+    bool offered = false;
 };
 
 struct BasicSaved {
@@ -43,9 +47,11 @@ public:
     frame::RecordShape record(BasicList list, qint64 id);
     // The stored row (its name and the codes it belongs to); none when it is gone.
     std::optional<BasicRow> load(BasicList list, qint64 id);
-    // A loaded row (id above 0) is updated; a new one takes the next number inside the save.
-    // Refused, nothing written, when the loaded row was changed or deleted at another desk since
-    // it was read, or the category or staff type it names was deleted meanwhile.
+    // The row read is updated only as it was read, a number typed over it rewrites that row
+    // (frame::landMasterSave); a row typed as new is added under its number, or under the next
+    // one when another desk took the number offered meanwhile (BasicSaved::id). Refused, nothing
+    // written, when the row read was changed or deleted at another desk since, or the category or
+    // staff type it names was deleted (or made anew under its number) meanwhile.
     BasicSaved save(BasicList list, const BasicRow &row);
     // Anything names the row (staff::staffCategoryTable and the others; a staff type also as the
     // transport's driver category): it is kept.

@@ -44,11 +44,11 @@ frame::RecordShape StaffPictureStore::record(qint64 eid, StaffPicture which, con
 }
 
 frame::SaveOutcome<qsizetype> StaffPictureStore::store(qint64 eid, StaffPicture which, const QByteArray &bytes, const frame::RecordRead &shown,
-                                                       const QString &name) {
+                                                       const frame::Shown &employee) {
     if (bytes.isEmpty()) return {};
     db::Transaction tx(m_connection);
     if (auto refused = shown.holdAsRead(PictureTitle, m_connection)) return *refused;
-    if (auto refused = frame::holdNamed({EmployeeStore::namedAsShown(eid, frame::Shown::as(name))}, PictureTitle, m_connection)) return *refused;
+    if (auto refused = frame::holdNamed({EmployeeStore::namedAsShown(eid, employee)}, PictureTitle, m_connection)) return *refused;
     if (!m_connection.scalar(QStringLiteral("select EID from StaffPic where EID = ?"), {eid}).isValid())
         m_connection.execute(QStringLiteral("insert into StaffPic (EID) values (?)"), {eid});
     m_connection.execute(QStringLiteral("update StaffPic set %1 = ?, %2 = ? where EID = ?").arg(bytesColumn(which), lengthColumn(which)),

@@ -29,9 +29,10 @@ public:
     static frame::RecordShape record(qint64 eid, StaffPicture which, const QString &name = {});
     // Stores the bytes as the employee's picture, replacing an earlier one, and gives the number
     // of bytes stored. Nothing is stored for an empty file; refused, nothing written, for an
-    // employee another desk deleted (name: as shown) or a picture it changed since `shown`.
-    frame::SaveOutcome<qsizetype> store(qint64 eid, StaffPicture which, const QByteArray &bytes, const frame::RecordRead &shown = {},
-                                        const QString &name = {});
+    // employee another desk deleted (or registered anew under his number) since the screen showed
+    // him as `employee`, or a picture it changed since `shown` (what the screen read of it).
+    frame::SaveOutcome<qsizetype> store(qint64 eid, StaffPicture which, const QByteArray &bytes, const frame::RecordRead &shown,
+                                        const frame::Shown &employee);
     // The picture's bytes; empty when there is none.
     QByteArray picture(qint64 eid, StaffPicture which);
     // The picture with its read, for a screen that may store or remove it (name: the employee

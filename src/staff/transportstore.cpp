@@ -1,5 +1,6 @@
 #include "staff/transportstore.h"
 
+#include "frame/data/masterlanding.h"
 #include "frame/data/masteruses.h"
 #include "frame/data/namedrecords.h"
 #include "frame/data/settingsstore.h"
@@ -70,12 +71,11 @@ std::optional<frame::Refusal> missingField(TransportList list, const TransportEn
     return std::nullopt;
 }
 
-// A row the entry names (its type, driver, vehicle or route), which must still be there when
-// the entry is written: a row naming one deleted meanwhile would drop out of every grid and
-// report that joins it, and hold on to a number the next row then takes again.
+// A row the entry names (its type, driver, vehicle or route) as its list showed it, which must
+// still be that row when the entry is written: a row naming one deleted meanwhile would drop out
+// of every grid and report that joins it, and one made anew under the number is another row.
 struct Named {
-    QString table, key;
-    qint64 id;
+    frame::NamedRecord record;
     frame::Refusal gone;
 };
 
@@ -85,22 +85,38 @@ frame::Refusal gone(const char *field, const QString &what, qint64 id, const cha
             QString::fromLatin1(title), -1, frame::Meanwhile::NamedGone};
 }
 
+Named named(const frame::MasterTable &master, const QString &what, qint64 id, const QString &shown, const char *field, const char *title) {
+    return {frame::namedAsShown(master, {id}, frame::Shown::as(shown), frame::shownRecord(what, id), QString::fromLatin1(field)),
+            gone(field, what, id, title)};
+}
+
 QList<Named> namedBy(TransportList list, const TransportEntry &e) {
-    const QString vehicles = QStringLiteral("Vehicles"), vid = QStringLiteral("VID");
+    const QString vehicle = QStringLiteral("Vehicle");
     switch (list) {
     case TransportList::VehicleType:
         return {};
     case TransportList::Vehicle:
-        return {{QStringLiteral("VehType"), QStringLiteral("VTID"), e.vehicleType,
-                 gone("Combo2", QStringLiteral("Vehicle type"), e.vehicleType, "Type")},
-                {QStringLiteral("Staff"), QStringLiteral("EID"), e.driver, gone("Combo3", QStringLiteral("Driver"), e.driver, "Driver ")}};
+        return {named(vehicleTypeTable(), QStringLiteral("Vehicle type"), e.vehicleType, e.vehicleTypeName, "Combo2", "Type"),
+                named(employeeTable(), QStringLiteral("Driver"), e.driver, e.driverName, "Combo3", "Driver ")};
     case TransportList::Route:
-        return {{vehicles, vid, e.vehicle, gone("Combo4", QStringLiteral("Vehicle"), e.vehicle, "Vehicle")}};
+        return {named(vehicleTable(), vehicle, e.vehicle, e.vehicleName, "Combo4", "Vehicle")};
     case TransportList::Emergency:
         break;
     }
-    return {{vehicles, vid, e.vehicle, gone("Combo5", QStringLiteral("Vehicle"), e.vehicle, "Vehicle")},
-            {QStringLiteral("ActRouts"), QStringLiteral("RID"), e.route, gone("Combo6", QStringLiteral("Route"), e.route, "Rout")}};
+    return {named(vehicleTable(), vehicle, e.vehicle, e.vehicleName, "Combo5", "Vehicle"),
+            named(routeTable(), QStringLiteral("Route"), e.route, e.routeName, "Combo6", "Rout")};
+}
+
+// Inside the save, before it writes: each row the entry names held till the commit (a delete of
+// it waits, then finds this entry naming it), then told from one made anew under its number.
+std::optional<frame::Refusal> holdNamedRows(const QList<Named> &rows, db::Connection &c) {
+    for (const Named &n : rows) {
+        const frame::RecordKey &key = n.record.key;
+        if (!c.query(QStringLiteral("select 1 from %1 where %2").arg(key.table, key.condition()) + db::dialect::lockRows(c.backend()), key.values).next())
+            return n.gone;
+        if (auto other = frame::firstMadeAnew({n.record}, n.gone.title, c)) return other;
+    }
+    return std::nullopt;
 }
 
 struct Columns {
@@ -253,40 +269,28 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
     if (auto missing = missingField(list, entry)) return {missing, entry.id};
     const KeyOf k = keyOf(list);
     const Columns columns = columnsOf(list, entry);
+    const QList<Named> named = namedBy(list, entry);
     TransportSaved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
-        // A loaded row is rewritten only as it was read.
-        if (auto refused = entry.read.holdAsRead(describedAs(list).what, m_connection, QStringLiteral("Text%1").arg(keyBoxNumber(list)))) {
+        const frame::MasterLanding at = frame::landMasterSave(
+            transportMaster(list), {entry.id > 0 ? QVariantList{entry.id} : QVariantList{}, entry.read, entry.offered},
+            [&] { return QVariantList{db::nextNumber(m_connection, k.table, k.key)}; }, describedAs(list).what, m_connection,
+            QStringLiteral("Text%1").arg(keyBoxNumber(list)));
+        if (at.refusal) {
+            saved = {at.refusal, entry.id};
+            return;
+        }
+        if (auto refused = holdNamedRows(named, m_connection)) {
             saved = {refused, entry.id};
             return;
         }
-        // Locked till the commit, so a delete of that row waits and then finds this one naming it.
-        for (const Named &n : namedBy(list, entry)) {
-            db::Result r = m_connection.query(QStringLiteral("select %2 from %1 where %2 = ?").arg(n.table, n.key) +
-                                                  db::dialect::lockRows(m_connection.backend()),
-                                              {n.id});
-            if (!r.next()) {
-                saved = {n.gone, entry.id};
-                return;
-            }
-        }
-        if (entry.id > 0) {
-            const int changed = m_connection.execute(
-                QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(k.table, columns.names.join(QStringLiteral(" = ?, ")), k.key),
-                QVariantList(columns.values) << entry.id);
-            if (changed == 0) {
-                // Deleted meanwhile: not added again under a number the next row would have taken.
-                saved = {frame::Refusal{QStringLiteral("Text%1").arg(keyBoxNumber(list)),
-                                        frame::goneRecordText(frame::shownRecord(describedAs(list).what, entry.id)),
-                                        describedAs(list).what, -1, frame::Meanwhile::Gone},
-                         entry.id};
-                return;
-            }
-            saved.id = entry.id;
+        saved.id = at.key.value(0).toLongLong();
+        if (at.writesOver()) {
+            m_connection.execute(QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(k.table, columns.names.join(QStringLiteral(" = ?, ")), k.key),
+                                 QVariantList(columns.values) << saved.id);
             return;
         }
-        saved.id = db::nextNumber(m_connection, k.table, k.key);
         m_connection.execute(QStringLiteral("insert into %1 (%2, %3) values (?%4)")
                                  .arg(k.table, k.key, columns.names.join(QStringLiteral(", ")),
                                       QStringLiteral(", ?").repeated(columns.names.size())),
@@ -300,8 +304,7 @@ std::optional<frame::Refusal> TransportStore::inUse(TransportList list, qint64 i
 }
 
 TransportRemoved TransportStore::remove(TransportList list, qint64 id, const frame::Shown &shown) {
-    const frame::MasterRemoval removal = frame::removeMaster(transportDelete(list, id, shown), m_connection);
-    return {removal.refusal, removal.removed};
+    return frame::removeMaster(transportDelete(list, id, shown), m_connection);
 }
 
 QVariant TransportStore::driverCategory() { return frame::SettingsStore(m_connection).option(1, "Valu2"); }

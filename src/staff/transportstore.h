@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/data/namedrecords.h"
 #include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
@@ -17,8 +18,8 @@ namespace staff {
 // In the order of the screen's tabs.
 enum class TransportList { VehicleType = 0, Vehicle = 1, Route = 2, Emergency = 3 };
 
-// One row as typed. id 0: a new row, numbered at the save. Codes 0: nothing picked. Texts are
-// the boxes' texts; the save trims them.
+// One row as typed. id: the number the key box shows (0: the next number, taken at the save).
+// Codes 0: nothing picked. Texts are the boxes' texts; the save trims them.
 struct TransportEntry {
     qint64 id = 0;
     QString name;         // type name, vehicle name, route name, emergency name
@@ -31,8 +32,12 @@ struct TransportEntry {
     QString details;      // emergency
     // The row as the screen read it before showing it (record()); empty for a new row.
     frame::RecordRead read;
-    // The names of what the row names, as its lists show them (load() gives them).
+    // The names of what the row names, as its lists show them (load() gives them): the save holds
+    // each as shown, so that one deleted and made anew under its number meanwhile is refused.
     QString vehicleTypeName, driverName, vehicleName, routeName;
+    // `id` is the number the screen offered for a new row (nothing loaded): one another desk took
+    // meanwhile gives the next number.
+    bool offered = false;
 };
 
 struct TransportSaved {
@@ -40,10 +45,8 @@ struct TransportSaved {
     qint64 id = 0;
 };
 
-struct TransportRemoved {
-    std::optional<frame::Refusal> refusal;  // the row is in use
-    bool removed = false;
-};
+// The row in use, or another desk's under its number now: refused; removed.
+using TransportRemoved = frame::MasterRemoval;
 
 class TransportStore {
 public:
@@ -55,10 +58,12 @@ public:
     // The stored row with the names of what it names; none when it is gone.
     std::optional<TransportEntry> load(TransportList list, qint64 id);
     // The fields are checked in the screen's order, the first missing one refused. The rows the
-    // entry names (type and driver, vehicle, route) must still exist: one deleted meanwhile
-    // refuses the save, which writes nothing. A loaded row (id above 0) is rewritten only as it
-    // was read: changed or deleted at another desk since, it is refused, never added again under
-    // a new number. A new row takes the next number inside the save.
+    // entry names (type and driver, vehicle, route) must be the ones its lists showed: one deleted
+    // meanwhile, or deleted and made anew under its number, refuses the save, which writes
+    // nothing. The row read is rewritten only as it was read: changed or deleted at another desk
+    // since, it is refused, never added again. A row typed as new is added, never written over a
+    // row the screen did not show (frame::landMasterSave): the number offered, when another desk
+    // took it meanwhile, gives the next one, which `TransportSaved::id` gives back.
     TransportSaved save(TransportList list, const TransportEntry &entry);
     // What refuses the delete while another record names the row (staff::vehicleTable and the others).
     std::optional<frame::Refusal> inUse(TransportList list, qint64 id);

@@ -5,6 +5,7 @@
 #include "frame/data/shownrecord.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
+#include "stores/masterrow.h"
 #include "stores/masters.h"
 
 namespace stores {
@@ -58,20 +59,23 @@ namespace {
 const QString SectionNameBox = QStringLiteral("txtSectionName");
 const QString ItemNameBox = QStringLiteral("txtFAName");
 
-// The save of a numbered row: the number drawn when none is given, the read held and compared,
-// then the row written (renamed when it exists, added under its number when not).
-frame::SaveOutcome<qint64> saveNumbered(db::Connection &c, const QString &table, const QString &key, std::optional<qint64> number,
+// The save of a numbered row (frame::landMasterSave): the row read held and compared (a number
+// read as free, as the tab offers it, still free); a number typed over it names the row there
+// now, renamed, or a new one; none draws the next number. Then the row written.
+frame::SaveOutcome<qint64> saveNumbered(db::Connection &c, const frame::MasterTable &master, std::optional<qint64> number,
                                         const frame::RecordRead &read, const QString &title, const QString &field,
                                         const std::function<void(qint64 number, bool exists)> &write) {
     frame::SaveOutcome<qint64> outcome;
     db::saveWithNumberRetry(c, [&] {
-        if (auto refused = read.holdAsRead(title, c, field)) {
-            outcome = *refused;
+        const frame::MasterLanding at = frame::landMasterSave(
+            master, {number ? QVariantList{*number} : QVariantList{}, read},
+            [&] { return QVariantList{db::nextNumber(c, master.table, master.key.first())}; }, title, c, field);
+        if (at.refusal) {
+            outcome = *at.refusal;
             return;
         }
-        const qint64 saved = number ? *number : db::nextNumber(c, table, key);
-        const bool exists = number && c.scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(table, key), {saved}).toInt() > 0;
-        write(saved, exists);
+        const qint64 saved = at.key.value(0).toLongLong();
+        write(saved, landsOnRow(at, read));
         outcome = saved;
     });
     return outcome;
@@ -91,7 +95,7 @@ frame::RecordShape EquipmentStore::itemRecord(qint64 number) {
 }
 
 frame::SaveOutcome<qint64> EquipmentStore::saveSection(std::optional<qint64> number, const QString &name, const frame::RecordRead &read) {
-    return saveNumbered(m_conn, QStringLiteral("EQSections"), QStringLiteral("ScID"), number, read, QStringLiteral("Section"), SectionNameBox,
+    return saveNumbered(m_conn, sectionTable(), number, read, QStringLiteral("Section"), SectionNameBox,
                         [&](qint64 saved, bool exists) {
                             if (exists) m_conn.execute("update EQSections set SectionName = ? where ScID = ?", {name.trimmed(), saved});
                             else m_conn.execute("insert into EQSections (ScID, SectionName) values (?, ?)", {saved, name.trimmed()});
@@ -101,7 +105,7 @@ frame::SaveOutcome<qint64> EquipmentStore::saveSection(std::optional<qint64> num
 frame::SaveOutcome<qint64> EquipmentStore::saveItem(std::optional<qint64> number, const QString &name, const QString &description,
                                                     const frame::RecordRead &read) {
     const QString desc = description.trimmed().isEmpty() ? QStringLiteral("..") : description.trimmed();
-    return saveNumbered(m_conn, QStringLiteral("EQAssets"), QStringLiteral("FID"), number, read, QStringLiteral("Equipment"), ItemNameBox,
+    return saveNumbered(m_conn, equipmentTable(), number, read, QStringLiteral("Equipment"), ItemNameBox,
                         [&](qint64 saved, bool exists) {
                             if (exists) m_conn.execute("update EQAssets set FAName = ?, FDesc = ? where FID = ?", {name.trimmed(), desc, saved});
                             else m_conn.execute("insert into EQAssets (FID, FAName, FDesc, Qty) values (?, ?, ?, 0)", {saved, name.trimmed(), desc});

@@ -6,6 +6,7 @@
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "stores/itemprices.h"
+#include "stores/masterrow.h"
 #include "stores/masters.h"
 #include "stores/namedstock.h"
 #include "stores/quantityprocs.h"
@@ -116,14 +117,13 @@ std::optional<frame::Refusal> ItemStore::saveItem(const StockItemEdit &typed, co
     try {
         db::Transaction tx(m_db);
         if (auto gone = frame::holdNamed({namedCompany(*e.company, frame::Shown::as(e.companyName), itembox::Company)}, QStringLiteral("Company"), m_db)) return gone;
-        if (editingLoaded)
-            if (auto changed = e.read.holdAsRead(ItemTitle, m_db, itembox::Name)) return changed;
-        const bool exists = m_db.scalar(QStringLiteral("select count(*) from Stock where Code = ?"), {code}).toInt() > 0;
-        if (exists && !editingLoaded) return codeTaken(code);
-        // The item the card loaded is gone: another desk deleted it, and it is not made again.
-        if (!exists && editingLoaded)
-            return frame::Refusal{itembox::Code, frame::goneRecordText(QStringLiteral("Item ") + code), ItemTitle, -1, frame::Meanwhile::Gone};
-        if (!exists)
+        // The item the card loaded, as it read it: changed or deleted at another desk since, it is
+        // refused and not made again. A code typed for a new item lands on no item another has.
+        const frame::RecordRead &read = editingLoaded ? e.read : frame::RecordRead();
+        const frame::MasterLanding at = frame::landMasterSave(itemTable(), {{code}, read}, {}, ItemTitle, m_db, itembox::Name);
+        if (at.refusal) return at.refusal;
+        if (at.kind == frame::MasterLanding::Kind::Typed && !editingLoaded) return codeTaken(code);
+        if (!landsOnRow(at, read))
             m_db.execute(QStringLiteral("insert into Stock (Code, OpQty, OpBonus, Bonus, Qty, MinQty) values (?, 0, 0, 0, 0, 0)"), {code});
         m_db.execute(QStringLiteral("update Stock set Name = ?, Packing = ?, Retail = ?, CDisc = ?, TP = ?, Disc = ?, Cost = ?, Stax = ?, "
                                     "CmpSNO = ?, cmp = ?, PType = ? where Code = ?"),

@@ -90,7 +90,7 @@ private slots:
     void savingAgainNeverChangesAct() {
         EmployeeStore store;
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
-        store.deactivate(eid, QDate(2024, 3, 1), "Left");
+        store.deactivate(eid, QDate(2024, 3, 1), "Left", frame::RecordRead());
         Employee again = *store.load(eid);
         again.address = QStringLiteral("New Town");
         QCOMPARE(saved(store.save(again)), eid);
@@ -199,8 +199,8 @@ private slots:
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
         const qint64 other = saved(store.save(typedEmployee("Bilal")));
         for (qint64 id : {eid, other}) {
-            store.attachAll(id);
-            QVERIFY(StaffPictureStore().store(id, StaffPicture::Photo, bytesOf(100)).isSaved());
+            store.attachAll(id, frame::Shown::nothing());
+            QVERIFY(StaffPictureStore().store(id, StaffPicture::Photo, bytesOf(100), {}, frame::Shown::nothing()).isSaved());
             conn().execute("insert into PayRoll (EID, Pay) values (?, 15000)", {id});
         }
         QVERIFY(store.remove(eid, frame::Shown::nothing()).removed);
@@ -219,20 +219,20 @@ private slots:
     void attachingNeverDuplicates() {
         EmployeeStore store;
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
-        store.attach(eid, 2);
-        store.attach(eid, 2);
-        store.attachAll(eid);
+        store.attach(eid, frame::Shown::nothing(), 2, frame::Shown::nothing());
+        store.attach(eid, frame::Shown::nothing(), 2, frame::Shown::nothing());
+        store.attachAll(eid, frame::Shown::nothing());
         QCOMPARE(testsupport::textRows(EmployeeStore::attachedDepartments(eid)), QStringList({"1|1|Medicine", "1|2|Surgery"}));
         QVERIFY(testsupport::textRows(EmployeeStore::unattachedDepartments(eid)).isEmpty());
         store.detach(eid, 1);
         QCOMPARE(testsupport::textRows(EmployeeStore::unattachedDepartments(eid)), QStringList({"1|Medicine"}));
         store.detachAll(eid);
         QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
-        const std::optional<frame::Refusal> refused = store.attach(99, 1);  // no such employee
+        const std::optional<frame::Refusal> refused = store.attach(99, frame::Shown::nothing(), 1, frame::Shown::nothing());  // no such employee
         QVERIFY(refused);
         QCOMPARE(refused->text, QString("Employee 99 does not exist: another desk deleted it. Nothing was saved."));
         conn().execute("delete from Departments where DepID = 2");  // at another desk, as the list showed it
-        const std::optional<frame::Refusal> gone = store.attach(eid, 2, "Amina", "Surgery");
+        const std::optional<frame::Refusal> gone = store.attach(eid, frame::Shown::as("Amina"), 2, frame::Shown::as("Surgery"));
         QVERIFY(gone);
         QCOMPARE(gone->text, QString("Department 2 Surgery does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
@@ -285,12 +285,12 @@ private slots:
     void deactivationAndReactivation() {
         EmployeeStore store;
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
-        store.deactivate(eid, QDate(2024, 2, 29), "  Moved to Children's Hospital ");
+        store.deactivate(eid, QDate(2024, 2, 29), "  Moved to Children's Hospital ", frame::RecordRead());
         const Employee left = *store.load(eid);
         QVERIFY(!left.active);
         QCOMPARE(left.departed, QDate(2024, 2, 29));
         QCOMPARE(left.departureRemarks, QString("Moved to Children's Hospital"));
-        store.activate(eid);
+        store.activate(eid, frame::RecordRead());
         QCOMPARE(storedRow(eid, "act, coalesce(DepartureRem, 'null')"), QString("1|"));
         QVERIFY(conn().scalar("select DODep from Staff where EID = ?", {eid}).isNull());
     }
@@ -307,8 +307,8 @@ private slots:
         const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
         StaffPictureStore pictures;
         const QByteArray photo = bytesOf(size), card = bytesOf(size / 2 + 1);
-        QVERIFY(pictures.store(eid, StaffPicture::Photo, photo).isSaved());
-        QVERIFY(pictures.store(eid, StaffPicture::Card, card).isSaved());
+        QVERIFY(pictures.store(eid, StaffPicture::Photo, photo, {}, frame::Shown::nothing()).isSaved());
+        QVERIFY(pictures.store(eid, StaffPicture::Card, card, {}, frame::Shown::nothing()).isSaved());
         QCOMPARE(pictures.picture(eid, StaffPicture::Photo), photo);
         QCOMPARE(pictures.picture(eid, StaffPicture::Card), card);
         QCOMPARE(storedRow(eid, "EID").isEmpty(), false);
@@ -316,7 +316,7 @@ private slots:
                  QStringList(QStringLiteral("%1|%2").arg(size).arg(size / 2 + 1)));
         // A new photo replaces the old one whole, even a shorter one.
         const QByteArray shorter = bytesOf(10);
-        QVERIFY(pictures.store(eid, StaffPicture::Photo, shorter).isSaved());
+        QVERIFY(pictures.store(eid, StaffPicture::Photo, shorter, {}, frame::Shown::nothing()).isSaved());
         QCOMPARE(pictures.picture(eid, StaffPicture::Photo), shorter);
         QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), 1);
     }
@@ -324,8 +324,8 @@ private slots:
     void nothingStoredForAnEmptyFileOrAnUnknownEmployee() {
         const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
         StaffPictureStore pictures;
-        QVERIFY(pictures.store(eid, StaffPicture::Photo, QByteArray()).isEmpty());
-        const frame::SaveOutcome<qsizetype> unknown = pictures.store(eid + 1, StaffPicture::Photo, bytesOf(50));
+        QVERIFY(pictures.store(eid, StaffPicture::Photo, QByteArray(), {}, frame::Shown::nothing()).isEmpty());
+        const frame::SaveOutcome<qsizetype> unknown = pictures.store(eid + 1, StaffPicture::Photo, bytesOf(50), {}, frame::Shown::nothing());
         QVERIFY(unknown.refusal());
         QCOMPARE(unknown.refusal()->text, QStringLiteral("Employee %1 does not exist: another desk deleted it. Nothing was saved.").arg(eid + 1));
         QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), 0);
@@ -334,8 +334,8 @@ private slots:
     void deletingPicturesRemovesTheRowWithTheLast() {
         const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
         StaffPictureStore pictures;
-        pictures.store(eid, StaffPicture::Photo, bytesOf(30));
-        pictures.store(eid, StaffPicture::Card, bytesOf(40));
+        pictures.store(eid, StaffPicture::Photo, bytesOf(30), {}, frame::Shown::nothing());
+        pictures.store(eid, StaffPicture::Card, bytesOf(40), {}, frame::Shown::nothing());
         pictures.remove(eid, StaffPicture::Photo);
         QVERIFY(pictures.picture(eid, StaffPicture::Photo).isEmpty());
         QCOMPARE(pictures.picture(eid, StaffPicture::Card), bytesOf(40));
@@ -362,18 +362,18 @@ private slots:
         QTemporaryDir desktop;
         StaffPictureStore pictures;
         QVERIFY(pictures.exportTo(desktop.path(), 7, StaffPicture::Photo).isEmpty());  // no photo: nothing
-        pictures.store(7, StaffPicture::Photo, bytesOf(5000));
+        pictures.store(7, StaffPicture::Photo, bytesOf(5000), {}, frame::Shown::nothing());
         const QString path = pictures.exportTo(desktop.path(), 7, StaffPicture::Photo);
         QCOMPARE(path, QDir(desktop.path()).filePath(folder + u'/' + file));
         QVERIFY(QFileInfo(path).canonicalFilePath().startsWith(QDir(desktop.path()).canonicalPath() + "/StaffImages/"));
         // Exported again after a new photo: the file is replaced.
-        pictures.store(7, StaffPicture::Photo, bytesOf(100));
+        pictures.store(7, StaffPicture::Photo, bytesOf(100), {}, frame::Shown::nothing());
         QCOMPARE(pictures.exportTo(desktop.path(), 7, StaffPicture::Photo), path);
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), bytesOf(100));
         // The card goes to its own folder.
-        pictures.store(7, StaffPicture::Card, bytesOf(20));
+        pictures.store(7, StaffPicture::Card, bytesOf(20), {}, frame::Shown::nothing());
         QVERIFY(pictures.exportTo(desktop.path(), 7, StaffPicture::Card).startsWith(QDir(desktop.path()).filePath("StaffCNIC/")));
     }
 

@@ -313,7 +313,7 @@ private slots:
         if (deleted)
             QVERIFY(registerDesk.remove(zara, frame::Shown::nothing()).removed);
         else
-            QVERIFY(!registerDesk.deactivate(zara, QDate(2024, 3, 1), "Left"));
+            QVERIFY(!registerDesk.deactivate(zara, QDate(2024, 3, 1), "Left", frame::RecordRead()));
         click(w, "Command1");
         QCOMPARE(ws->ui.lastMessage(), message.arg(zara));
         QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);

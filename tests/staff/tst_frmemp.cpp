@@ -58,6 +58,15 @@ staff::frmEmp *openRegister() { return qobject_cast<staff::frmEmp *>(frame::open
 
 void pressEnter(QWidget *screen, const QString &box) { QTest::keyClick(child<QLineEdit>(screen, box), Qt::Key_Return); }
 
+// The register opened on the employee, made a consultant, as Enter in the number box loads him.
+staff::frmEmp *openConsultant(qint64 eid) {
+    conn().execute("update Staff set isConsultant = 1 where EID = ?", {eid});
+    staff::frmEmp *w = openRegister();
+    type(w, "Text1", QString::number(eid));
+    pressEnter(w, "Text1");
+    return w;
+}
+
 bool enabled(QWidget *screen, int button) { return child<QPushButton>(screen, QStringLiteral("WB%1").arg(button))->isEnabled(); }
 
 // The buttons whose state follows the employee shown (Clear, Close, Search and the steps are always on).
@@ -524,7 +533,7 @@ private slots:
         const QString first = photoFile("first.jpg", {60, 120}), second = photoFile("second.jpg", {120, 60});
         QFile firstBytes(first), secondBytes(second);
         QVERIFY(firstBytes.open(QIODevice::ReadOnly) && secondBytes.open(QIODevice::ReadOnly));
-        if (!employeeDeleted) QVERIFY(staff::StaffPictureStore().store(eid, staff::StaffPicture::Photo, firstBytes.readAll()).isSaved());
+        if (!employeeDeleted) QVERIFY(staff::StaffPictureStore().store(eid, staff::StaffPicture::Photo, firstBytes.readAll(), {}, frame::Shown::nothing()).isSaved());
         staff::frmEmp *w = openRegister();
         type(w, "Text1", QString::number(eid));
         pressEnter(w, "Text1");
@@ -535,7 +544,7 @@ private slots:
             ws->ui.fileNames << second;
             click(w, "WB5");
         } else {
-            QVERIFY(staff::StaffPictureStore(otherDesk).store(eid, staff::StaffPicture::Photo, secondBytes.readAll()).isSaved());
+            QVERIFY(staff::StaffPictureStore(otherDesk).store(eid, staff::StaffPicture::Photo, secondBytes.readAll(), {}, frame::Shown::nothing()).isSaved());
             ws->ui.answers << ui::Answer::Yes;
             click(w, "WB7");
         }
@@ -638,10 +647,7 @@ private slots:
     void aConsultantsDepartmentsAreAttached() {
         stafftest::seedMasters();
         const qint64 eid = stafftest::addEmployee("Dr Rahim");
-        conn().execute("update Staff set isConsultant = 1 where EID = ?", {eid});
-        staff::frmEmp *w = openRegister();
-        type(w, "Text1", QString::number(eid));
-        pressEnter(w, "Text1");
+        staff::frmEmp *w = openConsultant(eid);
         auto *free = child<frame::FlexGrid>(w, "MSDp");
         auto *attached = child<frame::FlexGrid>(w, "MSAD");
         free->setRow(2);  // Surgery
@@ -665,6 +671,39 @@ private slots:
         click(w, "WB3");
         QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
         QCOMPARE(enabledButtons(w).split(u',').filter(departmentButtons).join(u','), QString("1,4,20"));
+    }
+
+    // A consultant loaded, his name box typed over and not saved; another desk deletes him and
+    // registers another under his number. What the register then writes of him (a department
+    // attached, a photo added) names him as it read him: refused naming both, nothing written.
+    void whatItWritesNamesTheEmployeeAsRead_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("written");  // counts what the button writes
+        QTest::newRow("one department") << "WB1" << "select count(*) from DepReg";
+        QTest::newRow("all departments") << "WB4" << "select count(*) from DepReg";
+        QTest::newRow("a photo") << "WB5" << "select count(*) from StaffPic";
+    }
+    void whatItWritesNamesTheEmployeeAsRead() {
+        QFETCH(QString, button);
+        QFETCH(QString, written);
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Dr Rahim");
+        staff::frmEmp *w = openConsultant(eid);
+        type(w, "Text2", "Dr Rahim Khan");
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            desk.execute("delete from Staff where EID = ?", {eid});
+            desk.execute("insert into Staff (EID, EmpName, isConsultant, act) values (?, 'Dr Zara', 1, 1)", {eid});
+            return true;
+        });
+        child<frame::FlexGrid>(w, "MSDp")->setRow(2);  // Surgery
+        QTemporaryDir dir;
+        QImage photo(60, 120, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QVERIFY(photo.save(dir.filePath("rahim.jpg"), "JPG"));
+        ws->ui.fileNames << dir.filePath("rahim.jpg");
+        click(w, button);
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Employee %1 Dr Rahim was deleted at another desk; %1 is now Dr Zara. Nothing was saved.").arg(eid));
+        QCOMPARE(conn().scalar(written).toInt(), 0);
     }
 
     // The doctor's window opened by "Add Details" writes his name: that is this screen's own
@@ -726,10 +765,7 @@ private slots:
     void addDetailsOpensTheDoctorsBlockForHim() {
         stafftest::seedMasters();
         const qint64 eid = stafftest::addEmployee("Dr Rahim");
-        conn().execute("update Staff set isConsultant = 1 where EID = ?", {eid});
-        staff::frmEmp *w = openRegister();
-        type(w, "Text1", QString::number(eid));
-        pressEnter(w, "Text1");
+        staff::frmEmp *w = openConsultant(eid);
         click(w, "WB20");
         QWidget *details = shownScreen("frmDoctorInfo");
         QVERIFY(details);

@@ -277,6 +277,23 @@ private slots:
         QCOMPARE(child<frame::FlexGrid>(w, "M1")->Rows(), yes ? 2 : 3);
     }
 
+    // A holiday clicked and deleted stays in the entry area; Save makes it anew under its session
+    // and serial, as it was, with no word of another desk.
+    void aHolidayDeletedHereIsMadeAnewBySave() {
+        seedTwoSessions();
+        QWidget *w = openHolidays();
+        chooseSession(w, "2023-24");
+        emit child<frame::FlexGrid>(w, "M1")->cellClicked(0, 1);  // Spring, serial 1
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "Command3");
+        QCOMPARE(holidays(), (QStringList{"2023-24|2|Summer", "2024-25|1|Autumn"}));
+        click(w, "Command1");
+        QVERIFY(ws->ui.messages.isEmpty());
+        QCOMPARE(holidays(), (QStringList{"2023-24|1|Spring", "2023-24|2|Summer", "2024-25|1|Autumn"}));
+        QCOMPARE(staff::HolidayStore().load("2023-24", 1)->to, QDate(2024, 3, 12));
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QString("1"));
+    }
+
     void anEmptyNameIsRefused() {
         QWidget *w = openHolidays();
         type(w, "Text1", "   ");

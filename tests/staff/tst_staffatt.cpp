@@ -264,7 +264,7 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Up);
         QCOMPARE(marks(12), (QStringList{"1|P", "2|P", "3|P", "4|L"}));
 
-        staff::EmployeeStore().deactivate(rafiq, QDate(2024, 4, 10), QString());
+        staff::EmployeeStore().deactivate(rafiq, QDate(2024, 4, 10), QString(), frame::RecordRead());
         const qint64 nadia = stafftest::addEmployee("Nadia Khan");  // 5
         conn().execute("update Staff set DOH = ? where EID = ?", {QDate(2024, 4, 15), nadia});
         // Shown again before the month is brought in line: neither is marked on a day outside.
@@ -310,7 +310,7 @@ private slots:
         seedStaff();
         staff::AttendanceStore().createMonth(Session, QDate(2024, 4, 16));
         conn().execute("update StaffAttendance set D11 = 'P', D12 = 'S' where EID = 3");
-        staff::EmployeeStore().deactivate(3, QDate(2024, 4, 11), QString());
+        staff::EmployeeStore().deactivate(3, QDate(2024, 4, 11), QString(), frame::RecordRead());
         QWidget *w = openSheet();
         auto *grid = child<frame::GridView>(w, "GrdSub");
         child<QDateEdit>(w, "DTP")->setDate(QDate(2024, 4, 12));

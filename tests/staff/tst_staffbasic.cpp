@@ -290,19 +290,73 @@ private slots:
                  QStringList({"3|Evening", "4|Weekend"}));
     }
 
-    // The screen showed 3 for a new duty type; another desk took 3 meanwhile.
+    // The ID box offered a number for a new row; another desk took it meanwhile: the row typed
+    // here is added under the next number, which the box then shows.
+    void aNewRowNeverOverwritesAnotherDesks_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("idBox");
+        QTest::addColumn<QString>("nameBox");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<QString>("rows");  // number and name of the rows from the one offered
+        QTest::newRow("category") << 0 << "Text1" << "Text2" << 3 << "select CID, CategName from StaffCateg where CID >= ? order by CID";
+        QTest::newRow("duty type") << 1 << "Text3" << "Text4" << 3 << "select DtyID, DutyName from DutyType where DtyID >= ? order by DtyID";
+        QTest::newRow("staff type") << 2 << "Text5" << "Text6" << 4 << "select TypID, TypeName from StaffType where TypID >= ? order by TypID";
+        QTest::newRow("designation") << 3 << "Text8" << "Text7" << 5
+                                     << "select DgID, Designation from Designations where DgID >= ? order by DgID";
+    }
     void aNewRowNeverOverwritesAnotherDesks() {
+        QFETCH(int, tab);
+        QFETCH(QString, idBox);
+        QFETCH(QString, nameBox);
+        QFETCH(int, offered);
+        QFETCH(QString, rows);
         stafftest::seedMasters();
-        QWidget *w = openBasics(1);
-        QCOMPARE(child<QLineEdit>(w, "Text3")->text(), QString("3"));
+        QWidget *w = openBasics(tab);
+        QCOMPARE(child<QLineEdit>(w, idBox)->text(), QString::number(offered));
         db::Connection second(QStringLiteral("second desk"));
         testdb::open(second);
-        QCOMPARE(staff::StaffBasicsStore(second).save(BasicList::DutyType, {0, "Evening"}).id, 3);
-        type(w, "Text4", "Weekend");
+        QCOMPARE(staff::StaffBasicsStore(second).save(BasicList(tab), {0, "Evening", 1, 1, "Medical", "Doctors"}).id, offered);
+        type(w, nameBox, "Weekend");
         click(w, "WanButton1");
-        QCOMPARE(child<QLineEdit>(w, "Text3")->text(), QString("4"));
-        QCOMPARE(testsupport::textRows({"select DtyID, DutyName from DutyType where DtyID > 2 order by DtyID", {}}),
-                 QStringList({"3|Evening", "4|Weekend"}));
+        QVERIFY(ws->ui.messages.isEmpty());
+        QCOMPARE(child<QLineEdit>(w, idBox)->text(), QString::number(offered + 1));
+        QCOMPARE(testsupport::textRows({rows, {offered}}),
+                 QStringList({QString::number(offered) + "|Evening", QString::number(offered + 1) + "|Weekend"}));
+    }
+
+    // A row double-clicked and deleted on its tab stays in the boxes; Save makes it anew under its
+    // own number, as it was, with no word of another desk.
+    void aRowDeletedHereIsMadeAnewBySave_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("row");  // the row's columns, by its key
+        QTest::newRow("category") << 0 << 3 << "select CategName from StaffCateg where CID = ?";
+        QTest::newRow("duty type") << 1 << 1 << "select DutyName from DutyType where DtyID = ?";
+        QTest::newRow("staff type") << 2 << 4 << "select CID, TypeName from StaffType where TypID = ?";
+        QTest::newRow("designation") << 3 << 2 << "select CID, TypID, Designation from Designations where DgID = ?";
+    }
+    void aRowDeletedHereIsMadeAnewBySave() {
+        QFETCH(int, tab);
+        QFETCH(int, id);
+        QFETCH(QString, row);
+        stafftest::seedMasters();
+        // Rows nothing names, each below another of its list.
+        conn().execute("insert into StaffCateg (CID, CategName) values (3, 'Spare'), (4, 'Visiting')");
+        conn().execute("insert into StaffType (TypID, CID, TypeName) values (4, 1, 'Porters'), (5, 1, 'Guards')");
+        const char *grids[] = {"MSCt", "MSDT", "MSST", "MSDg"};
+        const QStringList stored = testsupport::textRows({row, {id}});
+        QCOMPARE(stored.size(), 1);
+        QWidget *w = openBasics(tab);
+        auto *grid = child<frame::FlexGrid>(w, grids[tab]);
+        selectRow(grid, id);
+        emit grid->cellDoubleClicked(grid->Row() - 1, 1);
+        selectRow(grid, id);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WanButton3");
+        QVERIFY(testsupport::textRows({row, {id}}).isEmpty());
+        click(w, "WanButton1");
+        QVERIFY(ws->ui.messages.isEmpty());
+        QCOMPARE(testsupport::textRows({row, {id}}), stored);
     }
 
     void theReportClosesTheScreenFirst_data() {

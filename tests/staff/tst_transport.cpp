@@ -20,6 +20,7 @@
 #include "staff/transportstore.h"
 #include "staffseed.h"
 #include "support/deskrace.h"
+#include "support/otherdesk.h"
 #include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -67,6 +68,34 @@ QString printedText(const report::Document &doc) {
 }
 
 int count(const char *table) { return conn().scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(); }
+
+// What an entry typed on a tab names: a vehicle its type and driver, a route its vehicle, a call
+// its vehicle and route.
+struct Named {
+    qint64 type = 3, driver = 1, vehicle = 2, route = 2;
+};
+
+// The entry typed on the tab (1 vehicle, 2 route, 3 call) as a person types it, naming those rows.
+void typeEntry(QWidget *w, int tab, const Named &named) {
+    switch (tab) {
+    case 1:
+        testsupport::pickCode(w, "Combo2", named.type);
+        type(w, "Text4", "LEC-9");
+        type(w, "Text5", "Carrier");
+        testsupport::pickCode(w, "Combo3", named.driver);
+        break;
+    case 2:
+        testsupport::pickCode(w, "Combo4", named.vehicle);
+        type(w, "Text6", "Ring Road");
+        break;
+    default:
+        testsupport::pickCode(w, "Combo5", named.vehicle);
+        testsupport::pickCode(w, "Combo6", named.route);
+        type(w, "Text10", "Fall");
+        child<QPlainTextEdit>(w, "Text9")->setPlainText("Hip");
+        break;
+    }
+}
 
 }  // namespace
 
@@ -433,24 +462,7 @@ private slots:
         conn().execute("insert into VehType (VTID, VTname) values (3, 'Bus')");
         QWidget *w = openTransport(tab);
         // The entry as typed while the rows were there.
-        switch (tab) {
-        case 1:
-            testsupport::pickCode(w, "Combo2", 3);
-            type(w, "Text4", "LEC-9");
-            type(w, "Text5", "Carrier");
-            testsupport::pickCode(w, "Combo3", 3);
-            break;
-        case 2:
-            testsupport::pickCode(w, "Combo4", 2);
-            type(w, "Text6", "Ring Road");
-            break;
-        default:
-            testsupport::pickCode(w, "Combo5", 3);
-            testsupport::pickCode(w, "Combo6", 2);
-            type(w, "Text10", "Fall");
-            child<QPlainTextEdit>(w, "Text9")->setPlainText("Hip");
-            break;
-        }
+        typeEntry(w, tab, {.driver = 3, .vehicle = tab == 2 ? 2 : 3});
         const QStringList before = testsupport::textRows({"select * from " + table, {}});
         conn().execute(deleted);
 
@@ -551,6 +563,146 @@ private slots:
         QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
         QCOMPARE(testsupport::textRows({namesOf[tab], {}}).join(u','), names);
         QCOMPARE(child<QLineEdit>(w, keyBoxes[tab])->text() + u'|' + child<QLineEdit>(w, nameBoxes[tab])->text(), shown);
+    }
+
+    // The entry names a row as its list showed it; another desk then deletes that row and saves
+    // another under its number, or renames it. The first is refused naming both, nothing written,
+    // the list read again with nothing picked; the renamed one is the row shown, and saved.
+    void aSaveNamingARowMadeAnewOrRenamedMeanwhile_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("list");       // the pick list of the row named
+        QTest::addColumn<QString>("meanwhile");  // run at the other desk once the entry is typed, split by ";"
+        QTest::addColumn<QString>("refusal");    // empty: saved
+        // Van 2 (2) and the type Rickshaw (3) name nothing, nor does the route Airport Route (2).
+        QTest::newRow("a route on a vehicle made anew")
+            << 2 << "WB6" << "ActRouts" << "Combo4"
+            << "delete from Vehicles where VID = 2;insert into Vehicles (VID, VTID, RegNo, VName, DrID) values (2, 1, 'LEB-909', 'Bus 9', 1)"
+            << "Vehicle 2 Van 2 was deleted at another desk; 2 is now Bus 9. Nothing was saved.";
+        QTest::newRow("a vehicle of a type made anew") << 1 << "CmdSave" << "Vehicles" << "Combo2"
+                                                       << "delete from VehType where VTID = 3;insert into VehType (VTID, VTname) values (3, 'Truck')"
+                                                       << "Vehicle type 3 Rickshaw was deleted at another desk; 3 is now Truck. Nothing was saved.";
+        QTest::newRow("a call on a route made anew")
+            << 3 << "WB12" << "Emergency" << "Combo6"
+            << "delete from ActRouts where RID = 2;insert into ActRouts (RID, Dat, VID, RName) values (2, '2024-03-05', 1, 'Ring Road')"
+            << "Route 2 Airport Route was deleted at another desk; 2 is now Ring Road. Nothing was saved.";
+        QTest::newRow("a call of a vehicle made anew")
+            << 3 << "WB12" << "Emergency" << "Combo5"
+            << "delete from Vehicles where VID = 2;insert into Vehicles (VID, VTID, RegNo, VName, DrID) values (2, 1, 'LEB-909', 'Bus 9', 1)"
+            << "Vehicle 2 Van 2 was deleted at another desk; 2 is now Bus 9. Nothing was saved.";
+        QTest::newRow("a route on a vehicle renamed") << 2 << "WB6" << "ActRouts" << "Combo4" << "update Vehicles set VName = 'Van Two' where VID = 2"
+                                                      << "";
+        QTest::newRow("a vehicle of a type renamed") << 1 << "CmdSave" << "Vehicles" << "Combo2" << "update VehType set VTname = 'Auto' where VTID = 3"
+                                                     << "";
+    }
+    void aSaveNamingARowMadeAnewOrRenamedMeanwhile() {
+        QFETCH(int, tab);
+        QFETCH(QString, save);
+        QFETCH(QString, table);
+        QFETCH(QString, list);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, refusal);
+        seedFleet();
+        conn().execute("insert into VehType (VTID, VTname) values (3, 'Rickshaw')");
+        conn().execute("insert into Vehicles (VID, VTID, RegNo, VName, DrID) values (2, 2, 'LEA-202', 'Van 2', 1)");
+        conn().execute("insert into ActRouts (RID, Dat, VID, RName) values (2, ?, 1, 'Airport Route')", {today});
+        QWidget *w = openTransport(tab);
+        typeEntry(w, tab, {});
+        const QStringList before = testsupport::textRows({"select * from " + table, {}});
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            for (const QString &statement : meanwhile.split(u';')) desk.execute(statement);
+            return true;
+        });
+        click(w, save);
+        if (refusal.isEmpty()) {
+            QVERIFY(ws->ui.messages.isEmpty());
+            QCOMPARE(testsupport::textRows({"select * from " + table, {}}).size(), before.size() + 1);
+            return;
+        }
+        QCOMPARE(ws->ui.lastMessage(), refusal);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(testsupport::textRows({"select * from " + table, {}}), before);
+        QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), list);
+        // The list offers what is there now, and the entry names nothing until one is picked.
+        QCOMPARE(child<QComboBox>(w, list)->currentIndex(), -1);
+    }
+
+    // A row loaded and deleted on its tab stays in the boxes; Save makes it anew under its own
+    // number, as it was.
+    void aRowDeletedHereIsMadeAnewBySave_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("row");  // the row's columns, by its key
+        QTest::newRow("type") << 0 << 3 << "select VTname from VehType where VTID = ?";
+        QTest::newRow("vehicle") << 1 << 2 << "select VTID, RegNo, VName, DrID from Vehicles where VID = ?";
+        QTest::newRow("route") << 2 << 2 << "select Dat, VID, RName from ActRouts where RID = ?";
+        QTest::newRow("call") << 3 << 2 << "select Dat, VID, RID, EmName, Details from Emergency where EmID = ?";
+    }
+    void aRowDeletedHereIsMadeAnewBySave() {
+        QFETCH(int, tab);
+        QFETCH(int, id);
+        QFETCH(QString, row);
+        seedFleet();
+        // Rows nothing names, each with a higher one beside it.
+        conn().execute("insert into VehType (VTID, VTname) values (3, 'Rickshaw'), (4, 'Auto')");
+        conn().execute("insert into Vehicles (VID, VTID, RegNo, VName, DrID) values (2, 2, 'LEA-202', 'Van 2', 1), (3, 2, 'LEA-303', 'Van 3', 1)");
+        conn().execute("insert into ActRouts (RID, Dat, VID, RName) values (2, ?, 1, 'Airport'), (3, ?, 1, 'Cantt')", {today, today});
+        conn().execute("insert into Emergency (EmID, Dat, VID, RID, EmName, Details) values (2, ?, 1, 1, 'Fall', 'Hip'), (3, ?, 1, 1, 'Burn', 'Arm')",
+                       {today, today});
+        const char *grids[] = {"MSTY", "MSVN", "MSAR", "MSEm"};
+        const int keyColumns[] = {1, 3, 1, 1};
+        const char *edits[] = {"WB4", "CmdEdit", "WB11", "WB17"};
+        const char *deletes[] = {"WB5", "CmdDel", "WB7", "WB13"};
+        const char *saves[] = {"WB2", "CmdSave", "WB6", "WB12"};
+        const char *keyBoxes[] = {"Text1", "Text3", "Text7", "Text8"};
+        const QStringList stored = testsupport::textRows({row, {id}});
+        QCOMPARE(stored.size(), 1);
+        QWidget *w = openTransport(tab);
+        auto *grid = child<frame::FlexGrid>(w, grids[tab]);
+        selectRow(grid, keyColumns[tab], id);
+        click(w, edits[tab]);
+        selectRow(grid, keyColumns[tab], id);
+        if (TransportStore::asksBeforeDelete(TransportList(tab))) ws->ui.answers << ui::Answer::Yes;
+        click(w, deletes[tab]);
+        QVERIFY(testsupport::textRows({row, {id}}).isEmpty());
+        click(w, saves[tab]);
+        QVERIFY(ws->ui.messages.isEmpty());
+        QCOMPARE(child<QLineEdit>(w, keyBoxes[tab])->text(), QString::number(id));
+        QCOMPARE(testsupport::textRows({row, {id}}), stored);
+    }
+
+    // The key box offered a number for a new row; another desk took it meanwhile: the row typed
+    // here is added under the next number, which the box then shows, and the other desk's stays.
+    void aNumberOfferedAndTakenMeanwhileGivesTheNext_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("names");  // the rows' names by number afterwards
+        QTest::newRow("type") << 0 << "select VTID, VTname from VehType order by VTID";
+        QTest::newRow("route") << 2 << "select RID, RName from ActRouts order by RID";
+    }
+    void aNumberOfferedAndTakenMeanwhileGivesTheNext() {
+        QFETCH(int, tab);
+        QFETCH(QString, names);
+        seedFleet();
+        const char *keyBoxes[] = {"Text1", "Text3", "Text7", "Text8"};
+        const char *saves[] = {"WB2", "CmdSave", "WB6", "WB12"};
+        QWidget *w = openTransport(tab);
+        const int offered = tab == 0 ? 3 : 2;
+        QCOMPARE(child<QLineEdit>(w, keyBoxes[tab])->text(), QString::number(offered));
+        QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) {
+            staff::TransportEntry there;
+            there.name = "Other desk's";
+            there.vehicle = 1;
+            there.date = today;
+            return TransportStore(desk).save(TransportList(tab), there).id == offered;
+        }));
+        if (tab == 2) testsupport::pickCode(w, "Combo4", 1);
+        type(w, tab == 0 ? "Text2" : "Text6", "Typed here");
+        click(w, saves[tab]);
+        QVERIFY(ws->ui.messages.isEmpty());
+        QCOMPARE(child<QLineEdit>(w, keyBoxes[tab])->text(), QString::number(offered + 1));
+        const QStringList rows = testsupport::textRows({names, {}});
+        QCOMPARE(rows.mid(rows.size() - 2), (QStringList{QString::number(offered) + "|Other desk's", QString::number(offered + 1) + "|Typed here"}));
     }
 
     void aVehicleWithoutItsDriverStaysInThePickLists() {

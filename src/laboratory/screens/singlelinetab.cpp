@@ -120,10 +120,12 @@ void SingleLineTab::cmdSave2_Click() {
         if (txtPrice2->text().trimmed().isEmpty()) txtPrice2->setText(QStringLiteral("0"));
         SingleLineTest t;
         t.code = txtCode2->text().trimmed();
-        // A code other than the test shown is taken as it stands: this save asks nothing.
-        const bool shown = t.code == m_code;
-        t.read = shown ? m_read : frame::RecordRead::of(CatalogueStore::test(t.code));
-        t.lineRead = shown ? m_lineRead : frame::RecordRead::of(CatalogueStore::singleLine(t.code));
+        // A code other than the test shown is taken as it stands (an existing one edited, a new
+        // one added): this save asks nothing.
+        if (t.code == m_code) {
+            t.read = m_read;
+            t.lineRead = m_lineRead;
+        }
         t.groupName = comboName(cmbHead2->currentText());
         t.accountName = comboName(txtAcc2->text());
         t.name = txtName2->text();

@@ -157,9 +157,13 @@ void TestGroupsTab::nextGroupNumber() {
     if (!free) return;
     txtHID->setText(QString::number(*free));
     txtHName->setFocus();
+    proposeGroupNumber(*free);
+}
+
+void TestGroupsTab::proposeGroupNumber(qint64 hid) {
     // Read as free, no group under it: one another desk adds before this one is saved is a
     // change the save refuses, not a group it renames.
-    keepGroupRead(*free, frame::RecordRead::asRead(CatalogueStore::group(*free), {}));
+    keepGroupRead(hid, frame::RecordRead::asRead(CatalogueStore::group(hid), {}));
 }
 
 void TestGroupsTab::cmdSaveGroup_Click() {
@@ -170,9 +174,8 @@ void TestGroupsTab::cmdSaveGroup_Click() {
             return;
         }
         const qint64 hid = txtHID->text().trimmed().toLongLong();
-        // A number typed over is saved as it stands now, as the heading list shows it.
-        const frame::RecordRead read = hid == m_groupHid ? m_groupRead : frame::RecordRead::of(CatalogueStore::group(hid));
-        const frame::SaveOutcome<frame::RecordRead> outcome = m_store.saveGroup(hid, txtHName->text(), read);
+        // A number typed over the one read names the group there now, renamed, or a new one.
+        const frame::SaveOutcome<frame::RecordRead> outcome = m_store.saveGroup(hid, txtHName->text(), m_groupRead);
         if (const frame::Refusal *refused = outcome.refusal()) {
             frame::showRefusal(*refused, this);
             loadGroup(hid);
@@ -210,8 +213,9 @@ void TestGroupsTab::cmdDelGroup_Click() {
             ui::message(pick, QStringLiteral("Delete"), ui::Icon::Information);
             return;
         }
-        // The number shown is free now, as read: a save under it makes a new group.
-        if (hid == m_groupHid) loadGroup(hid);
+        // The boxes keep the heading deleted, its number proposed again as free: a save makes it
+        // anew, and one another desk adds under the number first is refused, not renamed.
+        if (hid == m_groupHid) proposeGroupNumber(hid);
         m_screen.wrote(this, {}, true);
     });
 }

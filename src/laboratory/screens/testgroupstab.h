@@ -39,6 +39,8 @@ private:
     // and what its save will hold it to.
     void loadGroup(qint64 hid);
     void keepGroupRead(qint64 hid, frame::RecordRead read);
+    // The number in "Head ID:" offered for a new group.
+    void proposeGroupNumber(qint64 hid);
     void cmdSaveGroup_Click();
     void cmdDelGroup_Click();
     void moveSelectedTest();

@@ -436,13 +436,13 @@ void frmEmp::WB11_Click() {
                 ui::Answer::Yes)
                 return;
             if (Text13->text().trimmed().isEmpty()) Text13->setText(QStringLiteral("Activated"));
-            if (const auto refusal = m_store.activate(eid, Text2->text(), m_read)) return refused(*refusal);
+            if (const auto refusal = m_store.activate(eid, m_read)) return refused(*refusal);
         } else {
             if (ui::questionDefaultNo(QStringLiteral("Do you want to de-activate this employee?"), QStringLiteral("De-Activate")) !=
                 ui::Answer::Yes)
                 return;
             if (Text13->text().trimmed().isEmpty()) Text13->setText(QStringLiteral("De-Activated"));
-            if (const auto refusal = m_store.deactivate(eid, DTDep->date(), Text13->text(), Text2->text(), m_read)) return refused(*refusal);
+            if (const auto refusal = m_store.deactivate(eid, DTDep->date(), Text13->text(), m_read)) return refused(*refusal);
         }
         m_read = frame::RecordRead::of(m_store.record(eid));
         setLoadedButtons(mmC1->isChecked());
@@ -453,7 +453,7 @@ void frmEmp::WB1_Click() {
     frame::guard([this] {
         const int row = MSDp->Row();
         if (row < 1 || row >= MSDp->Rows()) return;
-        if (const auto refusal = m_store.attach(m_loaded, MSDp->TextMatrix(row, 1).toLongLong(), Text2->text(), MSDp->TextMatrix(row, 2)))
+        if (const auto refusal = m_store.attach(m_loaded, m_read.shown({m_loaded}), MSDp->TextMatrix(row, 1).toLongLong(), frame::Shown::as(MSDp->TextMatrix(row, 2))))
             refused(*refusal);
         else
             fillAttachments();
@@ -463,7 +463,7 @@ void frmEmp::WB1_Click() {
 
 void frmEmp::WB4_Click() {
     frame::guard([this] {
-        if (const auto refusal = m_store.attachAll(m_loaded, Text2->text()))
+        if (const auto refusal = m_store.attachAll(m_loaded, m_read.shown({m_loaded})))
             refused(*refusal);
         else
             fillAttachments();
@@ -503,7 +503,7 @@ void frmEmp::addPicture(StaffPicture which) {
             ui::message(QStringLiteral("Error %1 selecting file.\n%2").arg(int(in.error())).arg(in.errorString()));
             return;
         }
-        const frame::SaveOutcome<qsizetype> stored = StaffPictureStore().store(eid, which, in.readAll(), m_pictureRead[int(which)], Text2->text());
+        const frame::SaveOutcome<qsizetype> stored = StaffPictureStore().store(eid, which, in.readAll(), m_pictureRead[int(which)], m_read.shown({eid}));
         if (const frame::Refusal *refusal = stored.refusal()) {
             refused(*refusal);
             if (m_loaded != 0) showPictures();

@@ -119,8 +119,6 @@ void frmManageHoliday::load() {
 }
 
 void frmManageHoliday::startNew() {
-    m_loadedSession.clear();
-    m_loadedSerial = 0;
     m_read = {};
     DTP1->setDate(ui::Clock::today());
     DTP2->setDate(ui::Clock::today());
@@ -145,7 +143,7 @@ void frmManageHoliday::Option_Click(int day) {
 void frmManageHoliday::Combo1_Click() {
     frame::guard([this] {
         // A new holiday's serial is drawn for the session it is saved in; the one shown follows.
-        if (m_loadedSerial == 0) Label2->setText(QString::number(m_store.expectedSerial(Combo1->currentText())));
+        if (m_read.isEmpty()) Label2->setText(QString::number(m_store.expectedSerial(Combo1->currentText())));
         fillGrid();
     });
 }
@@ -162,9 +160,7 @@ bool frmManageHoliday::showHoliday(const QString &session, qint64 serial) {
     if (!h) return false;
     const int at = Combo1->findText(h->session, Qt::MatchFixedString);
     if (at >= 0) Combo1->setCurrentIndex(at);
-    m_loadedSession = h->session;
-    m_loadedSerial = h->loadedSerial;
-    Label2->setText(QString::number(h->loadedSerial));
+    Label2->setText(QString::number(h->serial));
     Text1->setText(h->name);
     DTP1->setDate(h->from);
     DTP2->setDate(h->to);
@@ -175,18 +171,21 @@ void frmManageHoliday::Command1_Click() {
     frame::guard([this] {
         Holiday h;
         h.session = Combo1->currentText();
+        h.serial = Label2->text().toLongLong();
         h.name = Text1->text();
         h.from = DTP1->date();
         h.to = DTP2->date();
-        h.loadedSession = m_loadedSession;
-        h.loadedSerial = m_loadedSerial;
         h.read = m_read;
+        // The serial is never typed: one that is not the holiday read's is one offered for a new
+        // holiday of the session shown.
+        h.offered = !showsHolidayRead();
         const HolidaySaved saved = m_store.save(h);
         if (saved.refusal) {
             ui::message(saved.refusal->text, saved.refusal->title, ui::Icon::Critical);
             if (shownRecordChanged(*saved.refusal)) {
                 // The holiday as stored now; a new one in its place when it is gone.
-                if (!showHoliday(m_loadedSession, m_loadedSerial)) {
+                const QVariantList read = m_read.shape().params;
+                if (!showHoliday(read.value(0).toString(), read.value(1).toLongLong())) {
                     startNew();
                     Text1->clear();
                 }
@@ -195,8 +194,6 @@ void frmManageHoliday::Command1_Click() {
             Text1->setFocus();
             return;
         }
-        m_loadedSession = h.session;
-        m_loadedSerial = saved.serial;
         m_read = frame::RecordRead::of(m_store.record(h.session, saved.serial));
         Label2->setText(QString::number(saved.serial));
         fillGrid();
@@ -218,21 +215,20 @@ void frmManageHoliday::Command5_Click() {
 void frmManageHoliday::Command3_Click() {
     frame::guard([this] {
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this holiday?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        const QString session = m_loadedSerial > 0 ? m_loadedSession : Combo1->currentText();
-        const qint64 serial = m_loadedSerial > 0 ? m_loadedSerial : Label2->text().toLongLong();
-        // The holiday loaded, by the name it was shown under: never one another desk made under its
-        // serial after it was deleted. A serial not loaded names no holiday shown.
-        const frame::MasterRemoval removal = m_store.remove(session, serial, m_loadedSerial > 0 ? m_read.shown({session, serial}) : frame::Shown::nothing());
+        const QVariantList key = shownKey();
+        const QString session = key.value(0).toString();
+        const qint64 serial = key.value(1).toLongLong();
+        // The holiday shown, by the name it was read under: never one another desk made under its
+        // serial after it was deleted. A serial not read names no holiday shown.
+        const frame::MasterRemoval removal = m_store.remove(session, serial, m_read.shown(key));
         if (removal.refusal) {
             frame::showRefusal(*removal.refusal, this);
             if (!showHoliday(session, serial)) startNew();
             fillGrid();
             return;
         }
-        if (m_loadedSerial > 0) {
-            startNew();
-            Text1->clear();
-        }
+        // The entry area keeps the holiday deleted (the frame dropped its read): a save makes it
+        // anew under its serial, or under the next one should another desk take it first.
         fillGrid();
     });
 }
@@ -244,5 +240,9 @@ void frmManageHoliday::Command2_Click() {
 }
 
 void frmManageHoliday::Command4_Click() { closeScreen(); }
+
+QVariantList frmManageHoliday::shownKey() const { return {Combo1->currentText(), Label2->text().toLongLong()}; }
+
+bool frmManageHoliday::showsHolidayRead() const { return m_read.isOf(shownKey()); }
 
 }  // namespace staff

@@ -38,10 +38,13 @@ private:
     void fillGrid();
     void enableByRight();
 
+    // The session and serial the entry area shows.
+    QVariantList shownKey() const;
+    // Whether the entry area shows the holiday read (clicked or saved here).
+    bool showsHolidayRead() const;
+
     HolidayStore m_store;
-    QString m_loadedSession;  // the holiday shown, as loaded or saved; empty for a new one
-    qint64 m_loadedSerial = 0;
-    frame::RecordRead m_read;  // the holiday shown, as read before it was shown
+    frame::RecordRead m_read;  // the holiday clicked or saved, as read before it was shown
     QRadioButton *Option[7] = {};
     QLabel *Label2 = nullptr;
     QLineEdit *Text1 = nullptr;

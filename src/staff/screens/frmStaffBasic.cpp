@@ -107,12 +107,7 @@ BasicList frmStaffBasic::showing() const { return BasicList(SST->currentIndex())
 
 void frmStaffBasic::ClearAll() {
     for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8}) box->clear();
-    for (qint64 &loaded : m_loaded) loaded = 0;
-    for (frame::RecordRead &read : m_read) read = {};
-    Text1->setText(QString::number(m_store.expectedNumber(BasicList::Category)));
-    Text3->setText(QString::number(m_store.expectedNumber(BasicList::DutyType)));
-    Text5->setText(QString::number(m_store.expectedNumber(BasicList::StaffType)));
-    Text8->setText(QString::number(m_store.expectedNumber(BasicList::Designation)));
+    for (BasicList list : {BasicList::Category, BasicList::DutyType, BasicList::StaffType, BasicList::Designation}) offerNumber(list);
     const bool may = frame::hasRight(frame::Right::StaffMasterData);
     for (QPushButton *b : {WanButton1, WanButton2, WanButton3, WanButton4}) b->setEnabled(may);
 }
@@ -170,13 +165,14 @@ void frmStaffBasic::edit(BasicList list, int row) {
 }
 
 void frmStaffBasic::showRow(BasicList list, qint64 id) {
-    const std::optional<BasicRow> row = readForEditing(m_store, m_read[int(list)], list, id);
+    frame::RecordRead read;
+    const std::optional<BasicRow> row = readForEditing(m_store, read, list, id);
     if (!row) {
         startNew(list);
         showChanged(list);
         return;
     }
-    m_loaded[int(list)] = id;
+    m_rows[int(list)].loaded(std::move(read));
     idBox(list)->setText(QString::number(id));
     nameBox(list)->setText(row->name);
     if (list == BasicList::StaffType) selectCode(Combo1, row->category);
@@ -188,10 +184,14 @@ void frmStaffBasic::showRow(BasicList list, qint64 id) {
 }
 
 void frmStaffBasic::startNew(BasicList list) {
-    m_loaded[int(list)] = 0;
-    m_read[int(list)] = {};
-    idBox(list)->setText(QString::number(m_store.expectedNumber(list)));
+    offerNumber(list);
     nameBox(list)->clear();
+}
+
+void frmStaffBasic::offerNumber(BasicList list) {
+    const qint64 expected = m_store.expectedNumber(list);
+    idBox(list)->setText(QString::number(expected));
+    m_rows[int(list)].offer({expected});
 }
 
 void frmStaffBasic::showStored(BasicList list, const frame::Refusal &refusal) {
@@ -204,17 +204,19 @@ void frmStaffBasic::showStored(BasicList list, const frame::Refusal &refusal) {
     if (!selectCode(Combo2, designationCategory)) Combo2->setCurrentIndex(-1);
     fillStaffTypes();
     if (!selectCode(Combo3, staffType)) Combo3->setCurrentIndex(-1);
-    const qint64 loaded = m_loaded[int(list)];
-    if (loaded > 0 && shownRecordChanged(refusal)) showRow(list, loaded);
+    const frame::RecordRead &loaded = m_rows[int(list)].read();
+    if (!loaded.isEmpty() && shownRecordChanged(refusal)) showRow(list, loaded.shape().params.value(0).toLongLong());
 }
 
 void frmStaffBasic::WanButton1_Click() {
     frame::guard([this] {
         const BasicList list = showing();
         BasicRow row;
-        row.id = m_loaded[int(list)];
+        row.id = idBox(list)->text().trimmed().toLongLong();
         row.name = nameBox(list)->text();
-        row.read = m_read[int(list)];
+        const frame::MasterTarget at = m_rows[int(list)].target({row.id});
+        row.read = at.read;
+        row.offered = at.offered;
         QComboBox *const categoryList = list == BasicList::StaffType ? Combo1 : Combo2;
         if (list == BasicList::StaffType || list == BasicList::Designation) {
             row.category = frame::ComboCode(categoryList->currentText());
@@ -234,8 +236,7 @@ void frmStaffBasic::WanButton1_Click() {
             if (auto *box = findChild<QWidget *>(saved.refusal->field)) box->setFocus();
             return;
         }
-        m_loaded[int(list)] = saved.id;
-        m_read[int(list)] = frame::RecordRead::of(m_store.record(list, saved.id));
+        m_rows[int(list)].loaded(frame::RecordRead::of(m_store.record(list, saved.id)));
         idBox(list)->setText(QString::number(saved.id));
         showChanged(list);
     });
@@ -256,12 +257,13 @@ void frmStaffBasic::WanButton3_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         // In use by now (another desk named it meanwhile): as silent as the check before the question.
         // Another row under the number (made after the one listed was deleted): said, and shown.
-        if (const frame::MasterRemoval removal = m_store.remove(list, id, frame::Shown::as(grid->TextMatrix(row, 2))); removal.refusal) {
+        const frame::MasterRemoval removal = m_store.remove(list, id, frame::Shown::as(grid->TextMatrix(row, 2)));
+        if (removal.refusal) {
             if (removal.refusal->meanwhile != frame::Meanwhile::Gone) return;
             frame::showRefusal(*removal.refusal, this);
             return showChanged(list);
         }
-        if (m_loaded[int(list)] == id) startNew(list);
+        offerAgainIfDeleted(m_rows[int(list)], removal, idBox(list)->text().trimmed().toLongLong(), id);
         showChanged(list);
     });
 }

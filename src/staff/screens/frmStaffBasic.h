@@ -1,6 +1,7 @@
 #pragma once
 // The staff basics: categories, duty types, staff types and designations, one tab each, with
 // one row of buttons acting on the tab that shows.
+#include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 #include "staff/staffbasics.h"
 
@@ -45,16 +46,16 @@ private:
     // The stored row in its tab's boxes, read before it is shown; the tab emptied for a new row
     // when another desk deleted it.
     void showRow(BasicList list, qint64 id);
-    // The tab's boxes emptied for a new row, its number the one expected.
+    // The tab's boxes emptied for a new row, its ID box offering the number expected.
     void startNew(BasicList list);
+    void offerNumber(BasicList list);
     // After a refusal for what another desk did: the row as stored, every grid and list read again.
     void showStored(BasicList list, const frame::Refusal &refusal);
 
     StaffBasicsStore m_store;
-    // Per tab, the row its boxes hold (double-clicked or saved here); 0 while the ID box shows
-    // the number a new row is expected to get, which another desk may take first.
-    qint64 m_loaded[4] = {};
-    frame::RecordRead m_read[4];  // per tab, the loaded row as read before it was shown
+    // Per tab, the row its boxes hold: read when it was double-clicked or saved here, else the
+    // number its ID box offers for a new row (which another desk may take first).
+    frame::MasterOnScreen m_rows[4];
     QTabWidget *SST = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
               *Text7 = nullptr, *Text8 = nullptr;

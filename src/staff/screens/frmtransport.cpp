@@ -111,10 +111,7 @@ void frmtransport::wireControls() {
 void frmtransport::ClearAll() {
     for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10}) box->clear();
     Text9->clear();
-    for (qint64 &loaded : m_loaded) loaded = 0;
-    for (frame::RecordRead &read : m_read) read = {};
-    for (TransportList list : {TransportList::VehicleType, TransportList::Vehicle, TransportList::Route, TransportList::Emergency})
-        keyBox(list)->setText(QString::number(m_store.expectedNumber(list)));
+    for (TransportList list : {TransportList::VehicleType, TransportList::Vehicle, TransportList::Route, TransportList::Emergency}) startNew(list);
     const QDate today = ui::Clock::today();
     for (QDateEdit *date : {DTP, DTP2, DTP3, DTPE}) date->setDate(today);
 
@@ -171,7 +168,7 @@ void frmtransport::showChanged(TransportList list) {
     if (list == TransportList::Route) fillRoutesOfCall();
 }
 
-void frmtransport::showStoredLists() {
+void frmtransport::showStoredLists(const frame::Refusal &refusal) {
     QComboBox *const lists[] = {Combo2, Combo3, Combo4, Combo5, Combo6};
     qint64 picked[std::size(lists)];
     for (std::size_t k = 0; k < std::size(lists); ++k)
@@ -180,9 +177,11 @@ void frmtransport::showStoredLists() {
     fillDrivers();
     fillVehicles();
     fillRoutesOfCall();
-    // What is still there stays picked; a deleted entry leaves its list with nothing picked.
+    // What is still there stays picked; a deleted entry, or the one the refusal names (another
+    // desk's row under its number now), leaves its list with nothing picked.
     for (std::size_t k = 0; k < std::size(lists); ++k)
-        if (!selectCode(lists[k], picked[k])) lists[k]->setCurrentIndex(-1);
+        if (!selectCode(lists[k], picked[k]) || (refusal.meanwhile == frame::Meanwhile::NamedGone && lists[k]->objectName() == refusal.field))
+            lists[k]->setCurrentIndex(-1);
     for (TransportList list : {TransportList::VehicleType, TransportList::Vehicle, TransportList::Route, TransportList::Emergency})
         fillGrid(list);
 }
@@ -197,29 +196,39 @@ frame::FlexGrid *frmtransport::gridOf(TransportList list) const {
     return grids[int(list)];
 }
 
+qint64 frmtransport::keyShown(TransportList list) const { return keyBox(list)->text().trimmed().toLongLong(); }
+
 TransportEntry frmtransport::entryOf(TransportList list) const {
     TransportEntry e;
-    e.id = m_loaded[int(list)];
-    e.read = m_read[int(list)];
+    e.id = keyShown(list);
+    const frame::MasterTarget at = m_rows[int(list)].target({e.id});
+    e.read = at.read;
+    e.offered = at.offered;
+    // What the entry names, as its lists show it.
     switch (list) {
     case TransportList::VehicleType:
         e.name = Text2->text();
         break;
     case TransportList::Vehicle:
         e.vehicleType = frame::ComboCode(Combo2->currentText());
+        e.vehicleTypeName = entryName(Combo2->currentText());
         e.regNo = Text4->text();
         e.name = Text5->text();
         e.driver = frame::ComboCode(Combo3->currentText());
+        e.driverName = entryName(Combo3->currentText());
         break;
     case TransportList::Route:
         e.date = DTP->date();
         e.vehicle = frame::ComboCode(Combo4->currentText());
+        e.vehicleName = entryName(Combo4->currentText());
         e.name = Text6->text();
         break;
     case TransportList::Emergency:
         e.date = DTPE->date();
         e.vehicle = frame::ComboCode(Combo5->currentText());
+        e.vehicleName = entryName(Combo5->currentText());
         e.route = frame::ComboCode(Combo6->currentText());
+        e.routeName = entryName(Combo6->currentText());
         e.name = Text10->text();
         e.details = Text9->toPlainText();
         break;
@@ -240,12 +249,15 @@ void frmtransport::save(TransportList list) {
             if (saved.refusal->meanwhile != frame::Meanwhile::Nothing) showStored(list, *saved.refusal);
             return;
         }
-        // The boxes keep the saved row: a second save rewrites it, for those who may edit; for
-        // others the key box shows the number the next row is expected to take.
-        const bool mayEdit = frame::hasRight(Right::TransportEdit);
-        m_loaded[int(list)] = mayEdit ? saved.id : 0;
-        m_read[int(list)] = mayEdit ? frame::RecordRead::of(m_store.record(list, saved.id)) : frame::RecordRead();
-        keyBox(list)->setText(QString::number(mayEdit ? saved.id : m_store.expectedNumber(list)));
+        // The boxes keep the saved row under the number it took: a second save rewrites it, for
+        // those who may edit; for others the key box offers the number the next row is expected
+        // to take.
+        if (frame::hasRight(Right::TransportEdit)) {
+            m_rows[int(list)].loaded(frame::RecordRead::of(m_store.record(list, saved.id)));
+            keyBox(list)->setText(QString::number(saved.id));
+        } else {
+            startNew(list);
+        }
         showChanged(list);
     });
 }
@@ -260,13 +272,14 @@ void frmtransport::edit(TransportList list) {
 }
 
 void frmtransport::showRow(TransportList list, qint64 id) {
-    const std::optional<TransportEntry> e = readForEditing(m_store, m_read[int(list)], list, id);
+    frame::RecordRead read;
+    const std::optional<TransportEntry> e = readForEditing(m_store, read, list, id);
     if (!e) {
         startNew(list);
         showChanged(list);
         return;
     }
-    m_loaded[int(list)] = id;
+    m_rows[int(list)].loaded(std::move(read));
     const auto entry = [](qint64 code, const QString &name) { return listEntryText(QString::number(code), name); };
     keyBox(list)->setText(QString::number(id));
     switch (list) {
@@ -295,15 +308,15 @@ void frmtransport::showRow(TransportList list, qint64 id) {
 }
 
 void frmtransport::startNew(TransportList list) {
-    m_loaded[int(list)] = 0;
-    m_read[int(list)] = {};
-    keyBox(list)->setText(QString::number(m_store.expectedNumber(list)));
+    const qint64 expected = m_store.expectedNumber(list);
+    keyBox(list)->setText(QString::number(expected));
+    m_rows[int(list)].offer({expected});
 }
 
 void frmtransport::showStored(TransportList list, const frame::Refusal &refusal) {
-    showStoredLists();
-    const qint64 loaded = m_loaded[int(list)];
-    if (loaded > 0 && shownRecordChanged(refusal)) showRow(list, loaded);
+    showStoredLists(refusal);
+    const frame::RecordRead &loaded = m_rows[int(list)].read();
+    if (!loaded.isEmpty() && shownRecordChanged(refusal)) showRow(list, loaded.shape().params.value(0).toLongLong());
 }
 
 void frmtransport::remove(TransportList list) {
@@ -327,7 +340,7 @@ void frmtransport::remove(TransportList list) {
             if (removed.refusal->meanwhile == frame::Meanwhile::Gone) showChanged(list);
             return;
         }
-        if (m_loaded[int(list)] == id) startNew(list);
+        offerAgainIfDeleted(m_rows[int(list)], removed, keyShown(list), id);
         showChanged(list);
     });
 }

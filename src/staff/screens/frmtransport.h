@@ -1,6 +1,7 @@
 #pragma once
 // The transport register: vehicle types and the driver category, vehicles, the day's routes
 // and the emergency calls attended, one tab each.
+#include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 #include "staff/transportstore.h"
 
@@ -40,23 +41,25 @@ private:
     // After a save or delete: the list's grid, and the pick lists on other tabs it feeds.
     void showChanged(TransportList list);
     // After a save refused for what another desk did: every pick list and grid read again, and
-    // the tab's row shown as stored (its boxes emptied for a new row when it is gone).
-    void showStoredLists();
+    // the tab's row shown as stored (its boxes emptied for a new row when it is gone). The list a
+    // refusal names (an entry deleted, or made anew under its number) is left with nothing picked.
+    void showStoredLists(const frame::Refusal &refusal);
     void showStored(TransportList list, const frame::Refusal &refusal);
     // The stored row in the tab's boxes, read before it is shown; the boxes emptied for a new row
     // when another desk deleted it.
     void showRow(TransportList list, qint64 id);
+    // The tab's key box offers the number a new row is expected to take.
     void startNew(TransportList list);
     TransportEntry entryOf(TransportList list) const;
+    qint64 keyShown(TransportList list) const;
     QLineEdit *keyBox(TransportList list) const;
     frame::FlexGrid *gridOf(TransportList list) const;
     void refused(const frame::Refusal &refusal);
 
     TransportStore m_store;
-    // Per tab, the row its boxes hold (loaded by its edit button or saved here); 0 while the
-    // key box shows the number a new row is expected to get, which another desk may take first.
-    qint64 m_loaded[4] = {};
-    frame::RecordRead m_read[4];  // per tab, the loaded row as read before it was shown
+    // Per tab, the row its boxes hold: read when its edit button loaded it or a save here wrote
+    // it, else the number its key box offers for a new row (which another desk may take first).
+    frame::MasterOnScreen m_rows[4];
 
     QTabWidget *SST = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr, *Combo6 = nullptr;

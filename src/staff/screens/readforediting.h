@@ -5,6 +5,8 @@
 //
 //   if (const auto row = readForEditing(m_store, m_read[int(list)], list, id)) show(*row);
 #include "frame/core/refusal.h"
+#include "frame/data/masteronscreen.h"
+#include "frame/data/namedrecords.h"
 #include "frame/data/recordread.h"
 
 namespace staff {
@@ -22,6 +24,13 @@ auto readForEditing(Store &store, frame::RecordRead &read, const Key &...key) ->
 // it was read (not about one it names): the screen shows it again as stored.
 inline bool shownRecordChanged(const frame::Refusal &refusal) {
     return refusal.meanwhile == frame::Meanwhile::Changed || refusal.meanwhile == frame::Meanwhile::Gone;
+}
+
+// After this desk's own delete of a record (the frame dropped what it read of it): a tab whose
+// boxes hold that record keeps it, its number offered again, so that a save makes it anew under
+// that number, or under the next one should another desk take it first.
+inline void offerAgainIfDeleted(frame::MasterOnScreen &tab, const frame::MasterRemoval &removal, qint64 boxes, qint64 deleted) {
+    if (removal.removed && boxes == deleted) tab.offer({deleted});
 }
 
 }  // namespace staff

@@ -43,13 +43,6 @@ std::optional<qint64> typedNumber(const QLineEdit *box) {
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
-// What the tab read of the number now typed; nothing when the box names another number since
-// (a number typed by hand was never shown, so the save renames or adds it as it stands).
-frame::RecordRead readOf(const frame::RecordRead &read, std::optional<qint64> number) {
-    if (!number || read.isEmpty() || read.shape().params.value(0).toLongLong() != *number) return {};
-    return read;
-}
-
 // A box of one of the kept lists: where the screen keeps it, its name and caption.
 struct ListField {
     QLineEdit **box;
@@ -149,10 +142,15 @@ void frmFAss::buildUi() {
     connect(sections.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveSection(); }); });
     connect(items.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveItem(); }); });
     connect(sections.remove, &QPushButton::clicked, this, [this] {
-        frame::guard([this] { deleteRow(sectionNo, m_sectionRead, &EquipmentStore::sectionDeletable, &EquipmentStore::deleteSection, &frmFAss::showSection); });
+        frame::guard([this] {
+            deleteRow(sectionNo, m_sectionRead, &EquipmentStore::sectionRecord, &EquipmentStore::sectionDeletable, &EquipmentStore::deleteSection,
+                      &frmFAss::showSection);
+        });
     });
     connect(items.remove, &QPushButton::clicked, this, [this] {
-        frame::guard([this] { deleteRow(itemNo, m_itemRead, &EquipmentStore::itemDeletable, &EquipmentStore::deleteItem, &frmFAss::showItem); });
+        frame::guard([this] {
+            deleteRow(itemNo, m_itemRead, &EquipmentStore::itemRecord, &EquipmentStore::itemDeletable, &EquipmentStore::deleteItem, &frmFAss::showItem);
+        });
     });
     // Clear starts a new entry on either tab, the cursor in its name.
     for (const auto &[clear, name] : {std::pair{sections.clear, sectionName}, std::pair{items.clear, itemName}}) {
@@ -212,7 +210,7 @@ void frmFAss::saveSection() {
     }
     EquipmentStore store;
     const std::optional<qint64> number = typedNumber(sectionNo);
-    const frame::SaveOutcome<qint64> outcome = store.saveSection(number, sectionName->text(), readOf(m_sectionRead, number));
+    const frame::SaveOutcome<qint64> outcome = store.saveSection(number, sectionName->text(), m_sectionRead);
     if (const frame::Refusal *refusal = outcome.refusal()) {
         showRefusal(*refusal);
         // Shown as stored now; one deleted meanwhile leaves the tab to a new section.
@@ -232,7 +230,7 @@ void frmFAss::saveItem() {
     if (itemDesc->text().trimmed().isEmpty()) itemDesc->setText(QStringLiteral(".."));
     EquipmentStore store;
     const std::optional<qint64> number = typedNumber(itemNo);
-    const frame::SaveOutcome<qint64> outcome = store.saveItem(number, itemName->text(), itemDesc->text(), readOf(m_itemRead, number));
+    const frame::SaveOutcome<qint64> outcome = store.saveItem(number, itemName->text(), itemDesc->text(), m_itemRead);
     if (const frame::Refusal *refusal = outcome.refusal()) {
         showRefusal(*refusal);
         showItem(refusal->meanwhile == frame::Meanwhile::Gone ? store.nextItemNumber() : *number);
@@ -243,16 +241,21 @@ void frmFAss::saveItem() {
 }
 
 // Refusals are silent: a section or item that was ever moved, or that does not exist.
-void frmFAss::deleteRow(const QLineEdit *numberBox, const frame::RecordRead &read, bool (EquipmentStore::*deletable)(qint64),
-                        frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &), void (frmFAss::*show)(qint64)) {
+void frmFAss::deleteRow(const QLineEdit *numberBox, frame::RecordRead &read, frame::RecordShape (EquipmentStore::*record)(qint64),
+                        bool (EquipmentStore::*deletable)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &),
+                        void (frmFAss::*show)(qint64)) {
     const std::optional<qint64> n = typedNumber(numberBox);
     EquipmentStore store;
     if (!n || !(store.*deletable)(*n)) return;
     if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
     // The row the tab showed, known by its name there; a number typed names none of its own.
-    (store.*remove)(*n, read.shown({*n}));
-    // The boxes keep the number, read again: a save now adds it anew.
-    (this->*show)(*n);
+    if ((store.*remove)(*n, read.shown({*n})).removed) {
+        // The boxes keep the row deleted, its number read as free, as the tab offers a new one:
+        // a save makes it anew, and one another desk adds under the number first is refused.
+        read = frame::RecordRead::of((store.*record)(*n));
+    } else {
+        (this->*show)(*n);
+    }
     fillLists();
 }
 

@@ -73,7 +73,6 @@ void frmStockCard::ClearCard() {
     frame::ClearTextBoxes(SSTab1->widget(0), {QStringLiteral("txtCode")});
     txtCode->clear();
     m_loadedCode.clear();
-    m_loadedName.clear();
     m_read = {};
     ShowNextCode();
     // A new item takes the next serial of the company the list shows, chosen or not.
@@ -154,7 +153,6 @@ void frmStockCard::selectCompany(int id, const QString &name) {
 
 void frmStockCard::showItem(const StockItem &item) {
     m_loadedCode = item.code;
-    m_loadedName = item.name;
     lblSNo->setText(QString::number(item.sno));
     txtCode->setText(item.code);
     txtName->setText(item.name);
@@ -248,7 +246,6 @@ void frmStockCard::cmdSave_Click() {
             return;
         }
         m_loadedCode = txtCode->text().trimmed();
-        m_loadedName = txtName->text().trimmed();
         m_read = frame::RecordRead::of(ItemStore::record(m_loadedCode));
         entryTypes.setEnabled(false);
         LoadItemList();
@@ -270,25 +267,23 @@ void frmStockCard::cmdDelete_Click() {
         const bool onEntry = SSTab1->currentIndex() == 0;
         const QString code = onEntry ? txtCode->text().trimmed() : list.grid->TextMatrix(list.grid->Row(), ListCodeColumn);
         if (code.isEmpty()) return;
-        // The item as the card shows it: the one it loaded, or the list's row; a code typed and
-        // not loaded names no item of its own.
-        const bool loaded = onEntry && code.compare(m_loadedCode, Qt::CaseInsensitive) == 0;
-        const QString shownName = onEntry ? (loaded ? m_loadedName : QString()) : list.grid->TextMatrix(list.grid->Row(), ListCodeColumn + 1);
+        // The item as the card shows it: the one it read, or the list's row; a code typed and not
+        // loaded names no item of its own.
+        const frame::Shown shown = onEntry ? m_read.shown({code}) : frame::Shown::as(list.grid->TextMatrix(list.grid->Row(), ListCodeColumn + 1));
         if (const std::optional<frame::Refusal> refusal = m_store.deleteRefusal(code)) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete the selected Item?"), QStringLiteral("Delete?")) != ui::Answer::Yes) return;
-        if (const std::optional<frame::Refusal> refusal = m_store.deleteItem(code, frame::Shown::as(shownName))) {
+        if (const std::optional<frame::Refusal> refusal = m_store.deleteItem(code, shown)) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             LoadItemList();
             return;
         }
-        // The item the card shows, deleted by this card: what the card still shows is a new
-        // item now, and its save makes it again rather than finding it deleted elsewhere.
+        // The item the card shows, deleted by this card (the frame dropped its read): what the
+        // card still shows is a new item now, and its save makes it again.
         if (!m_loadedCode.isEmpty() && code.compare(m_loadedCode, Qt::CaseInsensitive) == 0) {
             m_loadedCode.clear();
-            m_read = {};
             entryTypes.setEnabled(true);
         }
         LoadItemList();

@@ -92,7 +92,6 @@ private:
 
     ItemStore m_store;
     QString m_loadedCode;  // the code of the item the card shows; empty for a new item
-    QString m_loadedName;  // its name as the card showed it
     frame::RecordRead m_read;  // what the card read of that item
 };
 

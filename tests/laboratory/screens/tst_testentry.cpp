@@ -825,6 +825,21 @@ private Q_SLOTS:
                                                                 return child<QLineEdit>(w, "txtName2")->text() + u'/' + QString::number(groups->count());
                                                             })
                                                          << "Albumin/1";
+        QTest::newRow("new test naming a group made anew") << Act([](QWidget *w) {
+            child<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
+            type(w, "txtCode2", "ALB");
+            type(w, "txtName2", "Albumin");
+            choose(child<QComboBox>(w, "cmbHead2"), 3);
+        }) << Desk([](db::Connection &c) {
+            c.execute("delete from TestRepHeading where HID = 3");
+            c.execute("insert into TestRepHeading (HID, HeadName) values (3, 'Virology')");
+        }) << Act([](QWidget *w) { click(w, "cmdSave2"); })
+                                                          << "Report heading 3 Chemistry was deleted at another desk; 3 is now Virology. Nothing was saved."
+                                                          << tests << "CBC Blood count 1,GLU Glucose 1" << Shown([](QWidget *w) {
+                                                                 return child<QLineEdit>(w, "txtName2")->text() + u'/' +
+                                                                        laboratory::comboName(child<QComboBox>(w, "cmbHead2")->itemText(1));
+                                                             })
+                                                          << "Albumin/Virology";
         QTest::newRow("test moved into a group deleted") << Act([](QWidget *w) {
             child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
             choose(child<QComboBox>(w, "cmbHead3"), 3);
@@ -963,6 +978,19 @@ private Q_SLOTS:
                                                                                 return names.join(u',');
                                                                             })
                                                                          << "Haematology,Biochemistry,Immunology";
+        QTest::newRow("report heading deleted, saved again as it stands") << Act([this, tab](QWidget *w) {
+            tab(w, 3);
+            frame::FlexGrid *groups = grid(w, "grdGroups");
+            emit groups->cellDoubleClicked(rowWith(groups, 1, "3") - 1, 1);
+            m_ws->ui.answers << ui::Answer::Yes;
+            click(w, "cmdDelGroup");
+        }) << Act([](QWidget *w) { click(w, "cmdSaveGroup"); }) << "select HID, HeadName from TestRepHeading order by HID"
+                                                                  << "1 Haematology,2 Biochemistry,3 Serology"
+                                                                  << Shown([](QWidget *w) {
+                                                                         return child<QLineEdit>(w, "txtHID")->text() + u' ' +
+                                                                                child<QLineEdit>(w, "txtHName")->text();
+                                                                     })
+                                                                  << "3 Serology";
         QTest::newRow("report heading added, chosen for a test") << Act([tab](QWidget *w) {
             tab(w, 3);
             click(w, "cmdNewGroup");

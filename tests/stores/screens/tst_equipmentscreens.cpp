@@ -23,6 +23,7 @@
 #include "support/otherdesk.h"
 #include "support/savecontext.h"
 #include "support/screen.h"
+#include "support/textrows.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -186,6 +187,38 @@ private slots:
                                  .toString();
         QCOMPARE(name, stored);
         for (const QString &pair : shown) QCOMPARE(child<QLineEdit>(&w, pair.section(u'=', 0, 0))->text(), pair.section(u'=', 1));
+    }
+
+    // A section or an item double-clicked and deleted on its tab stays in the boxes; Save makes it
+    // anew under its own number, as it was, with no word of another desk.
+    void aRowDeletedHereIsMadeAnewBySave_data() {
+        QTest::addColumn<bool>("section");
+        QTest::addColumn<QString>("row");  // the row's columns, by its number
+        QTest::newRow("section") << true << "select SectionName from EQSections where ScID = 1";
+        QTest::newRow("item") << false << "select FAName, FDesc, Qty from EQAssets where FID = 1";
+    }
+    void aRowDeletedHereIsMadeAnewBySave() {
+        QFETCH(bool, section);
+        QFETCH(QString, row);
+        stores::EquipmentStore s;
+        s.saveSection(std::nullopt, "Store room");
+        s.saveSection(std::nullopt, "Ward A");
+        s.saveItem(std::nullopt, "Infusion pump", "Volumetric");
+        s.saveItem(std::nullopt, "Wheel chair", "");
+        const QStringList stored = testsupport::textRows({row, {}});
+        QCOMPARE(stored.size(), 1);
+        ws->actAs(7, {Right::Equipment});
+        stores::frmFAss w;
+        auto *grid = child<frame::FlexGrid>(&w, section ? "grdSections" : "grdEquipment");
+        grid->setCurrentCell(0, 1);
+        emit grid->cellDoubleClicked(0, 1);
+        ws->ui.answers << ui::Answer::Yes;
+        click(&w, section ? "cmdDeleteSec" : "cmdDeleteEq");
+        QVERIFY(testsupport::textRows({row, {}}).isEmpty());
+        click(&w, section ? "cmdSaveSec" : "cmdSaveEq");
+        QVERIFY(ws->ui.messages.isEmpty());
+        QCOMPARE(child<QLineEdit>(&w, section ? "txtScID" : "txtFID")->text(), QStringLiteral("1"));
+        QCOMPARE(testsupport::textRows({row, {}}), stored);
     }
 
     // An issue typed line by line: the store's limit, a saved voucher that takes no new line,
