@@ -28,12 +28,15 @@ MasterLanding landMasterSave(const MasterTable &master, const MasterTarget &targ
                              const QString &title, db::Connection &c, const QString &field) {
     MasterLanding landing;
     if (!isBlank(target.key) && target.read.isOf(target.key)) {
+        // A read that found no row is compared too (one made since refuses), and then adds it.
         landing.refusal = target.read.holdAsRead(title, c, field);
-        landing.kind = MasterLanding::Kind::Shown;
+        landing.kind = target.read.wasFound() ? MasterLanding::Kind::Shown : MasterLanding::Kind::New;
         landing.key = target.key;
         return landing;
     }
-    const bool newRecord = target.offered || isBlank(target.key);
+    // The record this desk deleted, its boxes kept: typed anew, as if offered.
+    const bool deletedHere = target.read.wasDeletedHere() && sameKey(target.read.shape().params, target.key);
+    const bool newRecord = target.offered || isBlank(target.key) || deletedHere;
     if (!isBlank(target.key) && heldRow(master, target.key, c)) {
         // A number the screen offered that another desk took since: the record typed is another.
         if (newRecord && next) {

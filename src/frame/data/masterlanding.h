@@ -34,7 +34,7 @@ struct MasterTarget {
     // `key`; a read of another record means the number was typed over a loaded one.
     RecordRead read;
     // `key` is the number the screen offered for a new record, as it offered it: nothing loaded,
-    // nothing typed.
+    // nothing typed. The key of a record this desk deleted since `read` counts as offered.
     bool offered = false;
 };
 
@@ -42,7 +42,7 @@ struct MasterLanding {
     enum class Kind {
         Shown,  // the record the screen read, found as read: written over
         Typed,  // an existing row whose number was typed (over a loaded record, or alone)
-        New,    // a new record under `key`
+        New,    // a new record under `key` (a read that found none under it, still none)
     };
     Kind kind = Kind::New;
     QVariantList key;

@@ -18,7 +18,9 @@ void MasterOnScreen::clear() {
 }
 
 MasterTarget MasterOnScreen::target(const QVariantList &key) const {
-    return {key, m_read, m_read.isEmpty() && !m_offered.isEmpty() && sameKey(key, m_offered)};
+    const bool offered = !m_offered.isEmpty() && sameKey(key, m_offered);
+    const bool deletedHere = m_read.wasDeletedHere() && sameKey(key, m_read.shape().params);
+    return {key, m_read, (m_read.isEmpty() && offered) || deletedHere};
 }
 
 }  // namespace frame

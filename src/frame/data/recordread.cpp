@@ -189,7 +189,10 @@ RecordRead RecordRead::withStored(const QStringList &columns, db::Connection &c)
 }
 
 std::optional<Refusal> RecordRead::holdAsRead(const QString &title, db::Connection &c, const QString &field) const {
-    return recordRefusal(hold(c), m_shape.name, title, field);
+    const RecordCheck check = hold(c);
+    // A record made anew under the key is named as the screen showed the one it read.
+    const bool named = !m_name.isEmpty() && !m_shape.name.trimmed().endsWith(m_name, Qt::CaseInsensitive);
+    return recordRefusal(check, check.nowCalled.isEmpty() || !named ? m_shape.name : m_shape.name.trimmed() + u' ' + m_name, title, field);
 }
 
 std::optional<Refusal> holdAsRead(const QList<RecordRead> &reads, const QString &title, db::Connection &c, const QString &field) {

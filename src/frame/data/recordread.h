@@ -85,6 +85,9 @@ public:
     bool isEmpty() const { return !live(); }
     // Whether the record had rows when read.
     bool wasFound() const { return live() && !m_rows.isEmpty(); }
+    // Whether this desk itself deleted the record since it read it (the read is then empty): the
+    // screen's boxes still showing its key make a new record, not an edit of one another desk made.
+    bool wasDeletedHere() const { return m_read && !live(); }
     const RecordShape &shape() const { return m_shape; }
     // Whether this is a read of the record the values name (its shape's params): a screen hands
     // its save the read only while its boxes still hold the record it read.
