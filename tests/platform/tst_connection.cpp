@@ -453,6 +453,26 @@ private slots:
         QCOMPARE(seen, 2);
     }
 
+    // A schema run over a database that has it all changes nothing and locks no table against
+    // the desks' writes: on PostgreSQL "create index if not exists" would lock its table before
+    // finding the index, to the end of the run.
+    void aSchemaRunOverAWholeDatabaseLocksNoTable() {
+        db::Connection &c = db::mainConnection();
+        if (!onServer(c)) QSKIP("SQLite's write transaction holds the whole file, whatever it runs");
+        db::Schema s;
+        declare(s);
+        db::Transaction watched(c);
+        const db::SchemaReport again = db::applySchema(c, s);
+        QStringList held;
+        db::Result locks = c.query("select c.relname || ' ' || l.mode from pg_locks l join pg_class c on c.oid = l.relation "
+                                   "where l.pid = pg_backend_pid() and l.locktype = 'relation' and l.mode <> 'AccessShareLock' "
+                                   "and c.relnamespace = current_schema()::regnamespace order by 1");
+        while (locks.next()) held << locks.value(0).toString();
+        watched.commit();
+        QVERIFY(again.createdTables.isEmpty() && again.addedColumns.isEmpty() && again.createdTriggers.isEmpty());
+        QCOMPARE(held, QStringList());
+    }
+
     void schemaRunTwiceChangesNothing() {
         db::Schema s;
         declare(s);
