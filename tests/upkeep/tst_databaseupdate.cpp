@@ -1,15 +1,16 @@
 // The login's database update on both backends: the version guard before anything is written,
-// the views made once per change of their declarations, the schema marker and fixed titles,
+// the version read back as written, the views made once per change of their declarations, the schema marker and fixed titles,
 // the main-store recount of the items whose batches disagree only, and the eight report views
 // (six built so far) with their columns in order.
 #include <QTest>
 
 #include "frame/core/loginsteps.h"
 #include "frame/core/modules.h"
+#include "frame/core/version.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
-#include "support/scriptedui.h"
 #include "support/programend.h"
+#include "support/scriptedui.h"
 #include "support/testdb.h"
 #include "upkeep/databaseupdate.h"
 #include "upkeep/inforows.h"
@@ -84,10 +85,17 @@ private slots:
         }
     }
 
-    // The release before this one called itself 2.8.1: once this one has run on a database, that
-    // program is refused at its login, before it writes anything.
+    // The releases before this one (2.8.1, then 2.9.0, which kept the database as 2.8.1 did not,
+    // as this one keeps it as 2.9.0 did not): once this one has run on a database, each is refused
+    // at its login, before it writes anything.
+    void thePreviousReleaseIsRefusedOnceThisOneHasRun_data() {
+        QTest::addColumn<QString>("release");
+        QTest::newRow("2.8.1") << "2.8.1";
+        QTest::newRow("2.9.0") << "2.9.0";
+    }
     void thePreviousReleaseIsRefusedOnceThisOneHasRun() {
-        const upkeep::Version previous{2, 8, 1};
+        QFETCH(QString, release);
+        const upkeep::Version previous = *upkeep::Version::parse(release);
         QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true, .running = previous}));
         QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}));
         testsupport::ScriptedUi ui;
@@ -100,6 +108,20 @@ private slots:
                                                           "anymore. Please instal updated version : ") +
                                                upkeep::Version::running().full());
         QCOMPARE(infoValue(upkeep::inforow::NewestVersion), upkeep::Version::running().full());
+    }
+
+    // The version this program records is read back as written, from the newest-version row and,
+    // where only the older row 2 is read, from its text; the window shows that text, and older
+    // programs, which compare it as a decimal number, find it above the release before's "2.90".
+    void theRunningVersionIsReadBackAsWritten() {
+        const upkeep::Version running = upkeep::Version::running();
+        QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}));
+        QCOMPARE(upkeep::storedVersion(conn()), std::optional(running));
+        const QString older = infoValue(upkeep::inforow::LegacyVersion, "Valu2");
+        QCOMPARE(frame::versionText(), QStringLiteral("Version : ") + older);
+        QVERIFY2(older.toFloat() > QStringLiteral("2.90").toFloat(), qPrintable(older));
+        conn().execute("update Info set Valu = null where SNO = 40");
+        QCOMPARE(upkeep::storedVersion(conn()), std::optional(running));
     }
 
     // A database not made yet counts as empty: the guard lets the program make it.
