@@ -1,5 +1,6 @@
 // The login's database update on both backends: the version guard before anything is written,
-// the version read back as written, the views made once per change of their declarations, the schema marker and fixed titles,
+// the version read back as written, a client install's refusal of a schema no server install has
+// brought up to date, the views made once per change of their declarations, the schema marker and fixed titles,
 // the main-store recount of the items whose batches disagree only, and the eight report views
 // (six built so far) with their columns in order.
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "support/programend.h"
+#include "support/releasebefore.h"
 #include "support/scriptedui.h"
 #include "support/testdb.h"
 #include "upkeep/databaseupdate.h"
@@ -122,6 +124,43 @@ private slots:
         QVERIFY2(older.toFloat() > QStringLiteral("2.90").toFloat(), qPrintable(older));
         conn().execute("update Info set Valu = null where SNO = 40");
         QCOMPARE(upkeep::storedVersion(conn()), std::optional(running));
+    }
+
+    // A client install makes no schema. On a database only the release before opened, what this
+    // release adds (the names table and the triggers keeping it) is not there until a server
+    // install logs in, and a save naming a master would fail: the client's login says so and ends
+    // the program, writing nothing. Where the schema is whole it goes on and records its version.
+    void clientInstallBeforeAServerInstallUpdated_data() {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the names table and its triggers") << "all" << true;
+        QTest::newRow("one trigger keeping the names") << "one trigger" << true;
+        QTest::newRow("nothing") << "" << false;
+    }
+    void clientInstallBeforeAServerInstallUpdated() {
+        QFETCH(QString, missing);
+        QFETCH(bool, refused);
+        if (missing == QLatin1String("all")) testsupport::asTheReleaseBeforeLeftIt(conn());
+        else if (!missing.isEmpty()) testsupport::dropNameTriggers(conn(), 1);
+        testsupport::recordTheReleaseBefore(conn());
+        testsupport::ScriptedUi ui;
+        testsupport::EndRecorder end;
+        QCOMPARE(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = false}), !refused);
+        QCOMPARE(end.ended, refused ? 1 : 0);
+        QCOMPARE(infoValue(upkeep::inforow::NewestVersion), refused ? QStringLiteral("2.9.0") : upkeep::Version::running().full());
+        if (!refused) {
+            QVERIFY(ui.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages.first().title, QStringLiteral("Database Update"));
+        QCOMPARE(ui.messages.first().text, QStringLiteral("The database has not been updated for this version of the software yet. Log in "
+                                                          "once at the server install of this version to update it, then log in here again."));
+        // A server install's login brings it up to date; the client's then goes on.
+        QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}));
+        QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = false}));
+        QCOMPARE(end.ended, 1);
+        QCOMPARE(db::missingFromSchema(conn(), frame::Modules::instance().schema()), QStringList());
     }
 
     // A database not made yet counts as empty: the guard lets the program make it.

@@ -557,4 +557,22 @@ SchemaReport applySchema(Connection &connection, const Schema &schema, const Sch
     return report;
 }
 
+QStringList missingFromSchema(Connection &connection, const Schema &schema) {
+    const Catalog catalog = readCatalog(connection);
+    QStringList missing;
+    for (const TableDef &t : schema.tables()) {
+        if (!catalog.hasTable(t.name)) {
+            missing << t.name;
+            continue;
+        }
+        for (const ColumnDef &c : t.columns)
+            if (!catalog.hasColumn(t.name, c.name)) missing << t.name + u'.' + c.name;
+    }
+    for (const TriggerDef &def : schema.triggerSets())
+        for (const QString &name : def.declare(catalog.backend).names)
+            if (!catalog.hasTrigger(name)) missing << name;
+    return missing;
+}
+
+
 }  // namespace db

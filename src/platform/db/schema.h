@@ -227,6 +227,11 @@ QString viewFingerprint(const Schema &schema, Backend backend);
 // when it changes anything.
 SchemaReport applySchema(Connection &connection, const Schema &schema, const SchemaOptions &options = {});
 
+// What the database lacks of the declared schema that the program's statements would fail on:
+// tables ("Table"), columns ("Table.Column") and triggers (by name); empty when it has it all.
+// Reads the server's catalog only.
+QStringList missingFromSchema(Connection &connection, const Schema &schema);
+
 // Tables and columns as the server has them (names as the server reports them).
 QStringList existingTables(Connection &connection);
 QStringList existingColumns(Connection &connection, const QString &table);
