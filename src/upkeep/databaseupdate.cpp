@@ -54,6 +54,20 @@ void addFixedTitles(db::Connection &c) {
     }
 }
 
+// A client install makes no schema: only a server install brings the database up to what this
+// release keeps. Until one has, a save would fail on a table, column or trigger it adds.
+bool schemaNotYetUpdated(db::Connection &c, const UpdateOptions &options, const std::optional<Version> &stored) {
+    if (options.serverInstall || (stored && options.running <= *stored)) return false;
+    return !db::missingFromSchema(c, frame::Modules::instance().schema()).isEmpty();
+}
+
+// The program ends at once after the message, with nothing written.
+bool refuse(const QString &text, const QString &title) {
+    ui::message(text, title, ui::Icon::Critical);
+    frame::endProgram();
+    return false;
+}
+
 }  // namespace
 
 std::optional<Version> storedVersion(db::Connection &connection) {
@@ -113,14 +127,15 @@ void updateSchema(db::Connection &connection, bool recreateViews) {
 bool mnuDataupdate_Click(db::Connection &connection, const UpdateOptions &options) {
     // The guard reads before anything is written: a refused program changes nothing.
     const std::optional<Version> stored = storedVersion(connection);
-    if (stored && options.running < *stored) {
-        ui::message(QStringLiteral("You are running a previous version of the software. This vesrion cannot be run anymore. "
-                                   "Please instal updated version : ") +
-                        stored->full(),
-                    QStringLiteral("Old Version !!"), ui::Icon::Critical);
-        frame::endProgram();
-        return false;
-    }
+    if (stored && options.running < *stored)
+        return refuse(QStringLiteral("You are running a previous version of the software. This vesrion cannot be run anymore. "
+                                     "Please instal updated version : ") +
+                          stored->full(),
+                      QStringLiteral("Old Version !!"));
+    if (schemaNotYetUpdated(connection, options, stored))
+        return refuse(QStringLiteral("The database has not been updated for this version of the software yet. Log in once at the "
+                                     "server install of this version to update it, then log in here again."),
+                      QStringLiteral("Database Update"));
     if (options.serverInstall) {
         updateSchema(connection, options.recreateViews);
         applySchemaMarker(connection);

@@ -1,6 +1,8 @@
 #pragma once
 // The database update the login runs once the user is accepted (also the administrator's entry
-// and "Database Update"): the version guard, then on a server install the schema and its views,
+// and "Database Update"): the version guard; on a client install of a newer release than the
+// database last saw, the check that a server install has brought the schema up to date (a client
+// install makes none); then on a server install the schema and its views,
 // then on every install the main-store recount and the older sale returns linked to their sales
 // (upkeep/olderreturns.h); on the first login of a newer release than the database last saw, the
 // stored balances recounted (upkeep/storedbalances.h) and the loose units carried into packs
@@ -37,7 +39,8 @@ QStringList recountMainStore(db::Connection &connection);
 // The schema with its views (made again only when their digest changed, or when asked).
 void updateSchema(db::Connection &connection, bool recreateViews);
 
-// The whole update. On an outdated program shows "Old Version !!" and ends the program through
+// The whole update. On an outdated program shows "Old Version !!", and on a client install over a
+// schema no server install of this release has updated says so, and ends the program through
 // frame::endProgram(), before anything is written; gives false then. Failures are thrown.
 bool mnuDataupdate_Click(db::Connection &connection, const UpdateOptions &options = {});
 

@@ -214,7 +214,10 @@ ClearingOutcome DataClearing::run(const QSet<int> &ticked, int userId) {
     const QDate today = ui::Clock::today();
     QList<SupplierBalance> balances;
 
-    db::Transaction tx(m_db);
+    // The run has the database to itself: the desks' saves wait for it as a whole. Begun beside
+    // them, it would hold stock rows it updated while truncating a table a sale had read for its
+    // token, as that sale waits for one of those rows.
+    db::Transaction tx(m_db, db::TransactionMode::Alone);
     // The run writes suppliers' payables (their journal lines go, opening lines come) and their
     // balances: it takes their rows first, as every save writing a supplier's payable does, so a
     // desk saving for one of them meanwhile waits for the run instead of holding what it needs.

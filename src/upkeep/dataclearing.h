@@ -13,7 +13,8 @@
 //   clearing.run({upkeep::box::StockItems, upkeep::box::KeepPresentQuantity}, session().userId);
 //
 // The whole run is one transaction: a failing statement throws db::Error and leaves every
-// table, and every table's numbering, as it was before the run.
+// table, and every table's numbering, as it was before the run. It runs alone: it waits for the
+// desks' transactions under way, and theirs begun meanwhile wait for its end.
 #include <QList>
 #include <QSet>
 #include <QString>

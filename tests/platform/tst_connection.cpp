@@ -16,6 +16,7 @@
 #include "platform/db/sqltext.h"
 #include "platform/db/transaction.h"
 #include "platform/db/writestogether.h"
+#include "support/deskrace.h"
 #include "support/scriptedui.h"
 #include "support/testdb.h"
 
@@ -420,6 +421,56 @@ private slots:
         QCOMPARE(preparedOnServer(c), afterOne);
         QCOMPARE(c.scalar("select count(*) from Sample").toInt(), 0);
         QCOMPARE(c.scalar("select count(*) from Numbered").toInt(), 1);
+    }
+
+    // A transaction begun alone (the year-end clearing) waits for the one another desk has under
+    // way, and sees what it wrote; a desk beginning one while it runs waits for its end, though
+    // it only reads. Joined to a transaction already running, it is alone from there on.
+    void aTransactionAloneWaitsForTheOthersAndTheyForIt() {
+        db::Connection &c = db::mainConnection();
+        int seen = -1;
+        QVERIFY2(testsupport::raceTwoDesks([&] { c.execute("insert into Sample (Name) values ('first')"); },
+                                           [&](db::Connection &other) {
+                                               db::Transaction alone(other, db::TransactionMode::Alone);
+                                               seen = other.scalar("select count(*) from Sample").toInt();
+                                               alone.commit();
+                                           }),
+                 "the transaction alone never waited for the one under way");
+        QCOMPARE(seen, 1);
+
+        QVERIFY2(testsupport::raceTwoDesks(
+                     [&] {
+                         db::Transaction alone(c, db::TransactionMode::Alone);
+                         c.execute("insert into Sample (Name) values ('second')");
+                         alone.commit();
+                     },
+                     [&](db::Connection &other) {
+                         db::Transaction reading(other);
+                         seen = other.scalar("select count(*) from Sample").toInt();
+                         reading.commit();
+                     }),
+                 "a desk's transaction went on beside one alone");
+        QCOMPARE(seen, 2);
+    }
+
+    // A schema run over a database that has it all changes nothing and locks no table against
+    // the desks' writes: on PostgreSQL "create index if not exists" would lock its table before
+    // finding the index, to the end of the run.
+    void aSchemaRunOverAWholeDatabaseLocksNoTable() {
+        db::Connection &c = db::mainConnection();
+        if (!onServer(c)) QSKIP("SQLite's write transaction holds the whole file, whatever it runs");
+        db::Schema s;
+        declare(s);
+        db::Transaction watched(c);
+        const db::SchemaReport again = db::applySchema(c, s);
+        QStringList held;
+        db::Result locks = c.query("select c.relname || ' ' || l.mode from pg_locks l join pg_class c on c.oid = l.relation "
+                                   "where l.pid = pg_backend_pid() and l.locktype = 'relation' and l.mode <> 'AccessShareLock' "
+                                   "and c.relnamespace = current_schema()::regnamespace order by 1");
+        while (locks.next()) held << locks.value(0).toString();
+        watched.commit();
+        QVERIFY(again.createdTables.isEmpty() && again.addedColumns.isEmpty() && again.createdTriggers.isEmpty());
+        QCOMPARE(held, QStringList());
     }
 
     void schemaRunTwiceChangesNothing() {

@@ -1,15 +1,18 @@
 // The login's database update on both backends: the version guard before anything is written,
-// the views made once per change of their declarations, the schema marker and fixed titles,
+// the version read back as written, a client install's refusal of a schema no server install has
+// brought up to date, the views made once per change of their declarations, the schema marker and fixed titles,
 // the main-store recount of the items whose batches disagree only, and the eight report views
 // (six built so far) with their columns in order.
 #include <QTest>
 
 #include "frame/core/loginsteps.h"
 #include "frame/core/modules.h"
+#include "frame/core/version.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
-#include "support/scriptedui.h"
 #include "support/programend.h"
+#include "support/releasebefore.h"
+#include "support/scriptedui.h"
 #include "support/testdb.h"
 #include "upkeep/databaseupdate.h"
 #include "upkeep/inforows.h"
@@ -84,10 +87,17 @@ private slots:
         }
     }
 
-    // The release before this one called itself 2.8.1: once this one has run on a database, that
-    // program is refused at its login, before it writes anything.
+    // The releases before this one (2.8.1, then 2.9.0, which kept the database as 2.8.1 did not,
+    // as this one keeps it as 2.9.0 did not): once this one has run on a database, each is refused
+    // at its login, before it writes anything.
+    void thePreviousReleaseIsRefusedOnceThisOneHasRun_data() {
+        QTest::addColumn<QString>("release");
+        QTest::newRow("2.8.1") << "2.8.1";
+        QTest::newRow("2.9.0") << "2.9.0";
+    }
     void thePreviousReleaseIsRefusedOnceThisOneHasRun() {
-        const upkeep::Version previous{2, 8, 1};
+        QFETCH(QString, release);
+        const upkeep::Version previous = *upkeep::Version::parse(release);
         QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true, .running = previous}));
         QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}));
         testsupport::ScriptedUi ui;
@@ -100,6 +110,57 @@ private slots:
                                                           "anymore. Please instal updated version : ") +
                                                upkeep::Version::running().full());
         QCOMPARE(infoValue(upkeep::inforow::NewestVersion), upkeep::Version::running().full());
+    }
+
+    // The version this program records is read back as written, from the newest-version row and,
+    // where only the older row 2 is read, from its text; the window shows that text, and older
+    // programs, which compare it as a decimal number, find it above the release before's "2.90".
+    void theRunningVersionIsReadBackAsWritten() {
+        const upkeep::Version running = upkeep::Version::running();
+        QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}));
+        QCOMPARE(upkeep::storedVersion(conn()), std::optional(running));
+        const QString older = infoValue(upkeep::inforow::LegacyVersion, "Valu2");
+        QCOMPARE(frame::versionText(), QStringLiteral("Version : ") + older);
+        QVERIFY2(older.toFloat() > QStringLiteral("2.90").toFloat(), qPrintable(older));
+        conn().execute("update Info set Valu = null where SNO = 40");
+        QCOMPARE(upkeep::storedVersion(conn()), std::optional(running));
+    }
+
+    // A client install makes no schema. On a database only the release before opened, what this
+    // release adds (the names table and the triggers keeping it) is not there until a server
+    // install logs in, and a save naming a master would fail: the client's login says so and ends
+    // the program, writing nothing. Where the schema is whole it goes on and records its version.
+    void clientInstallBeforeAServerInstallUpdated_data() {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the names table and its triggers") << "all" << true;
+        QTest::newRow("one trigger keeping the names") << "one trigger" << true;
+        QTest::newRow("nothing") << "" << false;
+    }
+    void clientInstallBeforeAServerInstallUpdated() {
+        QFETCH(QString, missing);
+        QFETCH(bool, refused);
+        if (missing == QLatin1String("all")) testsupport::asTheReleaseBeforeLeftIt(conn());
+        else if (!missing.isEmpty()) testsupport::dropNameTriggers(conn(), 1);
+        testsupport::recordTheReleaseBefore(conn());
+        testsupport::ScriptedUi ui;
+        testsupport::EndRecorder end;
+        QCOMPARE(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = false}), !refused);
+        QCOMPARE(end.ended, refused ? 1 : 0);
+        QCOMPARE(infoValue(upkeep::inforow::NewestVersion), refused ? QStringLiteral("2.9.0") : upkeep::Version::running().full());
+        if (!refused) {
+            QVERIFY(ui.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages.first().title, QStringLiteral("Database Update"));
+        QCOMPARE(ui.messages.first().text, QStringLiteral("The database has not been updated for this version of the software yet. Log in "
+                                                          "once at the server install of this version to update it, then log in here again."));
+        // A server install's login brings it up to date; the client's then goes on.
+        QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}));
+        QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = false}));
+        QCOMPARE(end.ended, 1);
+        QCOMPARE(db::missingFromSchema(conn(), frame::Modules::instance().schema()), QStringList());
     }
 
     // A database not made yet counts as empty: the guard lets the program make it.

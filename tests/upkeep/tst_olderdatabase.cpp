@@ -2,7 +2,8 @@
 // no sale and kept no total, and a supplier voucher left the supplier's stored balance as it
 // was. The login's update links each return whose sale its visit, items and batches tell, marks
 // the sales of one they cannot tell (whose "Return Inv" is then refused with the reason), and
-// works out the stored balances the journal disagrees with.
+// works out the stored balances the journal disagrees with. A client install signing in before
+// any server install has brought the schema up to date is told so and stops.
 #include <QTest>
 
 #include <QComboBox>
@@ -23,6 +24,8 @@
 #include "sales/screens/counterline.h"
 #include "sales/screens/frmInvR.h"
 #include "sales/screens/frmInvVw.h"
+#include "support/programend.h"
+#include "support/releasebefore.h"
 #include "support/salefixtures.h"
 #include "support/savecontext.h"
 #include "support/screen.h"
@@ -328,6 +331,36 @@ private slots:
         testsupport::type(ledger, "Text1", "Shifa");
         QCOMPARE(child<QComboBox>(ledger, "Combo1")->currentText(), QStringLiteral("5      Shifa Traders"));
         QCOMPARE(child<QLabel>(ledger, "Label13")->text(), QStringLiteral("80.00"));
+    }
+
+    // A client install of this release signing in on a database only the release before opened:
+    // the names table and the triggers keeping it are not there (a client install makes no
+    // schema), so its saves naming a master would fail. The login says what to do and the program
+    // ends, nothing written; once a server install has signed in, the client's login goes on.
+    void aClientInstallOnTheReleaseBeforesDatabase() {
+        testsupport::asTheReleaseBeforeLeftIt(conn());
+        testsupport::seedUser(1, QStringLiteral("amina"), {frame::Right::PharmacySave}, QStringLiteral("a"));
+        testsupport::EndRecorder end;
+        const auto signInAt = [&](bool serverInstall) {
+            ws.emplace(QStringLiteral("DESK-A"));
+            ws->serverInstall = serverInstall;
+            ws->start();
+            ws->signIn(QStringLiteral("1"), QStringLiteral("amina"), QStringLiteral("a"));
+        };
+        signInAt(false);
+        QCOMPARE(end.ended, 1);
+        QCOMPARE(ws->ui.messages.size(), 1);
+        QCOMPARE(ws->ui.messages.first().title, QStringLiteral("Database Update"));
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("The database has not been updated for this version of the software yet. Log in once "
+                                                      "at the server install of this version to update it, then log in here again."));
+        QCOMPARE(conn().scalar("select Valu from Info where SNO = 40").toString(), QStringLiteral("2.9.0"));
+
+        signInAt(true);
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        signInAt(false);
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(end.ended, 1);
+        QCOMPARE(conn().scalar("select Valu from Info where SNO = 40").toString(), upkeep::Version::running().full());
     }
 };
 

@@ -324,11 +324,21 @@ qint64 Connection::insertReturningKey(const QString &insertSql, const QVariantLi
 
 void Connection::executeDirect(const QString &sql) { runUnprepared(sql)->finish(); }
 
-void Connection::begin() {
-    if (m_depth++ > 0) return;
+void Connection::begin(TransactionMode mode) {
+    if (m_depth++ > 0) {
+        if (mode == TransactionMode::Shared) return;
+        try {
+            passGateAlone();  // joined: alone from here on
+        } catch (...) {
+            --m_depth;
+            throw;
+        }
+        return;
+    }
     m_rollbackOnly = false;
     try {
-        executeDirect(m_settings.backend == Backend::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        if (m_settings.backend == Backend::Sqlite) executeDirect(QStringLiteral("BEGIN IMMEDIATE"));
+        else beginAtGate(mode);
     } catch (...) {
         m_depth = 0;
         throw;

@@ -79,6 +79,12 @@ private:
     std::shared_ptr<QSqlQuery> m_query;
 };
 
+// How a transaction stands beside the others on the database. Shared: beside any number of them.
+// Alone: it waits for the transactions running, and every transaction begun after it waits for
+// its end (the year-end clearing, a change of the schema), so that none meets its locks half-way
+// in another order than its own. On SQLite every write transaction is alone already.
+enum class TransactionMode { Shared, Alone };
+
 class Connection {
 public:
     // Prepared statements kept per connection: the program's own statements, with room to spare.
@@ -128,7 +134,7 @@ public:
     qint64 statementsRun() const { return m_statementsRun; }
 
     // Transactions; use db::Transaction rather than these.
-    void begin();
+    void begin(TransactionMode mode = TransactionMode::Shared);
     void commit();
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
@@ -152,6 +158,10 @@ private:
     void applySessionSettings();
     void retire(std::shared_ptr<QSqlQuery> statement);
     void endTransaction(const QString &sql);
+    // PostgreSQL's start of a transaction with its pass through the gate (transactiongate.cpp);
+    // the gate taken whole by a transaction already running.
+    void beginAtGate(TransactionMode mode);
+    void passGateAlone();
 
     QString m_name;
     ConnectionSettings m_settings;

@@ -209,29 +209,65 @@ static QString createTableSql(Backend backend, const TableDef &t) {
     return sql;
 }
 
-// What an older PostgreSQL database declared that a schema run may have to change, read once
-// per run rather than once per table: its case-insensitive columns and each table's fill factor.
-struct DeclaredOnServer {
-    QSet<QString> caseInsensitiveColumns;   // "table.column", lower case
-    QHash<QString, int> fillFactors;        // table, lower case; absent: the server's default
+// What the database holds, from the server's own lists, read in a few statements before a schema
+// run: the run makes only what is missing. A statement making something that is already there
+// is not free on PostgreSQL: "create index if not exists" locks its table against writes before
+// it finds the index, and the lock is kept to the end of the run.
+struct Catalog {
+    Backend backend = Backend::Sqlite;
+    QSet<QString> tables;                    // tables and views
+    QHash<QString, QSet<QString>> columns;   // of each table
+    QSet<QString> indexes;
+    QSet<QString> triggers;
+    QSet<QString> caseInsensitiveColumns;    // "table.column" (PostgreSQL)
+    QHash<QString, int> fillFactors;         // of each table whose pages are not filled whole (PostgreSQL)
+    bool trigrams = false;                   // the trigram extension is there (PostgreSQL)
+
+    // A name as the server keeps it: PostgreSQL folds an unquoted name to lower case and keeps
+    // its first 63 bytes (all of the program's names are plain ASCII).
+    QString key(const QString &name) const { return backend == Backend::Postgres ? name.toLower().left(63) : name.toLower(); }
+    bool hasTable(const QString &name) const { return tables.contains(key(name)); }
+    bool hasColumn(const QString &table, const QString &column) const { return columns.value(key(table)).contains(key(column)); }
+    bool hasIndex(const QString &name) const { return indexes.contains(key(name)); }
+    bool hasTrigger(const QString &name) const { return triggers.contains(key(name)); }
+    bool isCaseInsensitive(const QString &table, const QString &column) const {
+        return caseInsensitiveColumns.contains(key(table) + u'.' + key(column));
+    }
+    int fillFactor(const QString &table) const { return fillFactors.value(key(table), 100); }
 };
 
-static DeclaredOnServer declaredOnServer(Connection &connection) {
-    DeclaredOnServer declared;
-    Result columns = connection.query(QStringLiteral("select table_name, column_name from information_schema.columns "
-                                                     "where table_schema = current_schema() and udt_name = 'citext'"));
-    while (columns.next()) declared.caseInsensitiveColumns.insert(columns.value(0).toString().toLower() + u'.' + columns.value(1).toString().toLower());
+static Catalog readCatalog(Connection &connection) {
+    Catalog catalog;
+    catalog.backend = connection.backend();
+    const auto names = [&](const QString &sql, QSet<QString> &into) {
+        Result r = connection.query(sql);
+        while (r.next()) into.insert(catalog.key(r.value(0).toString()));
+    };
+    const auto columnsOf = [&](const QString &sql, QHash<QString, QSet<QString>> &into) {
+        Result r = connection.query(sql);
+        while (r.next()) into[catalog.key(r.value(0).toString())].insert(catalog.key(r.value(1).toString()));
+    };
+    if (catalog.backend == Backend::Sqlite) {
+        names(QStringLiteral("select name from sqlite_master where type in ('table', 'view')"), catalog.tables);
+        names(QStringLiteral("select name from sqlite_master where type = 'index'"), catalog.indexes);
+        names(QStringLiteral("select name from sqlite_master where type = 'trigger'"), catalog.triggers);
+        columnsOf(QStringLiteral("select m.name, c.name from sqlite_master m join pragma_table_info(m.name) c where m.type in ('table', 'view')"),
+                  catalog.columns);
+        return catalog;
+    }
+    names(QStringLiteral("select table_name from information_schema.tables where table_schema = current_schema()"), catalog.tables);
+    names(QStringLiteral("select indexname from pg_indexes where schemaname = current_schema()"), catalog.indexes);
+    names(QStringLiteral("select tgname from pg_trigger where not tgisinternal"), catalog.triggers);
+    columnsOf(QStringLiteral("select table_name, column_name from information_schema.columns where table_schema = current_schema()"), catalog.columns);
+    Result citext = connection.query(QStringLiteral("select table_name, column_name from information_schema.columns "
+                                                    "where table_schema = current_schema() and udt_name = 'citext'"));
+    while (citext.next()) catalog.caseInsensitiveColumns.insert(catalog.key(citext.value(0).toString()) + u'.' + catalog.key(citext.value(1).toString()));
     Result options = connection.query(QStringLiteral("select c.relname, o.option_value from pg_class c "
                                                      "cross join lateral pg_options_to_table(c.reloptions) o "
                                                      "where c.relnamespace = current_schema()::regnamespace and o.option_name = 'fillfactor'"));
-    while (options.next()) declared.fillFactors.insert(options.value(0).toString().toLower(), options.value(1).toInt());
-    return declared;
-}
-
-// An older table takes a changed fill factor for the pages it fills from now on.
-static void applyFillFactor(Connection &connection, const TableDef &t, const DeclaredOnServer &declared) {
-    if (declared.fillFactors.value(t.name.toLower(), 100) == t.fillFactor) return;
-    connection.executeDirect(QStringLiteral("ALTER TABLE %1 SET (fillfactor = %2)").arg(t.name).arg(t.fillFactor));
+    while (options.next()) catalog.fillFactors.insert(catalog.key(options.value(0).toString()), options.value(1).toInt());
+    catalog.trigrams = connection.scalar(QStringLiteral("select count(*) from pg_extension where extname = 'pg_trgm'")).toInt() > 0;
+    return catalog;
 }
 
 static QString indexName(const TableDef &t, const IndexDef &i) {
@@ -322,15 +358,6 @@ QStringList existingTriggers(Connection &connection) {
     return names;
 }
 
-// A column declared case-sensitive that an older build made case-insensitive. The views were
-// dropped first; its indexes are rebuilt with it. SQLite keeps the older declaration: its
-// case-insensitive comparison costs no more.
-static void convertToCaseSensitive(Connection &connection, const TableDef &t, const DeclaredOnServer &declared) {
-    for (const ColumnDef &c : t.columns)
-        if (c.caseSensitive && declared.caseInsensitiveColumns.contains(t.name.toLower() + u'.' + c.name.toLower()))
-            connection.executeDirect(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE TEXT").arg(t.name, c.name));
-}
-
 void resyncIdentity(Connection &connection, const QString &table, const QString &column) {
     if (connection.backend() != Backend::Postgres) return;  // SQLite's AUTOINCREMENT follows inserted keys
     connection.scalar(QStringLiteral("select setval(pg_get_serial_sequence(lower(?), lower(?)), "
@@ -360,111 +387,192 @@ QString viewFingerprint(const Schema &schema, Backend backend) {
     return QString::fromLatin1(hash.result().toHex());
 }
 
+namespace {
+
+// The changes of a schema run, made or, in a look ahead, only counted.
+class SchemaChanges {
+public:
+    SchemaChanges(Connection &connection, bool lookAhead) : m_connection(connection), m_lookAhead(lookAhead) {}
+    void make(const QString &sql) {
+        ++m_count;
+        if (!m_lookAhead) m_connection.executeDirect(sql);
+    }
+    bool lookAhead() const { return m_lookAhead; }
+    int count() const { return m_count; }
+
+private:
+    Connection &m_connection;
+    bool m_lookAhead;
+    int m_count = 0;
+};
+
+}  // namespace
+
+// Whether the index can be made here: SQLite serves some from an index it has, and keeps no hash
+// or trigram index; PostgreSQL has the trigram extension, or the run may add it.
+static bool indexWanted(Connection &connection, const Catalog &catalog, const TableDef &t, const IndexDef &i, const SchemaChanges &changes) {
+    const Backend backend = catalog.backend;
+    if (servedByPlainIndex(backend, t, i)) return false;
+    if (i.keyLookup && backend != Backend::Postgres) return false;
+    if (!i.containsSearch) return true;
+    if (backend != Backend::Postgres) return false;
+    return catalog.trigrams || (!changes.lookAhead() && haveTrigrams(connection));
+}
+
+// A column declared case-sensitive that an older build made case-insensitive. The views were
+// dropped first; its indexes are rebuilt with it. SQLite keeps the older declaration: its
+// case-insensitive comparison costs no more.
+static void convertToCaseSensitive(const Catalog &catalog, const TableDef &t, SchemaChanges &changes) {
+    for (const ColumnDef &c : t.columns)
+        if (c.caseSensitive && catalog.isCaseInsensitive(t.name, c.name))
+            changes.make(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE TEXT").arg(t.name, c.name));
+}
+
+// An older table takes a changed fill factor for the pages it fills from now on.
+static void applyFillFactor(const Catalog &catalog, const TableDef &t, SchemaChanges &changes) {
+    if (catalog.fillFactor(t.name) == t.fillFactor) return;
+    changes.make(QStringLiteral("ALTER TABLE %1 SET (fillfactor = %2)").arg(t.name).arg(t.fillFactor));
+}
+
+// Tables, columns, indexes, routines, triggers and views as declared, each made or changed only
+// where the catalog shows it missing or otherwise (the routines are made again on every run).
+static void changeWhatDiffers(Connection &connection, const Schema &schema, const SchemaOptions &options, const Catalog &catalog,
+                              SchemaReport &report, SchemaChanges &changes) {
+    const Backend backend = catalog.backend;
+    const auto there = [&](const auto &declared) { return catalog.hasTable(declared.name); };
+    report.viewsRecreated = options.knownViewFingerprint != report.viewFingerprint || !std::ranges::all_of(schema.views(), there) ||
+                            !std::ranges::all_of(schema.tables(), there);
+    // Views go first, so that a changed table is never held by an old view.
+    if (report.viewsRecreated)
+        for (auto it = schema.views().rbegin(); it != schema.views().rend(); ++it)
+            if (catalog.hasTable(it->name)) changes.make(dropViewSql(backend, it->name));
+
+    for (const TableDef &t : schema.tables()) {
+        if (!catalog.hasTable(t.name)) {
+            changes.make(createTableSql(backend, t));
+            report.createdTables << t.name;
+        } else {
+            if (backend == Backend::Postgres) {
+                convertToCaseSensitive(catalog, t, changes);
+                applyFillFactor(catalog, t, changes);
+            }
+            for (const ColumnDef &c : t.columns) {
+                if (catalog.hasColumn(t.name, c.name)) continue;
+                if (!c.formerName.isEmpty() && catalog.hasColumn(t.name, c.formerName)) {
+                    changes.make(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(t.name, c.formerName, c.name));
+                    report.renamedColumns << t.name + u'.' + c.name;
+                    continue;
+                }
+                changes.make(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(t.name, columnDefinition(backend, t, c, false)));
+                report.addedColumns << t.name + u'.' + c.name;
+            }
+        }
+        for (const QString &retired : t.retiredIndexes)
+            if (catalog.hasIndex(retired)) changes.make(QStringLiteral("DROP INDEX IF EXISTS %1").arg(retired));
+        for (const IndexDef &i : t.indexes) {
+            if (catalog.hasIndex(indexName(t, i)) || !indexWanted(connection, catalog, t, i, changes)) continue;
+            changes.make(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3%4 (%5)%6%7")
+                             .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), indexName(t, i), t.name, indexMethod(i),
+                                  indexedColumns(backend, i), carriedColumns(backend, i),
+                                  i.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + i.where));
+        }
+    }
+    if (!changes.lookAhead()) {
+        connection.clearStatementCache();
+        // Made or replaced on every run, before the triggers that may call them; they lock no table.
+        for (const auto &create : schema.routineSets())
+            for (const QString &sql : create(backend)) connection.executeDirect(sql);
+    }
+
+    for (const TriggerDef &def : schema.triggerSets()) {
+        const TriggerSet set = def.declare(backend);
+        if (std::ranges::all_of(set.names, [&](const QString &name) { return catalog.hasTrigger(name); })) continue;
+        for (const QString &name : set.names)
+            changes.make(backend == Backend::Postgres ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(name, def.table)
+                                                      : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name));
+        for (const QString &sql : set.create) changes.make(sql);
+        for (const QString &sql : set.catchUp) changes.make(sql);
+        report.createdTriggers << set.names;
+    }
+
+    if (report.viewsRecreated)
+        for (const ViewDef &v : schema.views()) changes.make(QStringLiteral("CREATE VIEW %1 AS %2").arg(v.name, v.sql(backend)));
+}
+
+// The fixed rows a table lacks, written.
+static void insertMissingSeeds(Connection &connection, const Schema &schema, SchemaReport &report) {
+    QSet<QString> identityTablesSeeded;
+    for (const SeedRow &seed : schema.seeds()) {
+        // Rows that users may change or remove are written with their table only.
+        if (seed.when == Seed::WithNewTable && !containsName(report.createdTables, seed.table)) continue;
+        QStringList conditions;
+        QVariantList keyValues;
+        for (const QString &key : seed.keyColumns) {
+            for (const auto &[column, value] : seed.values)
+                if (column.compare(key, Qt::CaseInsensitive) == 0) {
+                    conditions << key + QStringLiteral(" = ?");
+                    keyValues << value;
+                }
+        }
+        const QString exists = QStringLiteral("select count(*) from %1 where %2").arg(seed.table, conditions.join(QStringLiteral(" and ")));
+        if (connection.scalar(exists, keyValues).toLongLong() > 0) continue;
+        QStringList columns, marks;
+        QVariantList values;
+        for (const auto &[column, value] : seed.values) {
+            columns << column;
+            marks << QStringLiteral("?");
+            values << value;
+        }
+        connection.execute(QStringLiteral("insert into %1 (%2) values (%3)").arg(seed.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                           values);
+        ++report.insertedSeeds;
+        if (const TableDef *t = schema.findTable(seed.table))
+            for (const ColumnDef &c : t->columns)
+                if (c.identity) identityTablesSeeded.insert(t->name + u'\n' + c.name);
+    }
+    for (const QString &pair : identityTablesSeeded) resyncIdentity(connection, pair.section(u'\n', 0, 0), pair.section(u'\n', 1, 1));
+}
+
 SchemaReport applySchema(Connection &connection, const Schema &schema, const SchemaOptions &options) {
     SchemaReport report;
     const Backend backend = connection.backend();
     report.viewFingerprint = viewFingerprint(schema, backend);
     if (backend == Backend::Postgres) connection.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+    // A run that changes the schema has the database to itself: the desks' transactions wait for
+    // it as a whole rather than meet its table locks in another order than their own. A run that
+    // finds everything in place takes no table's lock.
+    SchemaReport ahead = report;
+    SchemaChanges look(connection, true);
+    changeWhatDiffers(connection, schema, options, readCatalog(connection), ahead, look);
     {
-        Transaction tx(connection);
-        const QStringList tables = existingTables(connection);
-        const DeclaredOnServer declared = backend == Backend::Postgres ? declaredOnServer(connection) : DeclaredOnServer();
-        const auto there = [&](const auto &declared) { return containsName(tables, declared.name); };
-        report.viewsRecreated = options.knownViewFingerprint != report.viewFingerprint || !std::ranges::all_of(schema.views(), there) ||
-                                !std::ranges::all_of(schema.tables(), there);
-        // Views go first, so that a changed table is never held by an old view.
-        if (report.viewsRecreated)
-            for (auto it = schema.views().rbegin(); it != schema.views().rend(); ++it)
-                if (containsName(tables, it->name)) connection.executeDirect(dropViewSql(backend, it->name));
-
-        QSet<QString> identityTablesSeeded;
-        for (const TableDef &t : schema.tables()) {
-            if (!containsName(tables, t.name)) {
-                connection.executeDirect(createTableSql(backend, t));
-                report.createdTables << t.name;
-            } else {
-                const QStringList have = existingColumns(connection, t.name);
-                if (backend == Backend::Postgres) {
-                    convertToCaseSensitive(connection, t, declared);
-                    applyFillFactor(connection, t, declared);
-                }
-                for (const ColumnDef &c : t.columns) {
-                    if (containsName(have, c.name)) continue;
-                    if (!c.formerName.isEmpty() && containsName(have, c.formerName)) {
-                        connection.executeDirect(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(t.name, c.formerName, c.name));
-                        report.renamedColumns << t.name + u'.' + c.name;
-                        continue;
-                    }
-                    connection.executeDirect(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(t.name, columnDefinition(backend, t, c, false)));
-                    report.addedColumns << t.name + u'.' + c.name;
-                }
-            }
-            for (const QString &retired : t.retiredIndexes) connection.executeDirect(QStringLiteral("DROP INDEX IF EXISTS %1").arg(retired));
-            for (const IndexDef &i : t.indexes) {
-                if (servedByPlainIndex(backend, t, i)) continue;
-                if (i.containsSearch && (backend != Backend::Postgres || !haveTrigrams(connection))) continue;
-                if (i.keyLookup && backend != Backend::Postgres) continue;
-                connection.executeDirect(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3%4 (%5)%6%7")
-                                             .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), indexName(t, i), t.name,
-                                                  indexMethod(i), indexedColumns(backend, i),
-                                                  carriedColumns(backend, i), i.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + i.where));
-            }
-        }
-        connection.clearStatementCache();
-
-        for (const auto &create : schema.routineSets())
-            for (const QString &sql : create(backend)) connection.executeDirect(sql);
-
-        const QStringList triggers = existingTriggers(connection);
-        for (const TriggerDef &def : schema.triggerSets()) {
-            const TriggerSet set = def.declare(backend);
-            bool complete = true;
-            for (const QString &name : set.names) complete = complete && containsName(triggers, name);
-            if (complete) continue;
-            for (const QString &name : set.names)
-                connection.executeDirect(backend == Backend::Postgres ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(name, def.table)
-                                                                      : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name));
-            for (const QString &sql : set.create) connection.executeDirect(sql);
-            for (const QString &sql : set.catchUp) connection.executeDirect(sql);
-            report.createdTriggers << set.names;
-        }
-
-        for (const SeedRow &seed : schema.seeds()) {
-            // Rows that users may change or remove are written with their table only.
-            if (seed.when == Seed::WithNewTable && !containsName(report.createdTables, seed.table)) continue;
-            QStringList conditions;
-            QVariantList keyValues;
-            for (const QString &key : seed.keyColumns) {
-                for (const auto &[column, value] : seed.values)
-                    if (column.compare(key, Qt::CaseInsensitive) == 0) {
-                        conditions << key + QStringLiteral(" = ?");
-                        keyValues << value;
-                    }
-            }
-            const QString exists = QStringLiteral("select count(*) from %1 where %2").arg(seed.table, conditions.join(QStringLiteral(" and ")));
-            if (connection.scalar(exists, keyValues).toLongLong() > 0) continue;
-            QStringList columns, marks;
-            QVariantList values;
-            for (const auto &[column, value] : seed.values) {
-                columns << column;
-                marks << QStringLiteral("?");
-                values << value;
-            }
-            connection.execute(QStringLiteral("insert into %1 (%2) values (%3)").arg(seed.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                               values);
-            ++report.insertedSeeds;
-            if (const TableDef *t = schema.findTable(seed.table))
-                for (const ColumnDef &c : t->columns)
-                    if (c.identity) identityTablesSeeded.insert(t->name + u'\n' + c.name);
-        }
-        for (const QString &pair : identityTablesSeeded) resyncIdentity(connection, pair.section(u'\n', 0, 0), pair.section(u'\n', 1, 1));
-
-        if (report.viewsRecreated)
-            for (const ViewDef &v : schema.views()) connection.executeDirect(QStringLiteral("CREATE VIEW %1 AS %2").arg(v.name, v.sql(backend)));
+        Transaction tx(connection, look.count() > 0 ? TransactionMode::Alone : TransactionMode::Shared);
+        // Read again inside: another desk's run may have made it all meanwhile.
+        const Catalog catalog = readCatalog(connection);
+        SchemaChanges changes(connection, false);
+        changeWhatDiffers(connection, schema, options, catalog, report, changes);
+        insertMissingSeeds(connection, schema, report);
         tx.commit();
     }
     connection.clearStatementCache();
     return report;
 }
+
+QStringList missingFromSchema(Connection &connection, const Schema &schema) {
+    const Catalog catalog = readCatalog(connection);
+    QStringList missing;
+    for (const TableDef &t : schema.tables()) {
+        if (!catalog.hasTable(t.name)) {
+            missing << t.name;
+            continue;
+        }
+        for (const ColumnDef &c : t.columns)
+            if (!catalog.hasColumn(t.name, c.name)) missing << t.name + u'.' + c.name;
+    }
+    for (const TriggerDef &def : schema.triggerSets())
+        for (const QString &name : def.declare(catalog.backend).names)
+            if (!catalog.hasTrigger(name)) missing << name;
+    return missing;
+}
+
 
 }  // namespace db

@@ -15,7 +15,8 @@
 //
 // db::applySchema() then creates what is missing, renames and adds columns, (re)creates the
 // views, creates missing triggers and inserts missing fixed rows, in one transaction; running
-// it twice changes nothing. A fixed row that users may change or remove is declared
+// it twice changes nothing. It reads the server's catalog first and runs a statement only for
+// what differs, so a run over a database that has it all locks no table. A fixed row that users may change or remove is declared
 // Seed::WithNewTable: it is written when its table is created and never again.
 // Every text column compares case-insensitively (SQLite NOCASE, PostgreSQL citext).
 #include <QList>
@@ -222,8 +223,14 @@ struct SchemaOptions {
 // table's declared columns. Equal digests mean the views made last time are this build's.
 QString viewFingerprint(const Schema &schema, Backend backend);
 
-// Brings the database up to the declared schema; one transaction.
+// Brings the database up to the declared schema; one transaction, alone (db::TransactionMode)
+// when it changes anything.
 SchemaReport applySchema(Connection &connection, const Schema &schema, const SchemaOptions &options = {});
+
+// What the database lacks of the declared schema that the program's statements would fail on:
+// tables ("Table"), columns ("Table.Column") and triggers (by name); empty when it has it all.
+// Reads the server's catalog only.
+QStringList missingFromSchema(Connection &connection, const Schema &schema);
 
 // Tables and columns as the server has them (names as the server reports them).
 QStringList existingTables(Connection &connection);

@@ -13,11 +13,11 @@
 #include <QDate>
 #include <QLocale>
 #include <QScopeGuard>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <cmath>
 
 #include "platform/db/connection.h"
+#include "platform/db/serversession.h"
 #include "platform/db/sqltext.h"
 
 namespace db {
@@ -117,31 +117,11 @@ std::optional<BoundText> boundText(const QVariant &value) {
     }
 }
 
-// The failure as the driver reports it: the server's message with its code, or the session's
-// own when the statement never reached the server.
-QSqlError serverError(PGconn *server, const PGresult *result) {
-    QString message = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(server));
-    QString code;
-    if (result) {
-        code = QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
-        message += QStringLiteral("(%1)").arg(code);
-    }
-    const QSqlError::ErrorType type = PQstatus(server) == CONNECTION_OK ? QSqlError::StatementError : QSqlError::ConnectionError;
-    return QSqlError(QStringLiteral("QPSQL: Unable to create query"), message, type, code);
-}
-
-PGconn *serverSession(const QSqlDatabase &database) {
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    // The driver names the session by libpq's struct ("pg_conn*"), which libpq calls PGconn.
-    if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)) return nullptr;
-    return *static_cast<PGconn *const *>(handle.constData());
-}
-
 }  // namespace
 
 std::optional<Rows> Connection::streamFromServer(const Statement &statement) {
     if (!isOpen()) throw Error(ErrorKind::ConnectionLost, QStringLiteral("The connection is closed."), statement.sql);
-    PGconn *server = serverSession(database());
+    PGconn *server = server::session(database());
     if (!server) return std::nullopt;
     QList<BoundText> texts;
     for (const QVariant &value : statement.params) {
@@ -153,11 +133,11 @@ std::optional<Rows> Connection::streamFromServer(const Statement &statement) {
     for (const BoundText &text : texts) values << (text.null ? nullptr : text.text.constData());
     // The driver leaves the end of its last statement's answer unread until it sends the next,
     // and then drops whatever is left of it: so does this read.
-    while (PGresult *left = PQgetResult(server)) PQclear(left);
+    server::dropUnreadAnswers(server);
     const QByteArray sql = numberedPlaceholders(statement.sql).toUtf8();
     ++m_statementsRun;
     if (!PQsendQueryParams(server, sql.constData(), int(values.size()), nullptr, values.constData(), nullptr, nullptr, 0))
-        fail(serverError(server, nullptr), statement.sql);
+        fail(server::error(server, nullptr), statement.sql);
     PQsetSingleRowMode(server);
 
     Rows rows;
@@ -168,7 +148,7 @@ std::optional<Rows> Connection::streamFromServer(const Statement &statement) {
         const auto clear = qScopeGuard([answer] { PQclear(answer); });
         const ExecStatusType status = PQresultStatus(answer);
         if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-            if (!failure) failure = serverError(server, answer);
+            if (!failure) failure = server::error(server, answer);
             continue;
         }
         if (!described) {
@@ -188,7 +168,7 @@ std::optional<Rows> Connection::streamFromServer(const Statement &statement) {
         }
     }
     if (failure) fail(*failure, statement.sql);
-    if (PQstatus(server) != CONNECTION_OK) fail(serverError(server, nullptr), statement.sql);
+    if (PQstatus(server) != CONNECTION_OK) fail(server::error(server, nullptr), statement.sql);
     return rows;
 }
 

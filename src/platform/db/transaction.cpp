@@ -12,7 +12,7 @@ constexpr qint64 ReportSortRoom = 16 * 1024 * 1024;
 
 }  // namespace
 
-Transaction::Transaction(Connection &connection) : m_connection(connection) { m_connection.begin(); }
+Transaction::Transaction(Connection &connection, TransactionMode mode) : m_connection(connection) { m_connection.begin(mode); }
 
 Transaction::~Transaction() {
     if (!m_done) m_connection.rollback();

@@ -6,6 +6,9 @@
 //   db::Transaction tx(conn);
 //   conn.execute(...); conn.execute(...);
 //   tx.commit();          // without this, the destructor rolls everything back
+//
+// A job that must have the database to itself (the year-end clearing) opens it alone
+// (db::TransactionMode::Alone): the desks' transactions wait for it as a whole.
 #include "platform/db/connection.h"
 
 namespace db {
@@ -23,7 +26,7 @@ void planAsReport(Connection &connection);
 
 class Transaction {
 public:
-    explicit Transaction(Connection &connection = mainConnection());
+    explicit Transaction(Connection &connection = mainConnection(), TransactionMode mode = TransactionMode::Shared);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
