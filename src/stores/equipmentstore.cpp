@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "frame/data/masterlanding.h"
 #include "frame/data/shownrecord.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
-#include "stores/masterrow.h"
 #include "stores/masters.h"
 
 namespace stores {
@@ -75,7 +75,7 @@ frame::SaveOutcome<qint64> saveNumbered(db::Connection &c, const frame::MasterTa
             return;
         }
         const qint64 saved = at.key.value(0).toLongLong();
-        write(saved, landsOnRow(at, read));
+        write(saved, at.writesOver());
         outcome = saved;
     });
     return outcome;

@@ -1,12 +1,12 @@
 #include "stores/itemstore.h"
 
+#include "frame/data/masterlanding.h"
 #include "frame/data/namedrecords.h"
 #include "frame/data/settingsstore.h"
 #include "frame/data/shownrecord.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "stores/itemprices.h"
-#include "stores/masterrow.h"
 #include "stores/masters.h"
 #include "stores/namedstock.h"
 #include "stores/quantityprocs.h"
@@ -123,7 +123,7 @@ std::optional<frame::Refusal> ItemStore::saveItem(const StockItemEdit &typed, co
         const frame::MasterLanding at = frame::landMasterSave(itemTable(), {{code}, read}, {}, ItemTitle, m_db, itembox::Name);
         if (at.refusal) return at.refusal;
         if (at.kind == frame::MasterLanding::Kind::Typed && !editingLoaded) return codeTaken(code);
-        if (!landsOnRow(at, read))
+        if (!at.writesOver())
             m_db.execute(QStringLiteral("insert into Stock (Code, OpQty, OpBonus, Bonus, Qty, MinQty) values (?, 0, 0, 0, 0, 0)"), {code});
         m_db.execute(QStringLiteral("update Stock set Name = ?, Packing = ?, Retail = ?, CDisc = ?, TP = ?, Disc = ?, Cost = ?, Stax = ?, "
                                     "CmpSNO = ?, cmp = ?, PType = ? where Code = ?"),

@@ -318,12 +318,12 @@ private slots:
         QTest::addColumn<QString>("other");    // counts the other desk's row as it made it
         QTest::newRow("a type") << 0 << "MSF1" << 2 << "Private" << "Text2" << "Text1"
                                 << QStringList{"delete from RoomTypes where RTID = 2", "insert into RoomTypes (RTID, RoomType) values (2, 'Suite')"}
-                                << frame::replacedRecordText("Room type 2", "2", "Suite") << "3"
+                                << frame::replacedRecordText("Room type 2 Private", "2", "Suite") << "3"
                                 << "select count(*) from RoomTypes where RTID = 2 and RoomType = 'Suite'";
         QTest::newRow("a bed") << 2 << "MSF3" << 6 << "P2" << "Text7" << "Text6"
                                << QStringList{"delete from Beds where BedID = 5",
                                               "insert into Beds (RTID, RoomID, BedID, BedRefName, PID) values (2, 2, 5, 'P-1 corner', 0)"}
-                               << frame::replacedRecordText("Bed 5", "5", "P-1 corner") << "6"
+                               << frame::replacedRecordText("Bed 5 P2", "5", "P-1 corner") << "6"
                                << "select count(*) from Beds where BedID = 5 and BedRefName = 'P-1 corner'";
     }
     void aLoadedRowMadeAnewIsNotShownInItsPlace() {

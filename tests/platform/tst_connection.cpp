@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 #include <QSqlField>
+#include <QThread>
+#include <thread>
 #include <sqlite3.h>
 
 #include "frame/widgets/guard.h"
@@ -451,6 +453,38 @@ private slots:
                      }),
                  "a desk's transaction went on beside one alone");
         QCOMPARE(seen, 2);
+    }
+
+    // A desk's transaction waits at the gate for as long as one alone takes, past its own wait for
+    // a lock: the clearing is no other desk saving the same records, and the save goes in after it.
+    void aDeskWaitsAtTheGatePastItsLockWait() {
+        db::Connection &c = db::mainConnection();
+        if (!onServer(c)) QSKIP("SQLite's busy wait decides there");
+        int seen = -1;
+        std::exception_ptr failed;
+        db::Transaction alone(c, db::TransactionMode::Alone);
+        c.execute("insert into Sample (Name) values ('alone')");
+        std::thread desk([&] {
+            try {
+                db::Connection other(QStringLiteral("gatewaiter"));
+                db::ConnectionSettings settings = testdb::current();
+                settings.lockWaitSeconds = 1;
+                other.open(settings);
+                db::Transaction waiting(other);
+                seen = other.scalar("select count(*) from Sample").toInt();
+                waiting.commit();
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        });
+        const bool blocked = testsupport::waitForABlockedDesk();
+        // Held past the desk's one second of waiting for a lock.
+        QThread::msleep(1500);
+        alone.commit();
+        desk.join();
+        QVERIFY2(blocked, "the desk never waited at the gate");
+        QVERIFY2(!failed, "the desk's transaction failed at the gate");
+        QCOMPARE(seen, 1);
     }
 
     // A schema run over a database that has it all changes nothing and locks no table against

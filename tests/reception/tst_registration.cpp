@@ -463,7 +463,7 @@ private slots:
             << 0 << "add" << "" << "1 Medicine|2 Surgery|3 Eye|4 Skin Care" << "4|Skin Care";
         // Never the other one shown in its place, for the name typed to rename it.
         QTest::newRow("made anew at another desk under its number")
-            << 3 << "replace" << "Department 3 was deleted at another desk; 3 is now Cardiology. Nothing was saved."
+            << 3 << "replace" << "Department 3 Eye was deleted at another desk; 3 is now Cardiology. Nothing was saved."
             << "1 Medicine|2 Surgery|3 Cardiology" << "4|";
     }
     void aDepartmentAnotherDeskWroteIsNotWrittenOver() {

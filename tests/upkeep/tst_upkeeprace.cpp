@@ -112,7 +112,6 @@ int savingDesk(qint64 pid, db::Connection &c) {
 // The other desk: says "ready", starts on a line from the test, logs in or clears again and again
 // until the test's next line, and reports "failed F ran N".
 int upkeepDesk(const QString &kind, db::Connection &c) {
-    testsupport::registerAllSchemas();  // the schema the login's update brings the database up to
     QTextStream out(stdout);
     out << "ready" << Qt::endl;
     QTextStream(stdin).readLine();
@@ -138,6 +137,7 @@ int upkeepDesk(const QString &kind, db::Connection &c) {
 }
 
 int runDesk(const QStringList &arguments) {
+    testsupport::registerAllSchemas();  // as the program registers its models at start
     db::Connection &c = conn();
     c.open(desktest::settingsFromArguments(arguments.mid(2)));
     if (arguments.at(0) == QLatin1String("saves")) return savingDesk(arguments.at(1).toLongLong(), c);

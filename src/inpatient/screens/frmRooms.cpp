@@ -306,15 +306,9 @@ void frmRooms::cmdDelete_Click() {
         // The row's name as its grid shows it: never the row another desk made under its number
         // after the one listed was deleted.
         const frame::Shown shown = frame::Shown::as(grid->TextMatrix(row, tab == TypesTab ? 2 : tab == RoomsTab ? 4 : 6));
-        frame::MasterOnScreen &onTab = tab == TypesTab ? m_type : tab == RoomsTab ? m_room : m_bed;
-        const QVariantList key = tab == TypesTab ? QVariantList{type} : tab == RoomsTab ? QVariantList{type, room} : QVariantList{bed};
-        const bool loaded = onTab.read().isOf(key);
         const frame::MasterRemoval removal = tab == TypesTab ? m_store.removeType(type, shown)
                                              : tab == RoomsTab ? m_store.removeRoom(type, room, shown)
                                                                : m_store.removeBed(type, room, bed, shown);
-        // The row the tab held deleted here: the boxes as they stand are a new row under its
-        // number, or under the next should another desk take it first.
-        if (loaded && !removal.refusal) onTab.offer(key);
         if (removal.refusal) {
             showRefusal(*removal.refusal, false);
             // Another desk's row under the number: the grid shows it.

@@ -27,7 +27,15 @@ QString gateStatement(TransactionMode mode) {
 }  // namespace
 
 void Connection::beginAtGate(TransactionMode mode) {
-    const QString sql = QStringLiteral("BEGIN; ") + gateStatement(mode);
+    // A save waits at the gate for as long as the clearing or the schema change holding it takes,
+    // however long: it is not another desk saving the same records, and failing the save for it
+    // would lose the desk's work. Its own statements then wait as long as ever.
+    const QString waitWhole = QStringLiteral("SET LOCAL lock_timeout = 0; SET LOCAL statement_timeout = 0; ");
+    const QString waitAsEver = QStringLiteral("; SET LOCAL lock_timeout = %1; SET LOCAL statement_timeout = %2")
+                                   .arg(qint64(qMax(1, m_settings.lockWaitSeconds)) * 1000)
+                                   .arg(qint64(m_settings.commandTimeoutSeconds) * 1000);
+    const QString sql = mode == TransactionMode::Alone ? QStringLiteral("BEGIN; ") + gateStatement(mode)
+                                                       : QStringLiteral("BEGIN; ") + waitWhole + gateStatement(mode) + waitAsEver;
     PGconn *server = server::session(database());
     if (!server) {
         executeDirect(QStringLiteral("BEGIN"));
@@ -37,7 +45,7 @@ void Connection::beginAtGate(TransactionMode mode) {
     server::dropUnreadAnswers(server);
     ++m_statementsRun;
     PGresult *answer = PQexec(server, sql.toUtf8().constData());
-    if (PQresultStatus(answer) == PGRES_TUPLES_OK) {
+    if (PQresultStatus(answer) == PGRES_TUPLES_OK || PQresultStatus(answer) == PGRES_COMMAND_OK) {
         PQclear(answer);
         return;
     }

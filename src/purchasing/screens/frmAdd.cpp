@@ -134,16 +134,12 @@ void frmAdd::cCommand2_Click() {
         }
         const Question q = MasterListStore::deleteQuestion(list);
         if (ui::question(q.text, q.title, ui::Buttons::YesNo, ui::Icon::Warning) != ui::Answer::Yes) return;
-        const bool held = tab->holds(*code);
         if (auto used = m_store.remove(list, *code, tab->shown(*code))) {
             // A document naming it was saved since the check above, or the row is another's.
             refuse(*used, tab);
             tab->fill();
             return;
         }
-        // The row the tab showed deleted here: as they stand, the boxes are a new row under its
-        // code, or under the next should another desk take it first.
-        if (held) tab->offerAgain(*code);
         tab->fill();
         ui::message(QStringLiteral("Record Deleted"), QStringLiteral("Delete"), ui::Icon::Information);
         if (list == MasterList::Company) cCommand3_Click();

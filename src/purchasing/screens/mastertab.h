@@ -39,18 +39,14 @@ public:
     // The row under the code as stored, what its save compares read first, the focus on the
     // tab's box; false (the boxes left alone) when no row has the code.
     bool showStored(qint64 code);
-    // Whether the code is the one the tab proposed for a new row, nothing loaded since.
+    // Whether the code is the one the tab proposed for a new row, nothing loaded since, or the
+    // row's it showed and this desk deleted.
     bool offers(qint64 code) const { return m_onScreen.target({code}).offered; }
     // What a save of the code compares: what the tab read when it showed that row, or read now
     // (before the replace question reads the row) when the tab shows another.
     frame::RecordRead readOf(qint64 code);
     // After a save of the code: read again, the boxes keeping what was typed.
     void takeRead(qint64 code);
-    // Whether the row under the code is the one the tab showed, as read.
-    bool holds(qint64 code) const { return m_onScreen.read().isOf({code}); }
-    // After this desk deleted the row the tab showed: the boxes as they stand are a new row,
-    // offered under its code.
-    void offerAgain(qint64 code) { m_onScreen.offer({code}); }
     // The row under the code as the tab last showed or saved it; nothing when the tab showed
     // another (the code alone then tells the row).
     frame::Shown shown(qint64 code) const { return m_onScreen.shown({code}); }

@@ -149,15 +149,11 @@ void frmDepartment::WanButton3_Click() {
             return;
         // The uses are counted again with the row held: one named meanwhile refuses the delete, and
         // so does a department made under the number after the one listed was deleted.
-        const bool loaded = m_department.read().isOf({depId});
         if (const std::optional<Refusal> refusal = m_store.remove(depId, frame::Shown::as(MSD->TextMatrix(MSD->Row(), 2)))) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             if (refusal->meanwhile == frame::Meanwhile::Gone) FillDepartmentGrid();
             return;
         }
-        // The department in the boxes deleted here: as they stand they are a new one under its
-        // number, or under the next should another desk take it first.
-        if (loaded) m_department.offer({depId});
         FillDepartmentGrid();
     });
 }

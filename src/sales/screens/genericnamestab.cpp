@@ -121,9 +121,6 @@ void GenericNamesTab::Command3_Click() {
             }
             return;
         }
-        // The boxes keep what they show: saved again, the name is made anew under its number (the
-        // next one, should another desk take it first).
-        m_name.offer({gid});
         LoadGridGn(Text3->text());
         emit namesChanged();
     });

@@ -263,7 +263,6 @@ void frmStaffBasic::WanButton3_Click() {
             frame::showRefusal(*removal.refusal, this);
             return showChanged(list);
         }
-        offerAgainIfDeleted(m_rows[int(list)], removal, idBox(list)->text().trimmed().toLongLong(), id);
         showChanged(list);
     });
 }

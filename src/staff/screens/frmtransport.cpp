@@ -340,7 +340,6 @@ void frmtransport::remove(TransportList list) {
             if (removed.refusal->meanwhile == frame::Meanwhile::Gone) showChanged(list);
             return;
         }
-        offerAgainIfDeleted(m_rows[int(list)], removed, keyShown(list), id);
         showChanged(list);
     });
 }

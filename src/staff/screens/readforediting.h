@@ -26,11 +26,4 @@ inline bool shownRecordChanged(const frame::Refusal &refusal) {
     return refusal.meanwhile == frame::Meanwhile::Changed || refusal.meanwhile == frame::Meanwhile::Gone;
 }
 
-// After this desk's own delete of a record (the frame dropped what it read of it): a tab whose
-// boxes hold that record keeps it, its number offered again, so that a save makes it anew under
-// that number, or under the next one should another desk take it first.
-inline void offerAgainIfDeleted(frame::MasterOnScreen &tab, const frame::MasterRemoval &removal, qint64 boxes, qint64 deleted) {
-    if (removal.removed && boxes == deleted) tab.offer({deleted});
-}
-
 }  // namespace staff
