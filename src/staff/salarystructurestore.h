@@ -73,7 +73,7 @@ public:
     // the register since he was picked), or the row is no longer as `read` (another desk saved
     // the structure, set the deduction with an advance, or a salary run cut it, since it was read).
     frame::SaveOutcome<SalaryStructure> save(qint64 eid, const std::optional<SalaryStructure> &read, const SalaryStructure &structure,
-                                             int userId, const frame::RecordRead &shown = {});
+                                             int userId, const frame::RecordRead &shown);
 
     // The pay slip, from the saved structure (an employee never saved prints no amounts).
     reports::ReportRequest paySlip(const SalaryEmployee &employee, const QDate &today, bool letterhead);

@@ -152,9 +152,9 @@ frame::RecordShape PointStockStore::batchPriceRecord(const QString &code, const 
 }
 
 std::optional<frame::Refusal> PointStockStore::saveBatchPrice(const QString &code, const QString &batch, db::Money retail, db::Money cost,
-                                                              const frame::RecordRead &read, CardRead *card, const QString &itemShown) {
+                                                              const frame::Shown &itemShown, const frame::RecordRead &read, CardRead *card) {
     db::Transaction tx(m_db);
-    if (auto gone = frame::holdNamed({namedItem(code, frame::Shown::as(itemShown), QStringLiteral("txtBRetail"))}, SaveTitle, m_db)) return gone;
+    if (auto gone = frame::holdNamed({namedItem(code, itemShown, QStringLiteral("txtBRetail"))}, SaveTitle, m_db)) return gone;
     if (auto changed = read.holdAsRead(SaveTitle, m_db, QStringLiteral("txtBRetail"))) return changed;
     CardRowWrite cardRow(card, std::nullopt, code, m_db);
     m_db.execute(QStringLiteral("update Stock set Retail = ?, Cost = ? where Code = ?"), {retail.toVariant(), cost.toVariant(), code});

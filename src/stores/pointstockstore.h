@@ -111,12 +111,10 @@ public:
     // The item's prices in the main store and at every point, and the batch's, in one
     // transaction; the item held (one deleted meanwhile is refused by name) and the batch
     // compared with what the tab read of it (one changed or deleted since is refused). `card`:
-    // the card's read, taken again when it is of the item at some point. `itemShown`: the item's
-    // name as the tab shows it, so that an item made anew under the code since is refused
-    // (empty: the code alone tells the item).
+    // the card's read, taken again when it is of the item at some point. `itemShown`: the item as
+    // the tab shows it, so that an item made anew under the code since is refused.
     std::optional<frame::Refusal> saveBatchPrice(const QString &code, const QString &batch, db::Money retail, db::Money cost,
-                                                 const frame::RecordRead &read = {}, CardRead *card = nullptr,
-                                                 const QString &itemShown = {});
+                                                 const frame::Shown &itemShown, const frame::RecordRead &read = {}, CardRead *card = nullptr);
     // One typed cell of the minimum-quantity grid. `card`: the card's read, taken again when it
     // is of the row typed into.
     void setMinimum(int sno, MinimumColumn column, qint64 value, CardRead *card = nullptr);

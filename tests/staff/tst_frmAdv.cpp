@@ -276,7 +276,7 @@ private slots:
         staff::SalaryStructureStore structures(second);
         staff::SalaryStructure changed = *structures.structure(amina);
         changed.advanceDeduction = db::Money::fromUnits(300);
-        QVERIFY(structures.save(amina, structures.structure(amina), changed, 9).isSaved());
+        QVERIFY(structures.save(amina, structures.structure(amina), changed, 9, frame::RecordRead()).isSaved());
         type(screen, "Text4", "500");
         ws->ui.answers << ui::Answer::Yes;
         click(screen, "Command2");

@@ -234,9 +234,9 @@ private slots:
         first.pay = db::Money::fromUnits(10000);
         second.pay = db::Money::fromUnits(12000);
         QString secondRefused;
-        const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(staff::SalaryStructureStore(conn()).save(1, std::nullopt, first, 7).isSaved()); },
+        const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(staff::SalaryStructureStore(conn()).save(1, std::nullopt, first, 7, frame::RecordRead()).isSaved()); },
                                                       [&](db::Connection &c) {
-                                                          const auto outcome = staff::SalaryStructureStore(c).save(1, std::nullopt, second, 8);
+                                                          const auto outcome = staff::SalaryStructureStore(c).save(1, std::nullopt, second, 8, frame::RecordRead());
                                                           if (outcome.refusal()) secondRefused = outcome.refusal()->text;
                                                       });
         QVERIFY(waited);

@@ -88,7 +88,8 @@ void BatchPricesTab::cmdBSave_Click() {
         if (ui::question(QStringLiteral("Do you want to save?"), QStringLiteral("Save")) != ui::Answer::Yes) return;
         CardRead card{m_cardRead};
         const std::optional<frame::Refusal> refusal = PointStockStore().saveBatchPrice(
-            lblBCode->text(), lblBatch->text(), boxMoney(txtBRetail->text()), boxMoney(txtBCost->text()), m_read, &card, lblBName->text());
+            lblBCode->text(), lblBatch->text(), boxMoney(txtBRetail->text()), boxMoney(txtBCost->text()), frame::Shown::as(lblBName->text()), m_read,
+            &card);
         if (refusal) {
             // The batch as stored now (or nothing, when it or its item is gone).
             showBatch(lblBCode->text(), lblBName->text(), lblBatch->text());
