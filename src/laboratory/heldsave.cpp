@@ -12,14 +12,6 @@ std::optional<frame::Refusal> heldWrite(db::Connection &c, const Hold &hold, con
     return std::nullopt;
 }
 
-frame::SaveOutcome<frame::RecordRead> writeOverRead(db::Connection &c, const frame::RecordRead &read, const QString &title, const QString &field,
-                                                    const frame::RecordShape &left, const std::function<void()> &write) {
-    return refusableWriteOverRead(c, read, title, field, left, [&]() -> std::optional<frame::Refusal> {
-        write();
-        return std::nullopt;
-    });
-}
-
 namespace {
 
 frame::SaveOutcome<frame::RecordRead> refusableWriteHeld(db::Connection &c, const Hold &hold, const frame::RecordShape &left,
@@ -40,6 +32,11 @@ frame::SaveOutcome<frame::RecordRead> writeHeld(db::Connection &c, const Hold &h
         write();
         return std::nullopt;
     });
+}
+
+frame::SaveOutcome<frame::RecordRead> writeOverRead(db::Connection &c, const frame::RecordRead &read, const QString &title, const QString &field,
+                                                    const frame::RecordShape &left, const std::function<void()> &write) {
+    return writeHeld(c, [&] { return read.holdAsRead(title, c, field); }, left, write);
 }
 
 frame::SaveOutcome<frame::RecordRead> refusableWriteOverRead(db::Connection &c, const frame::RecordRead &read, const QString &title,

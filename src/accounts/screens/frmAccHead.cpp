@@ -35,14 +35,6 @@ namespace {
 // Columns of MSTTL after the hidden counter.
 enum TitleColumn { HeadNo = 1, HeadName, TitleNo, TitleName, TitleType, DefaultValue, BuiltIn };
 
-void selectCode(QComboBox *combo, qint64 code) {
-    for (int i = 0; i < combo->count(); ++i)
-        if (frame::ComboCode(combo->itemText(i)) == code) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-}
-
 }  // namespace
 
 frmAccHead::frmAccHead(QWidget *parent) : Screen(QStringLiteral("frmAccHead"), QStringLiteral("Account Heads"), parent) {
@@ -171,7 +163,7 @@ void frmAccHead::ClearAll() {
     m_title.offer({offered});
     Text2->setText(QString::number(offered));
     fillHeads(Combo1);
-    selectCode(Combo1, frame::RevenueHead);
+    frame::selectCode(Combo1, frame::RevenueHead);
     sectionTab->fillSections();
     enableTitleBoxes(true);
     Command1->setEnabled(hasRight(Right::AccountsSave));
@@ -212,7 +204,7 @@ bool frmAccHead::loadTitle(qint64 number, const QString &shownName) {
     if (!stored) return false;
     m_title.loaded(std::move(read));
     Text2->setText(QString::number(number));
-    selectCode(Combo1, stored->head);
+    frame::selectCode(Combo1, stored->head);
     Text1->setText(stored->name);
     Text3->setText(stored->type);
     // Whole units as the box is typed; cents, where a title has them, kept.

@@ -357,8 +357,7 @@ void frmAdmin::refillUserList(int chosen) {
         m_filling = false;
         throw;
     }
-    for (int i = 0; i < Combo1->count(); ++i)
-        if (ComboCode(Combo1->itemText(i)) == chosen) Combo1->setCurrentIndex(i);
+    selectCode(Combo1, chosen);
     m_filling = false;
     Combo1_Click();
 }

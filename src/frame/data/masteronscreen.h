@@ -6,10 +6,10 @@
 // its key, a delete names it as read, this desk's own delete drops the read, and a record typed as
 // new never lands on a row the screen did not show (frame/data/masterlanding.h).
 //
-//   void frmRooms::ClearAll() { m_type.offer({m_store.expectedTypeNumber()}); ... }
-//   void frmRooms::loadType(qint64 type) { m_type.loaded(m_store.readType(type)); ... }
-//   saved = m_store.saveType({.at = m_type.target({Text1->text().toLongLong()}), .name = Text2->text()}, mayRewrite);
-//   m_store.removeType(type, m_type.shown({type}));  // or the grid row's name: frame::Shown::as(...)
+//   void frmDepartment::ClearAll() { m_department.offer({expected}); Text1->setText(QString::number(expected)); ... }
+//   bool frmDepartment::showDepartment(qint64 depId) { read first, then m_department.loaded(std::move(read)) when found ... }
+//   m_store.save(m_department.target({Text1->text().toLongLong()}), Text2->text(), mayRename);
+//   m_store.remove(depId, m_department.shown({depId}));  // or the grid row's name: frame::Shown::as(...)
 #include <QVariantList>
 
 #include "frame/data/masterlanding.h"

@@ -1,6 +1,7 @@
 #include "frame/data/namedrecords.h"
 
 #include "frame/data/recordread.h"
+#include "frame/data/shownrecord.h"
 
 #include <QHash>
 #include <QMap>
@@ -34,13 +35,8 @@ QString identity(const RecordKey &key, db::CaseFolding folding) { return identit
 // parts the embedded engine binds at once.
 constexpr qsizetype RecordsPerStatement = 500;
 
-// The record as the screen showed it: how the refusal names it, with the name it showed where
-// that name does not say it already ("Item Q500" shown as "Quinine 500": "Item Q500 Quinine 500").
-QString asShown(const NamedRecord &record) {
-    const QString shown = record.shown.trimmed();
-    if (shown.isEmpty() || record.name.trimmed().endsWith(shown, Qt::CaseInsensitive)) return record.name.trimmed();
-    return record.name.trimmed() + u' ' + shown;
-}
+// The record as the screen showed it: how the refusal names it.
+QString asShown(const NamedRecord &record) { return withShownName(record.name, record.shown); }
 
 // A master's record held without what its screen showed of it would be told by its key alone,
 // and a record made anew under the key taken for it: a fault of the caller, never a refusal.

@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "frame/data/mastertable.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/dialect.h"
 #include "platform/db/identifier.h"
 
@@ -191,8 +192,7 @@ RecordRead RecordRead::withStored(const QStringList &columns, db::Connection &c)
 std::optional<Refusal> RecordRead::holdAsRead(const QString &title, db::Connection &c, const QString &field) const {
     const RecordCheck check = hold(c);
     // A record made anew under the key is named as the screen showed the one it read.
-    const bool named = !m_name.isEmpty() && !m_shape.name.trimmed().endsWith(m_name, Qt::CaseInsensitive);
-    return recordRefusal(check, check.nowCalled.isEmpty() || !named ? m_shape.name : m_shape.name.trimmed() + u' ' + m_name, title, field);
+    return recordRefusal(check, check.nowCalled.isEmpty() ? m_shape.name : withShownName(m_shape.name, m_name), title, field);
 }
 
 std::optional<Refusal> holdAsRead(const QList<RecordRead> &reads, const QString &title, db::Connection &c, const QString &field) {

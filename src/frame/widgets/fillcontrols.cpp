@@ -168,4 +168,13 @@ qint64 ComboCode(const QString &entry) {
 
 QString entryName(const QString &entry) { return entry.section(EntrySeparator, 1).trimmed(); }
 
+bool selectCode(QComboBox *combo, qint64 code) {
+    for (int i = 0; i < combo->count(); ++i)
+        if (ComboCode(combo->itemText(i)) == code) {
+            combo->setCurrentIndex(i);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace frame

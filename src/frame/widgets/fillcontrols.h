@@ -66,5 +66,7 @@ qint64 ComboCode(const QString &entry);
 // The name part of a list entry, after its code ("12      Surgery" -> "Surgery"): headings
 // name a choice without its number. Empty for an entry of one value and for the blank entry.
 QString entryName(const QString &entry);
+// Makes the entry of that code current; false, the combo left as it was, when no entry has it.
+bool selectCode(QComboBox *combo, qint64 code);
 
 }  // namespace frame

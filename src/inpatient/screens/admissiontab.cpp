@@ -229,11 +229,7 @@ void AdmissionTab::Text22_LostFocus() {
 }
 
 void AdmissionTab::showEntry(QComboBox *combo, const QString &code, const QString &name) {
-    for (int i = 0; i < combo->count(); ++i)
-        if (frame::ComboCode(combo->itemText(i)) == code.toLongLong()) {
-            combo->setCurrentIndex(i);
-            return;
-        }
+    if (frame::selectCode(combo, code.toLongLong())) return;
     combo->addItem(code + frame::EntrySeparator + name);
     combo->setCurrentIndex(combo->count() - 1);
 }

@@ -27,19 +27,9 @@ namespace {
 
 QString entry(const QString &code, const QString &name) { return code + QStringLiteral("     ") + name; }
 
-// Picks the list's entry of that code; false when the list lacks it.
-bool chooseEntry(QComboBox *combo, qint64 code) {
-    for (int i = 0; i < combo->count(); ++i)
-        if (frame::ComboCode(combo->itemText(i)) == code) {
-            combo->setCurrentIndex(i);
-            return true;
-        }
-    return false;
-}
-
 // Picks the list's entry of that code, adding it when the list lacks it.
 void showEntry(QComboBox *combo, const QString &code, const QString &name) {
-    if (chooseEntry(combo, code.toLongLong())) return;
+    if (frame::selectCode(combo, code.toLongLong())) return;
     combo->addItem(entry(code, name));
     combo->setCurrentIndex(combo->count() - 1);
 }
@@ -138,7 +128,7 @@ void frmRooms::fillTypes() {
         const qint64 chosen = frame::ComboCode(list->currentText());
         list->clear();
         frame::FillCombo(RoomStore::roomTypes(), list, true, false);
-        chooseEntry(list, chosen);
+        frame::selectCode(list, chosen);
     }
     if (frame::ComboCode(Combo1->currentText()) != roomsType) offerRoom();
 }

@@ -247,15 +247,14 @@ static Catalog readCatalog(Connection &connection) {
         Result r = connection.query(sql);
         while (r.next()) into[catalog.key(r.value(0).toString())].insert(catalog.key(r.value(1).toString()));
     };
+    for (const QString &table : existingTables(connection)) catalog.tables.insert(catalog.key(table));
     if (catalog.backend == Backend::Sqlite) {
-        names(QStringLiteral("select name from sqlite_master where type in ('table', 'view')"), catalog.tables);
         names(QStringLiteral("select name from sqlite_master where type = 'index'"), catalog.indexes);
         names(QStringLiteral("select name from sqlite_master where type = 'trigger'"), catalog.triggers);
         columnsOf(QStringLiteral("select m.name, c.name from sqlite_master m join pragma_table_info(m.name) c where m.type in ('table', 'view')"),
                   catalog.columns);
         return catalog;
     }
-    names(QStringLiteral("select table_name from information_schema.tables where table_schema = current_schema()"), catalog.tables);
     names(QStringLiteral("select indexname from pg_indexes where schemaname = current_schema()"), catalog.indexes);
     names(QStringLiteral("select tgname from pg_trigger where not tgisinternal"), catalog.triggers);
     columnsOf(QStringLiteral("select table_name, column_name from information_schema.columns where table_schema = current_schema()"), catalog.columns);
@@ -346,15 +345,6 @@ QStringList existingColumns(Connection &connection, const QString &table) {
                                     {table});
         while (r.next()) names << r.value(0).toString();
     }
-    return names;
-}
-
-QStringList existingTriggers(Connection &connection) {
-    QStringList names;
-    Result r = connection.backend() == Backend::Sqlite
-                   ? connection.query(QStringLiteral("select name from sqlite_master where type = 'trigger'"))
-                   : connection.query(QStringLiteral("select tgname from pg_trigger where not tgisinternal"));
-    while (r.next()) names << r.value(0).toString();
     return names;
 }
 

@@ -235,7 +235,6 @@ QStringList missingFromSchema(Connection &connection, const Schema &schema);
 // Tables and columns as the server has them (names as the server reports them).
 QStringList existingTables(Connection &connection);
 QStringList existingColumns(Connection &connection, const QString &table);
-QStringList existingTriggers(Connection &connection);
 
 // After explicit keys were inserted into an identity column, the next assigned key
 // must continue above them (PostgreSQL sequences do not follow inserted values).

@@ -221,9 +221,9 @@ void frmPatient::refreshVisitLists() {
     const qint64 consultant = frame::ComboCode(Combo5->currentText());
     Combo4->clear();
     frame::FillCombo(DepartmentStore::codesAndNames(), Combo4, true, false);
-    selectEntryWithCode(Combo4, department);
+    frame::selectCode(Combo4, department);
     frame::FillComboThreeFields(DepartmentStore::consultantsOf(frame::ComboCode(Combo4->currentText())), Combo5, true, false);
-    selectEntryWithCode(Combo5, consultant);
+    frame::selectCode(Combo5, consultant);
     Combo5_Click();
 }
 
@@ -287,14 +287,6 @@ void frmPatient::Combo5_Click() {
     });
 }
 
-void frmPatient::selectEntryWithCode(QComboBox *combo, qint64 code) {
-    for (int i = 0; i < combo->count(); ++i)
-        if (frame::ComboCode(combo->itemText(i)) == code) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-}
-
 void frmPatient::showVisit(const VisitRecord &r) {
     Text3->setText(r.patient.name);
     Combo1->setCurrentText(r.patient.gender);
@@ -306,9 +298,9 @@ void frmPatient::showVisit(const VisitRecord &r) {
     Text2->setText(r.saved.prNo);
     Text1->setText(QString::number(r.saved.pid));
     Text20->setText(r.visit.referredBy);
-    selectEntryWithCode(Combo4, r.visit.department);
+    frame::selectCode(Combo4, r.visit.department);
     frame::FillComboThreeFields(DepartmentStore::consultantsOf(r.visit.department), Combo5, true, false);
-    selectEntryWithCode(Combo5, r.visit.consultant);
+    frame::selectCode(Combo5, r.visit.consultant);
     Text21->setText(r.visit.bp);
     Text5->setText(r.visit.weight);
     Text4->setText(r.visit.age);

@@ -93,7 +93,6 @@ private:
     void showVisit(const VisitRecord &record);
     PatientDetails typedPatient() const;
     VisitDetails typedVisit() const;
-    void selectEntryWithCode(QComboBox *combo, qint64 code);
     QString currentPrNo() const { return m_prNo; }
 
     PatientStore m_patients;

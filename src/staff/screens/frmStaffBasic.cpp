@@ -165,14 +165,12 @@ void frmStaffBasic::edit(BasicList list, int row) {
 }
 
 void frmStaffBasic::showRow(BasicList list, qint64 id) {
-    frame::RecordRead read;
-    const std::optional<BasicRow> row = readForEditing(m_store, read, list, id);
+    const std::optional<BasicRow> row = readForEditing(m_store, m_rows[int(list)], list, id);
     if (!row) {
         startNew(list);
         showChanged(list);
         return;
     }
-    m_rows[int(list)].loaded(std::move(read));
     idBox(list)->setText(QString::number(id));
     nameBox(list)->setText(row->name);
     if (list == BasicList::StaffType) selectCode(Combo1, row->category);

@@ -272,14 +272,12 @@ void frmtransport::edit(TransportList list) {
 }
 
 void frmtransport::showRow(TransportList list, qint64 id) {
-    frame::RecordRead read;
-    const std::optional<TransportEntry> e = readForEditing(m_store, read, list, id);
+    const std::optional<TransportEntry> e = readForEditing(m_store, m_rows[int(list)], list, id);
     if (!e) {
         startNew(list);
         showChanged(list);
         return;
     }
-    m_rows[int(list)].loaded(std::move(read));
     const auto entry = [](qint64 code, const QString &name) { return listEntryText(QString::number(code), name); };
     keyBox(list)->setText(QString::number(id));
     switch (list) {

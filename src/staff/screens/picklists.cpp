@@ -62,13 +62,4 @@ QString entryName(const QString &entry) {
     return gap < 0 ? QString() : entry.mid(gap).trimmed();
 }
 
-bool selectCode(QComboBox *list, qint64 code) {
-    for (int k = 0; k < list->count(); ++k)
-        if (frame::ComboCode(list->itemText(k)) == code) {
-            list->setCurrentIndex(k);
-            return true;
-        }
-    return false;
-}
-
 }  // namespace staff

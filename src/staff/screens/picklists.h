@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <initializer_list>
 
+#include "frame/widgets/fillcontrols.h"
+
 class QComboBox;
 class QDate;
 class QWidget;
@@ -26,8 +28,8 @@ void refill(std::initializer_list<QComboBox *> lists, const db::Statement &state
 void fillSessions(QComboBox *list, const QStringList &labels, const QDate &today);
 // The name of a code-and-name entry: what follows the code, trimmed ("" for a bare code).
 QString entryName(const QString &entry);
-// Makes the entry with the code current; false, the list left as it was, when none has it.
-bool selectCode(QComboBox *list, qint64 code);
+// The entry of a code made current (frame/widgets/fillcontrols.h).
+using frame::selectCode;
 
 // As refuseTyping, and Enter does nothing either.
 void refuseTypingAndEnter(QComboBox *list);
