@@ -95,7 +95,7 @@ public:
     // list (accounts::titleTable: the journal, the patient ledger, a price list, the test
     // catalogue, a bank, an expense head ...).
     TitleDeletion deletionCheck(qint64 number);
-    // Deletes a free title as the screen shows it (Shown::nothing(): the number alone tells
+    // Deletes a free title as the screen shows it (Shown::typedAlone(): the number alone tells
     // it), its row held before anything that names it is counted: a voucher naming it, saved
     // meanwhile, is waited for and then keeps it; a title made anew under the number since is
     // refused, naming both. Its places in the sections go with it.

@@ -52,13 +52,17 @@ const frame::MasterTable &expenseHeadTable() {
     return master;
 }
 
+// Both price lists number their items across their titles: a charge line finds its item by the
+// number alone.
 const frame::MasterTable &subAccountTable() {
-    static const frame::MasterTable master{QStringLiteral("SubAccounts"), {"AccTID", "SNO"}, QStringLiteral("ExpName"), {}};
+    static const frame::MasterTable master{
+        .table = QStringLiteral("SubAccounts"), .key = {"AccTID", "SNO"}, .nameColumn = QStringLiteral("ExpName"), .references = {}, .numberedAcross = true};
     return master;
 }
 
 const frame::MasterTable &generalChargeTable() {
-    static const frame::MasterTable master{QStringLiteral("GenExpenses"), {"AccTID", "SNO"}, QStringLiteral("ExpName"), {}};
+    static const frame::MasterTable master{
+        .table = QStringLiteral("GenExpenses"), .key = {"AccTID", "SNO"}, .nameColumn = QStringLiteral("ExpName"), .references = {}, .numberedAcross = true};
     return master;
 }
 

@@ -257,12 +257,12 @@ RoomStore::Saved RoomStore::saveBed(const BedEntry &bed, bool mayRewrite) {
     return saved;
 }
 
-std::optional<Refusal> RoomStore::typeInUse(qint64 type) { return frame::usesRefusal(typeDelete(type, frame::Shown::nothing()), m_connection); }
+std::optional<Refusal> RoomStore::typeInUse(qint64 type) { return frame::usesRefusal(typeDelete(type, frame::Shown::typedAlone()), m_connection); }
 std::optional<Refusal> RoomStore::roomInUse(qint64 type, qint64 room) {
-    return frame::usesRefusal(roomDelete(type, room, frame::Shown::nothing()), m_connection);
+    return frame::usesRefusal(roomDelete(type, room, frame::Shown::typedAlone()), m_connection);
 }
 std::optional<Refusal> RoomStore::bedInUse(qint64 type, qint64 room, qint64 bed) {
-    return frame::usesRefusal(bedDelete(type, room, bed, frame::Shown::nothing()), m_connection);
+    return frame::usesRefusal(bedDelete(type, room, bed, frame::Shown::typedAlone()), m_connection);
 }
 
 frame::MasterRemoval RoomStore::removeType(qint64 type, const frame::Shown &shown) { return frame::removeMaster(typeDelete(type, shown), m_connection); }

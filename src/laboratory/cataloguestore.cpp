@@ -375,7 +375,7 @@ db::Statement CatalogueStore::sheet(const QString &code) {
             {code.trimmed()}};
 }
 
-bool CatalogueStore::inUse(const QString &code) { return frame::usesRefusal(testDelete(code, frame::Shown::nothing()), m_db).has_value(); }
+bool CatalogueStore::inUse(const QString &code) { return frame::usesRefusal(testDelete(code, frame::Shown::typedAlone()), m_db).has_value(); }
 
 frame::MasterRemoval CatalogueStore::deleteTest(const QString &code, const frame::Shown &shown) {
     const QString c = code.trimmed();
@@ -401,16 +401,28 @@ std::optional<int> CatalogueStore::freeGroupNumber() {
     return std::nullopt;
 }
 
-frame::SaveOutcome<frame::RecordRead> CatalogueStore::saveGroup(qint64 hid, const QString &name, const frame::RecordRead &read) {
-    // The group read (or the number proposed, read as free) held and compared; a number typed
-    // over it names the group there now, renamed, or a new one (frame::landMasterSave).
-    const Hold hold = [&] {
-        return frame::landMasterSave(testGroupTable(), {{hid}, read}, {}, GroupTitle, m_db, QStringLiteral("txtHName")).refusal;
-    };
-    return writeHeld(m_db, hold, group(hid), [&] {
-        if (m_db.execute(QStringLiteral("update TestRepHeading set HeadName = ? where HID = ?"), {name.trimmed(), hid}) == 0)
+frame::SaveOutcome<SavedGroup> CatalogueStore::saveGroup(const frame::MasterTarget &target, const QString &name) {
+    frame::SaveOutcome<SavedGroup> outcome;
+    db::saveWithNumberRetry(m_db, [&] {
+        const frame::MasterLanding at = frame::landMasterSave(
+            testGroupTable(), target,
+            [&] {
+                const std::optional<int> free = freeGroupNumber();
+                return free ? QVariantList{*free} : QVariantList{};
+            },
+            GroupTitle, m_db, QStringLiteral("txtHName"));
+        if (at.refusal) {
+            outcome = *at.refusal;
+            return;
+        }
+        const qint64 hid = at.key.value(0).toLongLong();
+        if (at.writesOver())
+            m_db.execute(QStringLiteral("update TestRepHeading set HeadName = ? where HID = ?"), {name.trimmed(), hid});
+        else
             m_db.execute(QStringLiteral("insert into TestRepHeading (HID, HeadName) values (?, ?)"), {hid, name.trimmed()});
+        outcome = SavedGroup{hid, frame::RecordRead::of(group(hid), m_db)};
     });
+    return outcome;
 }
 
 bool CatalogueStore::groupExists(qint64 hid) {

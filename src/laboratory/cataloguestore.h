@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "frame/core/saveoutcome.h"
+#include "frame/data/masterlanding.h"
 #include "frame/data/namedrecords.h"
 #include "frame/data/recordread.h"
 #include "platform/db/connection.h"
@@ -80,6 +81,11 @@ struct WrittenRow {
 };
 
 // A test as the two tabs load it. The group is empty when the test's group no longer exists.
+struct SavedGroup {
+    qint64 hid = 0;
+    frame::RecordRead read;  // as the save left it, for the next save to compare
+};
+
 struct LoadedTest {
     qint64 sno = 0;
     TestHeader header;
@@ -188,8 +194,11 @@ public:
     static db::Statement groupNames();   // HeadName by name
     // The lowest group number from 1 to 100 not yet used; none when all are.
     std::optional<int> freeGroupNumber();
-    // Adds the group, or renames it; `read` is what the screen read of the group number.
-    frame::SaveOutcome<frame::RecordRead> saveGroup(qint64 hid, const QString &name, const frame::RecordRead &read);
+    // Adds the group, or renames it, where the boxes say (frame::landMasterSave): the group read
+    // is compared; a number offered or read as free that another desk took meanwhile gives the
+    // lowest free one (refused, what was typed kept, when none is free); a number typed over one
+    // renames the group there. Gives the number saved and the group as the save left it.
+    frame::SaveOutcome<SavedGroup> saveGroup(const frame::MasterTarget &target, const QString &name);
     bool groupExists(qint64 hid);
     // The group's name; none when there is no such group.
     std::optional<QString> groupName(qint64 hid);

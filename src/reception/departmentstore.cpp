@@ -80,7 +80,7 @@ std::optional<Refusal> DepartmentStore::remove(qint64 depId, const frame::Shown 
     return frame::removeMaster(departmentDelete(depId, shown), m_connection).refusal;
 }
 
-std::optional<Refusal> DepartmentStore::inUse(qint64 depId) { return frame::usesRefusal(departmentDelete(depId, frame::Shown::nothing()), m_connection); }
+std::optional<Refusal> DepartmentStore::inUse(qint64 depId) { return frame::usesRefusal(departmentDelete(depId, frame::Shown::typedAlone()), m_connection); }
 
 db::Statement DepartmentStore::consultantsOf(qint64 depId) {
     return {QStringLiteral("select DepReg.EID, Staff.EmpName, Staff.CFee from DepReg inner join Staff on DepReg.EID = Staff.EID "

@@ -81,7 +81,9 @@ frame::MasterDelete genericNameDelete(qint64 gid, const frame::Shown &shown) {
 
 }  // namespace
 
-std::optional<frame::Refusal> GenericNameStore::inUse(qint64 gid) { return frame::usesRefusal(genericNameDelete(gid, frame::Shown::nothing()), m_connection); }
+std::optional<frame::Refusal> GenericNameStore::inUse(qint64 gid, const frame::Shown &shown) {
+    return frame::usesRefusal(genericNameDelete(gid, shown), m_connection);
+}
 
 std::optional<frame::Refusal> GenericNameStore::remove(qint64 gid, const frame::Shown &shown) {
     return frame::removeMaster(genericNameDelete(gid, shown), m_connection).refusal;

@@ -45,8 +45,8 @@ public:
     // number given alone renames the name stored under it, and is refused as gone when there is
     // none. Gives the number saved.
     frame::SaveOutcome<qint64> save(const frame::MasterTarget &entry, const QString &name);
-    // Refused while an item has the name.
-    std::optional<frame::Refusal> inUse(qint64 gid);
+    // Refused while an item has the name the screen shows (a number only offered names none).
+    std::optional<frame::Refusal> inUse(qint64 gid, const frame::Shown &shown);
     // The name's row held first, then the items counted (an item given the name meanwhile either
     // is counted or finds it gone), then the delete, in one transaction.
     std::optional<frame::Refusal> remove(qint64 gid, const frame::Shown &shown);

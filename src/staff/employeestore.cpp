@@ -214,7 +214,7 @@ bool EmployeeStore::exists(qint64 eid) {
     return m_connection.scalar(QStringLiteral("select EID from Staff where EID = ?"), {eid}).isValid();
 }
 
-std::optional<frame::Refusal> EmployeeStore::attachedRecords(qint64 eid) { return frame::usesRefusal(employeeDelete(eid, frame::Shown::nothing()), m_connection); }
+std::optional<frame::Refusal> EmployeeStore::attachedRecords(qint64 eid) { return frame::usesRefusal(employeeDelete(eid, frame::Shown::typedAlone()), m_connection); }
 
 frame::MasterRemoval EmployeeStore::remove(qint64 eid, const frame::Shown &shown) {
     // What is his alone goes with him: a later employee never inherits it.

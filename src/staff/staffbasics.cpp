@@ -146,7 +146,7 @@ BasicSaved StaffBasicsStore::save(BasicList list, const BasicRow &row) {
     return saved;
 }
 
-bool StaffBasicsStore::inUse(BasicList list, qint64 id) { return frame::usesRefusal(basicDelete(list, id, frame::Shown::nothing()), m_connection).has_value(); }
+bool StaffBasicsStore::inUse(BasicList list, qint64 id) { return frame::usesRefusal(basicDelete(list, id, frame::Shown::typedAlone()), m_connection).has_value(); }
 
 frame::NamedRecord namedEntry(BasicList list, qint64 id, const frame::Shown &shown, const QString &field) {
     const ListTable t = tableOf(list);

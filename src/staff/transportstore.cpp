@@ -300,7 +300,7 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
 }
 
 std::optional<frame::Refusal> TransportStore::inUse(TransportList list, qint64 id) {
-    return frame::usesRefusal(transportDelete(list, id, frame::Shown::nothing()), m_connection);
+    return frame::usesRefusal(transportDelete(list, id, frame::Shown::typedAlone()), m_connection);
 }
 
 TransportRemoved TransportStore::remove(TransportList list, qint64 id, const frame::Shown &shown) {

@@ -59,9 +59,10 @@ namespace {
 const QString SectionNameBox = QStringLiteral("txtSectionName");
 const QString ItemNameBox = QStringLiteral("txtFAName");
 
-// The save of a numbered row (frame::landMasterSave): the row read held and compared (a number
-// read as free, as the tab offers it, still free); a number typed over it names the row there
-// now, renamed, or a new one; none draws the next number. Then the row written.
+// The save of a numbered row (frame::landMasterSave): the row read held and compared; a number
+// read as free, as the tab offers it, that another desk took since draws the next; a number typed
+// over it names the row there now, renamed, or a new one; none draws the next number. Then the
+// row written.
 frame::SaveOutcome<qint64> saveNumbered(db::Connection &c, const frame::MasterTable &master, std::optional<qint64> number,
                                         const frame::RecordRead &read, const QString &title, const QString &field,
                                         const std::function<void(qint64 number, bool exists)> &write) {

@@ -52,9 +52,10 @@ public:
     frame::RecordShape itemRecord(qint64 number);
 
     // A number names the row to rename; none takes the next number inside the save. What the
-    // tab read of that number is held and compared: a row another desk changed, made or deleted
-    // since is refused (naming it, the focus to the name box) and nothing is written. Gives the
-    // number saved.
+    // tab read of that number is held and compared: a row another desk changed or deleted since
+    // is refused (naming it, the focus to the name box) and nothing is written; a number the tab
+    // read as free (the one it offers) that another desk took since gives the next number. Gives
+    // the number saved.
     frame::SaveOutcome<qint64> saveSection(std::optional<qint64> number, const QString &name, const frame::RecordRead &read = {});
     frame::SaveOutcome<qint64> saveItem(std::optional<qint64> number, const QString &name, const QString &description,
                                         const frame::RecordRead &read = {});

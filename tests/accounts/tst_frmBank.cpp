@@ -453,7 +453,7 @@ private slots:
         const qint64 party = bank ? 1 : 2;
         const std::unique_ptr<QWidget> ledger = openWithParties(bank, {{1, QStringLiteral("Fuel")}, {2, QStringLiteral("Stationery")}});
         typePartyAgainstCash(ledger.get(), party, "300");
-        QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) { return masterAt(bank, desk)->deleteParty(party, {}, frame::Shown::nothing()); }).removed);
+        QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) { return masterAt(bank, desk)->deleteParty(party, {}, frame::Shown::typedAlone()); }).removed);
 
         click(ledger.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), refusal);
@@ -488,7 +488,7 @@ private slots:
         amounts(ledger.get(), "300", "0");
         click(ledger.get(), "cmd_add");
         QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) {
-                    return titleGone ? accounts::ChartStore(desk).deleteTitle(502, frame::Shown::nothing()) : accounts::ExpenseHeadStore(desk).deleteParty(2, {}, frame::Shown::nothing());
+                    return titleGone ? accounts::ChartStore(desk).deleteTitle(502, frame::Shown::typedAlone()) : accounts::ExpenseHeadStore(desk).deleteParty(2, {}, frame::Shown::typedAlone());
                 }).removed);
 
         click(ledger.get(), "CmdSave");
@@ -568,7 +568,7 @@ private slots:
         type(ledger.get(), bank ? "Text11" : "Text2", bank ? "777" : "Fuel and oil");
         testsupport::atOtherDesk([&](db::Connection &desk) {
             const std::unique_ptr<accounts::PartyMasterStore> master = masterAt(bank, desk);
-            if (deleted) QVERIFY(master->deleteParty(1, {}, frame::Shown::nothing()).removed);
+            if (deleted) QVERIFY(master->deleteParty(1, {}, frame::Shown::typedAlone()).removed);
             else QVERIFY(master->saveParty({1, title, {}, bank ? QVariantList{"City Bank", "1234", "Hospital", "555"} : QVariantList{"City Bank"}}).isSaved());
         });
 
@@ -695,7 +695,7 @@ private slots:
         auto expenses = open<accounts::frmExpenses>();
         QCOMPARE(child<QLineEdit>(expenses.get(), "Text12")->text(), QStringLiteral("502"));
         type(expenses.get(), "Text2", "Plumbing");
-        QVERIFY(testsupport::atOtherDesk([](db::Connection &desk) { return accounts::ChartStore(desk).deleteTitle(502, frame::Shown::nothing()); }).removed);
+        QVERIFY(testsupport::atOtherDesk([](db::Connection &desk) { return accounts::ChartStore(desk).deleteTitle(502, frame::Shown::typedAlone()); }).removed);
 
         click(expenses.get(), "Command1");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account title 502 Repairs does not exist: another desk deleted it. Nothing was saved."));

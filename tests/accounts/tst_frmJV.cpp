@@ -160,7 +160,7 @@ private slots:
         addLine(m_jv.get(), frame::AssetsHead, frame::CashAccount, "cash", "0", "100");
         addLine(m_jv.get(), frame::ExpensesHead, 502, "repairs", "100", "0");
         QVERIFY(offers(m_jv.get(), 502));
-        QVERIFY(testsupport::atOtherDesk([](db::Connection &desk) { return accounts::ChartStore(desk).deleteTitle(502, frame::Shown::nothing()); }).removed);
+        QVERIFY(testsupport::atOtherDesk([](db::Connection &desk) { return accounts::ChartStore(desk).deleteTitle(502, frame::Shown::typedAlone()); }).removed);
 
         click(m_jv.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account title 502 Repairs does not exist: another desk deleted it. Nothing was saved."));

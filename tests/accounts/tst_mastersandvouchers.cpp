@@ -53,9 +53,9 @@ frame::SaveOutcome<frame::PostedVoucher> postNaming(Master master, db::Connectio
 
 frame::MasterRemoval removeMaster(Master master, db::Connection &desk) {
     switch (master) {
-    case Master::Title: return accounts::ChartStore(desk).deleteTitle(Repairs, frame::Shown::nothing());
-    case Master::Bank: return accounts::BankStore(desk).deleteParty(1, InUse, frame::Shown::nothing());
-    case Master::ExpenseHead: return accounts::ExpenseHeadStore(desk).deleteParty(2, InUse, frame::Shown::nothing());
+    case Master::Title: return accounts::ChartStore(desk).deleteTitle(Repairs, frame::Shown::typedAlone());
+    case Master::Bank: return accounts::BankStore(desk).deleteParty(1, InUse, frame::Shown::typedAlone());
+    case Master::ExpenseHead: return accounts::ExpenseHeadStore(desk).deleteParty(2, InUse, frame::Shown::typedAlone());
     }
     return {};
 }

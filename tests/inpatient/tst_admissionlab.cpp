@@ -379,7 +379,7 @@ private slots:
         chargedesk::showTab(w.get(), "Lab Tests");
         addTest(w.get(), "A");
         addTest(w.get(), "C");
-        QVERIFY(laboratory::CatalogueStore().deleteTest("A", frame::Shown::nothing()).removed);
+        QVERIFY(laboratory::CatalogueStore().deleteTest("A", frame::Shown::typedAlone()).removed);
         ws->ui.clear();
         click(w.get(), "cmdSaveLab");
         QCOMPARE(ws->ui.messages.size(), 1);

@@ -520,7 +520,7 @@ private slots:
                                                  testsupport::saveContext(3, "DESK-A", QDateTime(wardfixtures::Today, QTime(9, 0))), conn())
                             .saved());
             },
-            [&](db::Connection &desk) { removal = inpatient::RoomStore(desk).removeBed(1, 1, 3, frame::Shown::nothing()); });
+            [&](db::Connection &desk) { removal = inpatient::RoomStore(desk).removeBed(1, 1, 3, frame::Shown::typedAlone()); });
         QVERIFY2(blocked, "the delete never waited for the admission");
         QVERIFY(removal && removal->refusal);
         QCOMPARE(removal->refusal->text, QString("The selected Bed is in use. Cannot delete it."));

@@ -52,7 +52,7 @@ private Q_SLOTS:
                                    << QStringList{"T1 2", "T2 3"};
         QTest::newRow("first headings of a test") << Write([](db::Connection &c, int desk) {
             // The numbers are what this race is about: neither desk holds a read of the list.
-            CatalogueStore(c).writeHeading({.code = QStringLiteral("UR"), .heading = QStringLiteral("Desk %1").arg(desk)}, 1, {}, frame::Shown::nothing());
+            CatalogueStore(c).writeHeading({.code = QStringLiteral("UR"), .heading = QStringLiteral("Desk %1").arg(desk)}, 1, {}, frame::Shown::typedAlone());
         }) << "select Heading, HSNO from THeading order by HSNO"
                                                   << QStringList{"Desk 1 1", "Desk 2 2"};
         QTest::newRow("the same phrase") << Write([](db::Connection &c, int) { DictionaryStore(c).add(PhraseGroup::Positive, QStringLiteral("Reactive")); })
@@ -78,7 +78,7 @@ private Q_SLOTS:
         t.layout = QStringLiteral("C");
         frame::MasterRemoval removal;
         const bool blocked = testsupport::raceTwoDesks([&] { QVERIFY(CatalogueStore().saveTest(t).isSaved()); },
-                                                       [&](db::Connection &c) { removal = CatalogueStore(c).deleteGroup(3, frame::Shown::nothing()); });
+                                                       [&](db::Connection &c) { removal = CatalogueStore(c).deleteGroup(3, frame::Shown::typedAlone()); });
         QVERIFY2(blocked, "the delete never waited for the save");
         QVERIFY(removal.refusal);
         QCOMPARE(removal.refusal->text, laboratory::GroupInUseText);

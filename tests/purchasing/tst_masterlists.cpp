@@ -519,7 +519,7 @@ private slots:
 
         const std::optional<frame::Refusal> otherDesk = testsupport::atOtherDesk([&](db::Connection &c) -> std::optional<frame::Refusal> {
             purchasing::MasterListStore store(c);
-            if (elsewhere == QLatin1String("delete")) return store.remove(list, code, frame::Shown::nothing());
+            if (elsewhere == QLatin1String("delete")) return store.remove(list, code, frame::Shown::typedAlone());
             purchasing::MasterRecord changed = *store.load(list, code);
             const QString value = elsewhere.section(u'=', 1);
             if (elsewhere.startsWith("address")) changed.address = value;
@@ -575,7 +575,7 @@ private slots:
             purchasing::MasterRecord row = *store.load(list, code);
             row.account = QStringLiteral("104");
             if (elsewhere == QLatin1String("replace")) {
-                if (store.remove(list, code, frame::Shown::nothing())) return false;
+                if (store.remove(list, code, frame::Shown::typedAlone())) return false;
                 row.name = QStringLiteral("Bashir");
                 return !store.save(list, row, purchasing::MasterListStore::Write::Insert).refusal;
             }
@@ -745,9 +745,9 @@ private slots:
         bool blocked = false;
         if (issueFirst)
             blocked = testsupport::raceTwoDesks([&] { issued = stores::IssueStore().save(issue, ctx); },
-                                                [&](db::Connection &c) { deleteRefused = purchasing::MasterListStore(c).remove(purchasing::MasterList::IssuePoint, 4, frame::Shown::nothing()); });
+                                                [&](db::Connection &c) { deleteRefused = purchasing::MasterListStore(c).remove(purchasing::MasterList::IssuePoint, 4, frame::Shown::typedAlone()); });
         else
-            blocked = testsupport::raceTwoDesks([&] { deleteRefused = purchasing::MasterListStore().remove(purchasing::MasterList::IssuePoint, 4, frame::Shown::nothing()); },
+            blocked = testsupport::raceTwoDesks([&] { deleteRefused = purchasing::MasterListStore().remove(purchasing::MasterList::IssuePoint, 4, frame::Shown::typedAlone()); },
                                                 [&](db::Connection &c) { issued = stores::IssueStore(c).save(issue, ctx); });
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
         QVERIFY(issued);

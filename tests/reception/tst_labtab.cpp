@@ -485,7 +485,7 @@ private slots:
         addTest(w.get(), "A");
         addTest(w.get(), "B");
         addTest(w.get(), "C");
-        QVERIFY(laboratory::CatalogueStore().deleteTest("C", frame::Shown::nothing()).removed);
+        QVERIFY(laboratory::CatalogueStore().deleteTest("C", frame::Shown::typedAlone()).removed);
         ws->ui.clear();
         click(w.get(), "WanButton3");
         QCOMPARE(ws->ui.messages.size(), 1);

@@ -484,7 +484,7 @@ private slots:
             testdb::open(other);
             reception::DepartmentStore desk(other);
             if (meanwhile == "rename") QVERIFY(!desk.save({.key = {2}, .read = frame::RecordRead::of(desk.record(2), other)}, "General Surgery", true).refusal);
-            if (meanwhile == "remove" || meanwhile == "replace") QVERIFY(!desk.remove(3, frame::Shown::nothing()));
+            if (meanwhile == "remove" || meanwhile == "replace") QVERIFY(!desk.remove(3, frame::Shown::typedAlone()));
             if (meanwhile == "replace") other.execute("insert into Departments (DepID, DepName) values (3, 'Cardiology')");
             if (meanwhile == "add") QCOMPARE(desk.save({.key = {3}, .offered = true}, "Eye", true).depId, 3);
         }

@@ -603,11 +603,11 @@ private slots:
         QVERIFY(store.save({.key = {2}}, "Renamed", false).refusal);
         QVERIFY(!store.save({.key = {2}}, "Renamed", true).refusal);
         QCOMPARE(conn().scalar("select DepName from Departments where DepID = 2").toString(), QString("Renamed"));
-        QCOMPARE(store.remove(1, frame::Shown::nothing())->title, QString("Records"));  // its consultant's rows
+        QCOMPARE(store.remove(1, frame::Shown::typedAlone())->title, QString("Records"));  // its consultant's rows
         conn().execute("insert into PHistory (PRNO, DepID) values ('X', 2)");
-        QVERIFY(store.remove(2, frame::Shown::nothing()));
+        QVERIFY(store.remove(2, frame::Shown::typedAlone()));
         conn().execute("delete from PHistory");
-        QVERIFY(!store.remove(2, frame::Shown::nothing()));
+        QVERIFY(!store.remove(2, frame::Shown::typedAlone()));
         QCOMPARE(count("select count(*) from Departments where DepID = 2"), 0);
     }
 
@@ -619,7 +619,7 @@ private slots:
         v.department = 2;
         std::optional<frame::Refusal> removed;
         const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(!saveNew(patientNamed("Ali"), v, twoHeads()).refusal); },
-                                                      [&](db::Connection &c) { removed = reception::DepartmentStore(c).remove(2, frame::Shown::nothing()); });
+                                                      [&](db::Connection &c) { removed = reception::DepartmentStore(c).remove(2, frame::Shown::typedAlone()); });
         QVERIFY2(waited, "the delete never waited for the visit");
         QVERIFY(removed);
         QCOMPARE(removed->text, QString("There are some records attached to this department. Cannot be deleted."));

@@ -155,7 +155,11 @@ private slots:
         generic(1, "Paracetamol");
         if (used) item("P1", "Panadol", 1);
         auto screen = open();
-        child<QLineEdit>(screen.get(), "Text1")->setText("1");
+        // "GID #" is read-only: the name is chosen in the list.
+        auto *grid = child<frame::FlexGrid>(screen.get(), "MSGn");
+        grid->setCurrentCell(0, 1);
+        emit grid->cellDoubleClicked(0, 1);
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text1")->text(), QStringLiteral("1"));
         m_ws->ui.answers << ui::Answer::Yes;
         click(screen.get(), "Command3");
         if (used) {
@@ -262,7 +266,7 @@ private slots:
         emit grid->cellDoubleClicked(0, 1);
         QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
             sales::GenericNameStore other(c);
-            if (deleted) return !other.remove(1, frame::Shown::nothing());
+            if (deleted) return !other.remove(1, frame::Shown::typedAlone());
             return other.save({.key = {1}, .read = frame::RecordRead::of(other.record(1), c)}, "Acetaminophen").isSaved();
         }));
         child<QLineEdit>(screen.get(), "Text2")->setText("Paracetamol BP");
@@ -323,6 +327,32 @@ private slots:
         QCOMPARE(conn().scalar("select GName from GenericNames where GID = ?", {gid + 1}).toString(), QStringLiteral("Loratadine BP"));
     }
 
+    // The number Clear proposes names no generic name: Delete removes nothing, even the name
+    // another desk saved under it meanwhile (used by an item or not), and says nothing of it.
+    void deleteOnTheProposedNumberRemovesNothing_data() {
+        QTest::addColumn<bool>("used");
+        QTest::newRow("unused") << false;
+        QTest::newRow("used by an item") << true;
+    }
+    void deleteOnTheProposedNumberRemovesNothing() {
+        QFETCH(bool, used);
+        generic(1, "Paracetamol");
+        generic(2, "Ibuprofen");
+        generic(3, "Cetirizine");
+        auto screen = open();
+        click(screen.get(), "Command2");
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text1")->text(), QStringLiteral("4"));
+        QCOMPARE(*testsupport::atOtherDesk([](db::Connection &c) { return sales::GenericNameStore(c).save({.key = {4}, .offered = true}, "Loratadine"); })
+                      .saved(),
+                 4);
+        if (used) item("L1", "Lorinase", 4);
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(screen.get(), "Command3");
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(conn().scalar("select GName from GenericNames where GID = 4").toString(), QStringLiteral("Loratadine"));
+        QCOMPARE(conn().scalar("select count(*) from GenericNames").toInt(), 4);
+    }
+
     // One desk alone: the name shown, deleted here (Yes), and saved again with the boxes as they
     // stand is made anew under its own number, with no word of another desk.
     void aNameDeletedHereIsMadeAnewBySave() {
@@ -361,7 +391,7 @@ private slots:
         auto *found = child<frame::FlexGrid>(screen.get(), "MSPrd");
         found->setCurrentCell(0, 1);
         QVERIFY(!testsupport::atOtherDesk([&](db::Connection &c) {
-            return itemDeleted ? stores::ItemStore(c).deleteItem("P2", frame::Shown::nothing()) : sales::GenericNameStore(c).remove(1, frame::Shown::nothing());
+            return itemDeleted ? stores::ItemStore(c).deleteItem("P2", frame::Shown::typedAlone()) : sales::GenericNameStore(c).remove(1, frame::Shown::typedAlone());
         }));
         click(screen.get(), "Command5");
         QCOMPARE(m_ws->ui.lastMessage(), message);

@@ -164,7 +164,7 @@ private slots:
         const qint64 other = saved(store.save(typedEmployee("Bilal")));
         conn().execute(insert, {eid});
         QVERIFY(store.attachedRecords(eid));
-        const frame::MasterRemoval removal = store.remove(eid, frame::Shown::nothing());
+        const frame::MasterRemoval removal = store.remove(eid, frame::Shown::typedAlone());
         QVERIFY(!removal.removed);
         QVERIFY(removal.refusal);
         QCOMPARE(removal.refusal->text, QString("There are some records attached to this person. Cannot be deleted."));
@@ -199,11 +199,11 @@ private slots:
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
         const qint64 other = saved(store.save(typedEmployee("Bilal")));
         for (qint64 id : {eid, other}) {
-            store.attachAll(id, frame::Shown::nothing());
-            QVERIFY(StaffPictureStore().store(id, StaffPicture::Photo, bytesOf(100), {}, frame::Shown::nothing()).isSaved());
+            store.attachAll(id, frame::Shown::typedAlone());
+            QVERIFY(StaffPictureStore().store(id, StaffPicture::Photo, bytesOf(100), {}, frame::Shown::typedAlone()).isSaved());
             conn().execute("insert into PayRoll (EID, Pay) values (?, 15000)", {id});
         }
-        QVERIFY(store.remove(eid, frame::Shown::nothing()).removed);
+        QVERIFY(store.remove(eid, frame::Shown::typedAlone()).removed);
         QVERIFY(!store.exists(eid));
         QCOMPARE(conn().scalar("select count(*) from DepReg where EID = ?", {eid}).toInt(), 0);
         QCOMPARE(conn().scalar("select count(*) from StaffPic where EID = ?", {eid}).toInt(), 0);
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(conn().scalar("select count(*) from StaffPic where EID = ?", {other}).toInt(), 1);
         QCOMPARE(testsupport::textRows({"select EID from PayRoll", {}}), QStringList{QString::number(other)});
         // Gone already: nothing refused, nothing removed.
-        const frame::MasterRemoval again = store.remove(eid, frame::Shown::nothing());
+        const frame::MasterRemoval again = store.remove(eid, frame::Shown::typedAlone());
         QVERIFY(!again.refusal);
         QVERIFY(!again.removed);
     }
@@ -219,16 +219,16 @@ private slots:
     void attachingNeverDuplicates() {
         EmployeeStore store;
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
-        store.attach(eid, frame::Shown::nothing(), 2, frame::Shown::nothing());
-        store.attach(eid, frame::Shown::nothing(), 2, frame::Shown::nothing());
-        store.attachAll(eid, frame::Shown::nothing());
+        store.attach(eid, frame::Shown::typedAlone(), 2, frame::Shown::typedAlone());
+        store.attach(eid, frame::Shown::typedAlone(), 2, frame::Shown::typedAlone());
+        store.attachAll(eid, frame::Shown::typedAlone());
         QCOMPARE(testsupport::textRows(EmployeeStore::attachedDepartments(eid)), QStringList({"1|1|Medicine", "1|2|Surgery"}));
         QVERIFY(testsupport::textRows(EmployeeStore::unattachedDepartments(eid)).isEmpty());
         store.detach(eid, 1);
         QCOMPARE(testsupport::textRows(EmployeeStore::unattachedDepartments(eid)), QStringList({"1|Medicine"}));
         store.detachAll(eid);
         QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
-        const std::optional<frame::Refusal> refused = store.attach(99, frame::Shown::nothing(), 1, frame::Shown::nothing());  // no such employee
+        const std::optional<frame::Refusal> refused = store.attach(99, frame::Shown::typedAlone(), 1, frame::Shown::typedAlone());  // no such employee
         QVERIFY(refused);
         QCOMPARE(refused->text, QString("Employee 99 does not exist: another desk deleted it. Nothing was saved."));
         conn().execute("delete from Departments where DepID = 2");  // at another desk, as the list showed it
@@ -275,7 +275,7 @@ private slots:
         frame::MasterRemoval removal;
         const bool waited = testsupport::raceTwoDesks(
             [&] { QVERIFY(staff::saveAdvance({eid, db::Money::fromUnits(1000), db::Money::fromUnits(100), false, 0}, ctx, conn()).isSaved()); },
-            [&](db::Connection &desk) { removal = EmployeeStore(desk).remove(eid, frame::Shown::nothing()); });
+            [&](db::Connection &desk) { removal = EmployeeStore(desk).remove(eid, frame::Shown::typedAlone()); });
         QVERIFY2(waited, "the delete never waited for the advance");
         QVERIFY(removal.refusal);
         QVERIFY(!removal.removed);
@@ -307,8 +307,8 @@ private slots:
         const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
         StaffPictureStore pictures;
         const QByteArray photo = bytesOf(size), card = bytesOf(size / 2 + 1);
-        QVERIFY(pictures.store(eid, StaffPicture::Photo, photo, {}, frame::Shown::nothing()).isSaved());
-        QVERIFY(pictures.store(eid, StaffPicture::Card, card, {}, frame::Shown::nothing()).isSaved());
+        QVERIFY(pictures.store(eid, StaffPicture::Photo, photo, {}, frame::Shown::typedAlone()).isSaved());
+        QVERIFY(pictures.store(eid, StaffPicture::Card, card, {}, frame::Shown::typedAlone()).isSaved());
         QCOMPARE(pictures.picture(eid, StaffPicture::Photo), photo);
         QCOMPARE(pictures.picture(eid, StaffPicture::Card), card);
         QCOMPARE(storedRow(eid, "EID").isEmpty(), false);
@@ -316,7 +316,7 @@ private slots:
                  QStringList(QStringLiteral("%1|%2").arg(size).arg(size / 2 + 1)));
         // A new photo replaces the old one whole, even a shorter one.
         const QByteArray shorter = bytesOf(10);
-        QVERIFY(pictures.store(eid, StaffPicture::Photo, shorter, {}, frame::Shown::nothing()).isSaved());
+        QVERIFY(pictures.store(eid, StaffPicture::Photo, shorter, {}, frame::Shown::typedAlone()).isSaved());
         QCOMPARE(pictures.picture(eid, StaffPicture::Photo), shorter);
         QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), 1);
     }
@@ -324,8 +324,8 @@ private slots:
     void nothingStoredForAnEmptyFileOrAnUnknownEmployee() {
         const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
         StaffPictureStore pictures;
-        QVERIFY(pictures.store(eid, StaffPicture::Photo, QByteArray(), {}, frame::Shown::nothing()).isEmpty());
-        const frame::SaveOutcome<qsizetype> unknown = pictures.store(eid + 1, StaffPicture::Photo, bytesOf(50), {}, frame::Shown::nothing());
+        QVERIFY(pictures.store(eid, StaffPicture::Photo, QByteArray(), {}, frame::Shown::typedAlone()).isEmpty());
+        const frame::SaveOutcome<qsizetype> unknown = pictures.store(eid + 1, StaffPicture::Photo, bytesOf(50), {}, frame::Shown::typedAlone());
         QVERIFY(unknown.refusal());
         QCOMPARE(unknown.refusal()->text, QStringLiteral("Employee %1 does not exist: another desk deleted it. Nothing was saved.").arg(eid + 1));
         QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), 0);
@@ -334,8 +334,8 @@ private slots:
     void deletingPicturesRemovesTheRowWithTheLast() {
         const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
         StaffPictureStore pictures;
-        pictures.store(eid, StaffPicture::Photo, bytesOf(30), {}, frame::Shown::nothing());
-        pictures.store(eid, StaffPicture::Card, bytesOf(40), {}, frame::Shown::nothing());
+        pictures.store(eid, StaffPicture::Photo, bytesOf(30), {}, frame::Shown::typedAlone());
+        pictures.store(eid, StaffPicture::Card, bytesOf(40), {}, frame::Shown::typedAlone());
         pictures.remove(eid, StaffPicture::Photo);
         QVERIFY(pictures.picture(eid, StaffPicture::Photo).isEmpty());
         QCOMPARE(pictures.picture(eid, StaffPicture::Card), bytesOf(40));
@@ -362,18 +362,18 @@ private slots:
         QTemporaryDir desktop;
         StaffPictureStore pictures;
         QVERIFY(pictures.exportTo(desktop.path(), 7, StaffPicture::Photo).isEmpty());  // no photo: nothing
-        pictures.store(7, StaffPicture::Photo, bytesOf(5000), {}, frame::Shown::nothing());
+        pictures.store(7, StaffPicture::Photo, bytesOf(5000), {}, frame::Shown::typedAlone());
         const QString path = pictures.exportTo(desktop.path(), 7, StaffPicture::Photo);
         QCOMPARE(path, QDir(desktop.path()).filePath(folder + u'/' + file));
         QVERIFY(QFileInfo(path).canonicalFilePath().startsWith(QDir(desktop.path()).canonicalPath() + "/StaffImages/"));
         // Exported again after a new photo: the file is replaced.
-        pictures.store(7, StaffPicture::Photo, bytesOf(100), {}, frame::Shown::nothing());
+        pictures.store(7, StaffPicture::Photo, bytesOf(100), {}, frame::Shown::typedAlone());
         QCOMPARE(pictures.exportTo(desktop.path(), 7, StaffPicture::Photo), path);
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), bytesOf(100));
         // The card goes to its own folder.
-        pictures.store(7, StaffPicture::Card, bytesOf(20), {}, frame::Shown::nothing());
+        pictures.store(7, StaffPicture::Card, bytesOf(20), {}, frame::Shown::typedAlone());
         QVERIFY(pictures.exportTo(desktop.path(), 7, StaffPicture::Card).startsWith(QDir(desktop.path()).filePath("StaffCNIC/")));
     }
 

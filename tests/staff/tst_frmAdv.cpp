@@ -319,7 +319,7 @@ private slots:
         if (bankGone)
             second.execute("delete from Bank where BSNO = 5");
         else
-            QVERIFY(staff::EmployeeStore(second).remove(bilal, frame::Shown::nothing()).removed);
+            QVERIFY(staff::EmployeeStore(second).remove(bilal, frame::Shown::typedAlone()).removed);
         ws->ui.answers << ui::Answer::Yes;
         click(screen, "Command2");
         QCOMPARE(ws->ui.lastMessage(), message.arg(bilal));

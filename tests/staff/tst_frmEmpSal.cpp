@@ -311,7 +311,7 @@ private slots:
         testdb::open(second);
         staff::EmployeeStore registerDesk(second);
         if (deleted)
-            QVERIFY(registerDesk.remove(zara, frame::Shown::nothing()).removed);
+            QVERIFY(registerDesk.remove(zara, frame::Shown::typedAlone()).removed);
         else
             QVERIFY(!registerDesk.deactivate(zara, QDate(2024, 3, 1), "Left", frame::RecordRead()));
         click(w, "Command1");

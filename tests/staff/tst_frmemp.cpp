@@ -228,7 +228,7 @@ private slots:
         testdb::open(second);
         staff::EmployeeStore otherDesk(second);
         if (deleted) {
-            QVERIFY(otherDesk.remove(eid, frame::Shown::nothing()).removed);
+            QVERIFY(otherDesk.remove(eid, frame::Shown::typedAlone()).removed);
         } else {
             staff::Employee there = *otherDesk.load(eid);
             there.read = frame::RecordRead::of(otherDesk.record(eid), second);
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(child<QComboBox>(w, "Combo6")->currentText(), QString("3      Staff Nurse"));
         db::Connection second(QStringLiteral("second desk"));
         testdb::open(second);
-        QVERIFY(staff::StaffBasicsStore(second).remove(staff::BasicList::Designation, 3, frame::Shown::nothing()).removed);
+        QVERIFY(staff::StaffBasicsStore(second).remove(staff::BasicList::Designation, 3, frame::Shown::typedAlone()).removed);
         click(w, "WB12");
         QCOMPARE(ws->ui.lastMessage(), QString("Designation 3 Staff Nurse does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
@@ -533,18 +533,18 @@ private slots:
         const QString first = photoFile("first.jpg", {60, 120}), second = photoFile("second.jpg", {120, 60});
         QFile firstBytes(first), secondBytes(second);
         QVERIFY(firstBytes.open(QIODevice::ReadOnly) && secondBytes.open(QIODevice::ReadOnly));
-        if (!employeeDeleted) QVERIFY(staff::StaffPictureStore().store(eid, staff::StaffPicture::Photo, firstBytes.readAll(), {}, frame::Shown::nothing()).isSaved());
+        if (!employeeDeleted) QVERIFY(staff::StaffPictureStore().store(eid, staff::StaffPicture::Photo, firstBytes.readAll(), {}, frame::Shown::typedAlone()).isSaved());
         staff::frmEmp *w = openRegister();
         type(w, "Text1", QString::number(eid));
         pressEnter(w, "Text1");
         db::Connection otherDesk(QStringLiteral("second desk"));
         testdb::open(otherDesk);
         if (employeeDeleted) {
-            QVERIFY(staff::EmployeeStore(otherDesk).remove(eid, frame::Shown::nothing()).removed);
+            QVERIFY(staff::EmployeeStore(otherDesk).remove(eid, frame::Shown::typedAlone()).removed);
             ws->ui.fileNames << second;
             click(w, "WB5");
         } else {
-            QVERIFY(staff::StaffPictureStore(otherDesk).store(eid, staff::StaffPicture::Photo, secondBytes.readAll(), {}, frame::Shown::nothing()).isSaved());
+            QVERIFY(staff::StaffPictureStore(otherDesk).store(eid, staff::StaffPicture::Photo, secondBytes.readAll(), {}, frame::Shown::typedAlone()).isSaved());
             ws->ui.answers << ui::Answer::Yes;
             click(w, "WB7");
         }

@@ -240,7 +240,7 @@ private slots:
         testdb::open(second);
         staff::HolidayStore otherDesk(second);
         if (deleted) {
-            QVERIFY(otherDesk.remove("2023-24", 2, frame::Shown::nothing()).removed);
+            QVERIFY(otherDesk.remove("2023-24", 2, frame::Shown::typedAlone()).removed);
         } else {
             staff::Holiday there = *otherDesk.load("2023-24", 2);
             there.read = frame::RecordRead::of(otherDesk.record("2023-24", 2), second);
@@ -292,6 +292,41 @@ private slots:
         QCOMPARE(holidays(), (QStringList{"2023-24|1|Spring", "2023-24|2|Summer", "2024-25|1|Autumn"}));
         QCOMPARE(staff::HolidayStore().load("2023-24", 1)->to, QDate(2024, 3, 12));
         QCOMPARE(child<QLabel>(w, "Label2")->text(), QString("1"));
+    }
+
+    // The serial of a new holiday is only offered: it names no holiday, so Delete removes
+    // nothing, even when another desk saved a holiday under it meanwhile.
+    void deleteOnAnOfferedSerialRemovesNothing_data() {
+        QTest::addColumn<bool>("afterNew");
+        QTest::newRow("as the screen opens") << false;
+        QTest::newRow("after New") << true;
+    }
+    void deleteOnAnOfferedSerialRemovesNothing() {
+        QFETCH(bool, afterNew);
+        seedTwoSessions();
+        conn().execute("insert into Sessions (SNID, SchSession) values (1, '2024-25')");
+        QWidget *w = openHolidays();  // 2024-25 chosen, serial 2 offered
+        if (afterNew) click(w, "Command5");
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QString("2"));
+        type(w, "Text1", "HO Typed Only");
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        staff::Holiday elsewhere;
+        elsewhere.session = QStringLiteral("2024-25");
+        elsewhere.serial = 2;
+        elsewhere.name = QStringLiteral("HO Saved Elsewhere");
+        elsewhere.from = elsewhere.to = QDate(2024, 12, 25);
+        elsewhere.offered = true;
+        QCOMPARE(staff::HolidayStore(second).save(elsewhere).serial, 2);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "Command3");
+        QCOMPARE(holidays(), (QStringList{"2023-24|1|Spring", "2023-24|2|Summer", "2024-25|1|Autumn", "2024-25|2|HO Saved Elsewhere"}));
+        QCOMPARE(child<QLabel>(w, "Label2")->text() + u'|' + child<QLineEdit>(w, "Text1")->text(), QString("2|HO Typed Only"));
+        // Saved, the new holiday takes the next serial and the other desk's stays.
+        click(w, "Command1");
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QString("3"));
+        QCOMPARE(holidays(), (QStringList{"2023-24|1|Spring", "2023-24|2|Summer", "2024-25|1|Autumn", "2024-25|2|HO Saved Elsewhere",
+                                          "2024-25|3|HO Typed Only"}));
     }
 
     void anEmptyNameIsRefused() {

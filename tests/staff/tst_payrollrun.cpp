@@ -301,7 +301,7 @@ private slots:
         const qint64 a = payrolltest::addPaidEmployee("Amina", 5000);
         frame::MasterRemoval removal;
         const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(run("Oct-2025").isSaved()); },
-                                                      [&](db::Connection &c) { removal = staff::EmployeeStore(c).remove(a, frame::Shown::nothing()); });
+                                                      [&](db::Connection &c) { removal = staff::EmployeeStore(c).remove(a, frame::Shown::typedAlone()); });
         QVERIFY2(waited, "the delete never waited for the run");
         QVERIFY(removal.refusal);
         QCOMPARE(unitRows("select count(*) from Staff where EID = ?", {a}), QStringList({"1"}));

@@ -183,7 +183,7 @@ private slots:
         testdb::open(second);
         staff::StaffBasicsStore otherDesk(second);
         if (deleted) {
-            QVERIFY(otherDesk.remove(BasicList::Designation, 3, frame::Shown::nothing()).removed);
+            QVERIFY(otherDesk.remove(BasicList::Designation, 3, frame::Shown::typedAlone()).removed);
         } else {
             staff::BasicRow there = *otherDesk.load(BasicList::Designation, 3);
             there.read = frame::RecordRead::of(otherDesk.record(BasicList::Designation, 3), second);
@@ -208,7 +208,7 @@ private slots:
         type(w, "Text6", "Porters");
         db::Connection second(QStringLiteral("second desk"));
         testdb::open(second);
-        QVERIFY(staff::StaffBasicsStore(second).remove(BasicList::Category, 3, frame::Shown::nothing()).removed);
+        QVERIFY(staff::StaffBasicsStore(second).remove(BasicList::Category, 3, frame::Shown::typedAlone()).removed);
         click(w, "WanButton1");
         QCOMPARE(ws->ui.lastMessage(), QString("Staff category 3 Spare does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(conn().scalar("select count(*) from StaffType").toInt(), 3);
@@ -226,7 +226,7 @@ private slots:
         frame::MasterRemoval removal;
         const bool waited = testsupport::raceTwoDesks(
             [] { QVERIFY(!staff::StaffBasicsStore().save(BasicList::Designation, {0, "Head Porter", 3, 4}).refusal); },
-            [&](db::Connection &desk) { removal = staff::StaffBasicsStore(desk).remove(BasicList::StaffType, 4, frame::Shown::nothing()); });
+            [&](db::Connection &desk) { removal = staff::StaffBasicsStore(desk).remove(BasicList::StaffType, 4, frame::Shown::typedAlone()); });
         QVERIFY2(waited, "the delete never waited for the save");
         QVERIFY(removal.refusal);
         QCOMPARE(conn().scalar("select count(*) from StaffType where TypID = 4").toInt(), 1);

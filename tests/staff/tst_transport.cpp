@@ -496,7 +496,7 @@ private slots:
         route.name = "Ring Road";
         staff::TransportRemoved removed;
         const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(!TransportStore().save(TransportList::Route, route).refusal); },
-                                                      [&](db::Connection &c) { removed = TransportStore(c).remove(TransportList::Vehicle, 2, frame::Shown::nothing()); });
+                                                      [&](db::Connection &c) { removed = TransportStore(c).remove(TransportList::Vehicle, 2, frame::Shown::typedAlone()); });
         QVERIFY(waited);
         QVERIFY(removed.refusal);
         QCOMPARE(removed.refusal->text, QString("Vehicle ID is in use. Cannot delete it."));
@@ -550,7 +550,7 @@ private slots:
         TransportStore otherDesk(second);
         const TransportList list = TransportList(tab);
         if (deleted) {
-            QVERIFY(otherDesk.remove(list, id, frame::Shown::nothing()).removed);
+            QVERIFY(otherDesk.remove(list, id, frame::Shown::typedAlone()).removed);
         } else {
             staff::TransportEntry there = *otherDesk.load(list, id);
             there.read = frame::RecordRead::of(otherDesk.record(list, id), second);

@@ -144,7 +144,7 @@ private slots:
     void aVoucherOfAnItemDeletedMeanwhileIsRefused() {
         stores::EquipmentStore s;
         const qint64 bed = number(s.saveItem(std::nullopt, "Bed", "")), chair = number(s.saveItem(std::nullopt, "Chair", ""));
-        QVERIFY(s.deleteItem(chair, frame::Shown::nothing()).removed);
+        QVERIFY(s.deleteItem(chair, frame::Shown::typedAlone()).removed);
         const auto outcome = save({.kind = EquipMove::Purchase, .date = day, .section = 0, .lines = {{bed, "Bed", 2}, {chair, "Chair", 1}}});
         QVERIFY(outcome.refusal());
         QCOMPARE(outcome.refusal()->text, QStringLiteral("Equipment 2 Chair does not exist: another desk deleted it. Nothing was saved."));
@@ -178,10 +178,10 @@ private slots:
         testsupport::atOtherDesk([&](db::Connection &desk) {
             stores::EquipmentStore other(desk);
             if (meanwhile == "section") {
-                QVERIFY(other.deleteSection(theatre, frame::Shown::nothing()).removed);
+                QVERIFY(other.deleteSection(theatre, frame::Shown::typedAlone()).removed);
                 QCOMPARE(number(other.saveSection(std::nullopt, "Recovery")), theatre);
             } else if (meanwhile == "item") {
-                QVERIFY(other.deleteItem(chair, frame::Shown::nothing()).removed);
+                QVERIFY(other.deleteItem(chair, frame::Shown::typedAlone()).removed);
                 QCOMPARE(number(other.saveItem(std::nullopt, "Stool", "")), chair);
             } else {
                 QVERIFY(other.saveSection(theatre, "Theatre 2", frame::RecordRead::of(other.sectionRecord(theatre), desk)).saved());

@@ -315,7 +315,7 @@ private slots:
         const QList<int> before = stockNow();
         const int headers = rows("IssueM") + rows("IssRM"), pointRows = rows("StockIssued") + rows("BatchExpIssued");
 
-        if (pointGone) QVERIFY(!purchasing::MasterListStore().remove(purchasing::MasterList::IssuePoint, 4, frame::Shown::nothing()));
+        if (pointGone) QVERIFY(!purchasing::MasterListStore().remove(purchasing::MasterList::IssuePoint, 4, frame::Shown::typedAlone()));
         // The item's own delete refuses while it holds stock: its row is gone as an older
         // program's delete left it.
         else conn().execute("delete from Stock where Code = 'ORS'");

@@ -308,7 +308,7 @@ private slots:
                                    intAt("select count(*) from PointMoveTotals where Code = 'P500'");
         ItemStore store;
         QCOMPARE(bool(store.deleteRefusal("P500")), refused);
-        const auto refusal = store.deleteItem("P500", frame::Shown::nothing());
+        const auto refusal = store.deleteItem("P500", frame::Shown::typedAlone());
         QCOMPARE(bool(refusal), refused);
         if (refusal) {
             QCOMPARE(refusal->text, QStringLiteral("Unable to delete the Item. Some records are associated with the Code"));

@@ -191,7 +191,7 @@ private slots:
         batch("B", "B1");
         for (int point : {1, 2}) pointRow(point, "A");
         pointRow(1, "B");
-        PointStockStore().saveBatchPrice("A", "B1", db::Money::fromCents(15050), db::Money::fromCents(12000), frame::Shown::nothing());
+        PointStockStore().saveBatchPrice("A", "B1", db::Money::fromCents(15050), db::Money::fromCents(12000), frame::Shown::typedAlone());
         QCOMPARE(intAt("select count(*) from Stock where Retail = 150.5 and Cost = 120"), 1);
         QCOMPARE(intAt("select count(*) from StockIssued where Code = 'A' and Retail = 150.5 and Cost = 120"), 2);
         QCOMPARE(intAt("select count(*) from BatchExpiry where Retail = 150.5 and Cost = 120"), 1);
@@ -295,7 +295,7 @@ private slots:
         stores::CardRead card{read};
         PointStockStore store;
         if (write == QLatin1String("price")) {
-            QCOMPARE(store.saveBatchPrice("A", "B1", db::Money::fromCents(12000), db::Money::fromCents(9000), frame::Shown::nothing(), {}, &card), std::nullopt);
+            QCOMPARE(store.saveBatchPrice("A", "B1", db::Money::fromCents(12000), db::Money::fromCents(9000), frame::Shown::typedAlone(), {}, &card), std::nullopt);
         } else {
             store.setMinimum(intAt("select SNO from StockIssued where IssID = ? and Code = 'A'", {writtenPoint}),
                              write == QLatin1String("required") ? stores::MinimumColumn::ReqQty : stores::MinimumColumn::MinQty, 7, &card);

@@ -49,13 +49,13 @@ private slots:
             const int at = int(items.size());
             if (part[0] == "item") {
                 rows.item(part[1]);
-                items << stores::namedItem(part[1], frame::Shown::nothing(), QStringLiteral("txtCode"), at);
+                items << stores::namedItem(part[1], frame::Shown::typedAlone(), QStringLiteral("txtCode"), at);
             } else if (part[0] == "point") {
                 rows.pointItem(part[1].toInt(), part[2]);
                 items << stores::namedPointItem(part[1].toInt(), part[2], QStringLiteral("txtCode"), at);
             } else {
                 rows.equipment(part[1].toLongLong());
-                items << stores::namedEquipment(part[1].toLongLong(), {}, frame::Shown::nothing(), QStringLiteral("txtCode"), at);
+                items << stores::namedEquipment(part[1].toLongLong(), {}, frame::Shown::typedAlone(), QStringLiteral("txtCode"), at);
             }
         }
         const std::optional<frame::Refusal> gone = stores::firstGone(items, stores::lockFindingItems(rows, conn()), QStringLiteral("Item"), conn());

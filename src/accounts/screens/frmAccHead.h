@@ -63,7 +63,7 @@ private:
 
     ChartStore m_store;
     qint64 m_createdHere = 0;     // the title this screen created: saving it again is no edit
-    frame::MasterOnScreen m_title;  // the title loaded, or the number Clear offered
+    frame::MasterOnScreen m_title{frame::NumberBox::Typed};  // the title loaded, or the number Clear offered
     bool m_filling = false;
 };
 

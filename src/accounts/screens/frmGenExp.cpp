@@ -155,16 +155,15 @@ void frmGenExp::SetUp() {
 
 void frmGenExp::ClearAll() {
     frame::ClearTextBoxes(this);
-    const QString next = QString::number(m_tabs[0].editor->store().nextNumber());
+    const qint64 next = m_tabs[0].editor->store().nextNumber();
     for (ChargeTab &tab : m_tabs) {
         const frame::Row title = frame::ReadRow(PriceListStore::titleName(tab.def->title), 2);
         tab.titleNo->setText(title[0].toString().trimmed());
         tab.titleName->setText(title[1].toString().trimmed());
         tab.charges->setText(QStringLiteral("0"));
         tab.editable->setChecked(false);
-        tab.id->setText(next);
         // Every ID box now shows a new number, so no tab is still on an item of its own.
-        tab.editor->endEditing();
+        tab.editor->offerNew(next);
         tab.save->setEnabled(hasRight(Right::AccountsSave));
         tab.del->setEnabled(hasRight(Right::AccountsDelete));
         tab.report->setEnabled(hasRight(Right::AccountsReport));

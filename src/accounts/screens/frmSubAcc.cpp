@@ -100,9 +100,8 @@ void frmSubAcc::SetUp() {
 
 void frmSubAcc::ClearAll() {
     frame::ClearTextBoxes(this);
-    m_editor->endEditing();
     Text3->setText(QStringLiteral("0"));
-    Text1->setText(QString::number(m_editor->store().nextNumber()));
+    m_editor->offerNew(m_editor->store().nextNumber());
     cmdSave->setEnabled(hasRight(Right::AccountsSave));
     cmdDel->setEnabled(hasRight(Right::AccountsDelete));
     cmdRep->setEnabled(hasRight(Right::AccountsReport));

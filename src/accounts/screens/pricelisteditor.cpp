@@ -29,7 +29,15 @@ PriceListEditor::PriceListEditor(PriceList list, const PriceListControls &contro
                                  std::function<int()> title, std::function<QString()> titleName)
     : m_store(list), m_c(controls), m_rules(rules), m_title(std::move(title)), m_titleName(std::move(titleName)) {}
 
+void PriceListEditor::offerNew(qint64 number) {
+    m_editing = false;
+    m_c.id->setText(QString::number(number));
+    m_item.offer({title(), number});
+}
+
 void PriceListEditor::list() {
+    // The title may have changed: the number offered is offered under the one shown now.
+    if (!m_item.offered().isEmpty()) m_item.offer({title(), m_item.offered().last()});
     frame::FillGrid(m_store.items(title()), m_c.grid);
     m_c.grid->setColWidth(ItemColumn::ItemName, 4500);
 }
@@ -50,7 +58,7 @@ bool PriceListEditor::load(qint64 number, const QString &shownName) {
     frame::RecordRead read = frame::RecordRead::of(m_store.itemRecord(title(), number, shownName));
     const std::optional<PriceItem> stored = m_store.item(title(), number);
     if (!stored) return false;
-    m_read = std::move(read);
+    m_item.loaded(std::move(read));
     m_c.id->setText(QString::number(number));
     m_c.name->setText(stored->name);
     m_c.charges->setText(stored->amount.toString(stored->amount.cents() % 100 == 0 ? 0 : 2));
@@ -64,8 +72,7 @@ bool PriceListEditor::load(qint64 number, const QString &shownName) {
 void PriceListEditor::showStored(qint64 number) {
     const std::optional<PriceItem> now = m_store.item(title(), number);  // its name first
     if (!now || !load(number, now->name)) {
-        endEditing();
-        m_c.id->setText(QString::number(m_store.nextNumber()));
+        offerNew(m_store.nextNumber());
         m_c.name->clear();
         m_c.charges->setText(QStringLiteral("0"));
         if (m_c.editable) m_c.editable->setChecked(false);
@@ -79,7 +86,7 @@ bool PriceListEditor::checked() {
         m_c.titleFocus->setFocus();
         return false;
     }
-    if (!m_editing) m_c.id->setText(QString::number(m_store.nextNumber()));
+    if (!m_editing) offerNew(m_store.nextNumber());
     if (m_c.name->text().trimmed().isEmpty()) {
         ui::message(m_rules.nameMissingText, m_rules.nameMissingTitle);
         m_c.name->setFocus();
@@ -105,7 +112,7 @@ void PriceListEditor::save() {
         if (!checked()) return;
         const qint64 number = m_c.id->text().toLongLong();
         const PriceItem item{title(), number, m_c.name->text(), db::Money::fromString(m_c.charges->text().trimmed()),
-                             m_c.editable && m_c.editable->isChecked(), m_read, m_titleName()};
+                             m_c.editable && m_c.editable->isChecked(), m_item.read(), m_titleName()};
         const frame::SaveOutcome<qint64> saved = m_store.save(item, !m_editing);
         if (const frame::Refusal *refused = saved.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
@@ -115,7 +122,7 @@ void PriceListEditor::save() {
         // A second Save updates the item just saved instead of adding a copy of it, and compares
         // with what this one wrote.
         m_editing = true;
-        m_read = frame::RecordRead::of(m_store.itemRecord(title(), *saved.saved(), item.name));
+        m_item.loaded(frame::RecordRead::of(m_store.itemRecord(title(), *saved.saved(), item.name)));
         list();
     });
 }
@@ -124,7 +131,9 @@ void PriceListEditor::remove() {
     if (!hasRight(Right::AccountsDelete)) return;
     frame::guard([&] {
         const qint64 number = m_c.id->text().toLongLong();
-        if (!m_store.exists(title(), number)) {
+        // A number offered for a new item names none, whoever saved under it since: as no item.
+        const frame::Shown shown = m_item.shown({title(), number});
+        if (shown.isOffered() || !m_store.exists(title(), number)) {
             ui::message(QStringLiteral("Enter a valid ExpHead  please"), QStringLiteral("ExpHead"));
             m_c.missingFocus->setFocus();
             return;
@@ -135,7 +144,7 @@ void PriceListEditor::remove() {
         }
         if (ui::questionDefaultNo(QStringLiteral("do you want to delete the selected Exp Head?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         // Counted again with the item held: a charge saved since the question keeps it.
-        const frame::MasterRemoval removal = m_store.remove(title(), number, m_read.shown({title(), number}));
+        const frame::MasterRemoval removal = m_store.remove(title(), number, shown);
         if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title);
         list();
     });

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "accounts/priceliststore.h"
+#include "frame/data/masteronscreen.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -51,10 +52,9 @@ public:
 
     int title() const { return m_title(); }
     bool editing() const { return m_editing; }
-    void endEditing() {
-        m_editing = false;
-        m_read = {};
-    }
+    // A new item: the number offered into the id box, nothing loaded. A number offered names no
+    // item: Delete removes nothing by it, whoever saved under it since.
+    void offerNew(qint64 number);
     PriceListStore &store() { return m_store; }
 
     // The title's items into the grid.
@@ -75,7 +75,9 @@ private:
     std::function<int()> m_title;
     std::function<QString()> m_titleName;
     bool m_editing = false;
-    frame::RecordRead m_read;   // the item in the boxes as it was read, for its save to compare
+    // The item in the boxes as it was read, for its save to compare, or the number offered for a
+    // new one (the id box can be typed into: a number typed alone still deletes its item).
+    frame::MasterOnScreen m_item{frame::NumberBox::Typed};
 };
 
 }  // namespace accounts

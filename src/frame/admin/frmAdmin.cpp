@@ -468,12 +468,15 @@ void frmAdmin::Command5_Click() {
     guard([&] {
         const int userId = Text2->text().trimmed().toInt();
         UserStore users;
-        if (const std::optional<Refusal> owned = users.deleteRefusal(userId)) return showRefusal(*owned);
+        // The user loaded is known by the name shown: never one made under his id after he was
+        // deleted; an id Clear offered names no user, whoever saved under it since.
+        const Shown shown = m_user.shown({userId});
+        if (!shown.isOffered())
+            if (const std::optional<Refusal> owned = users.deleteRefusal(userId)) return showRefusal(*owned);
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this user?"), QString(), ui::Icon::Question) != ui::Answer::Yes)
             return;
-        // Counted again with the user held: records he saved since the question keep him. The user
-        // loaded is known by the name shown: never one made under his id after he was deleted.
-        const MasterRemoval removal = users.deleteUser(userId, m_user.shown({userId}));
+        // Counted again with the user held: records he saved since the question keep him.
+        const MasterRemoval removal = users.deleteUser(userId, shown);
         if (removal.refusal) {
             showRefusal(*removal.refusal);
             if (removal.refusal->meanwhile == frame::Meanwhile::Gone) showStoredUser(userId);

@@ -34,7 +34,8 @@ struct MasterTarget {
     // `key`; a read of another record means the number was typed over a loaded one.
     RecordRead read;
     // `key` is the number the screen offered for a new record, as it offered it: nothing loaded,
-    // nothing typed. The key of a record this desk deleted since `read` counts as offered.
+    // nothing typed. A key `read` found free, and the key of a record this desk deleted since
+    // `read`, count as offered too.
     bool offered = false;
 };
 
@@ -52,9 +53,13 @@ struct MasterLanding {
     bool writesOver() const { return kind != Kind::New; }
 };
 
-// `next` gives a new record's key (the highest plus one, read inside the transaction); a master
-// whose keys are typed codes passes none, and a taken code typed as new is then written over
-// (Typed), as its screen asks of an existing code. `title` and `field` go on a refusal.
+// `next` gives a new record's key (the highest plus one, read inside the transaction; empty when
+// no number is free); a master whose keys are typed codes passes none. A number typed over nothing
+// loaded that a record holds is written over (Typed), as its screen asks of an existing code; a
+// number offered (or read as free) that another desk took meanwhile gives `next`, or, with none,
+// is refused as taken, nothing written, what was typed kept (Meanwhile::Nothing). A master
+// numbered across its table (MasterTable::numberedAcross) counts a number taken under any other
+// key as taken. `title` and `field` go on a refusal.
 MasterLanding landMasterSave(const MasterTable &master, const MasterTarget &target, const std::function<QVariantList()> &next,
                              const QString &title, db::Connection &connection, const QString &field = {});
 

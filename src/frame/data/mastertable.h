@@ -64,6 +64,10 @@ struct MasterTable {
     // none is ever made anew under their key, and a screen may show them under captions of its
     // own, so their key alone tells them.
     QString permanent = {};
+    // A key of several columns whose last, the record's number, is unique over the whole table
+    // (a price list's items numbered across its titles): a number another record holds under
+    // another title is taken all the same.
+    bool numberedAcross = false;
 
     RecordKey keyOf(const QVariantList &values) const { return {table, key, values}; }
     // One count of every row that names the record (the key's values bound), for the delete.

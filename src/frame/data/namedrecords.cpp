@@ -247,6 +247,9 @@ std::optional<Refusal> firstMadeAnew(const QList<NamedRecord> &records, const QS
 }
 
 MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const std::function<void()> &alsoRemove) {
+    // A number the screen only offered names no record: whatever another desk saved under it
+    // since is not what the user asked to delete.
+    if (doomed.shown.isOffered()) return {};
     const RecordKey key = doomed.master.keyOf(doomed.key);
     db::Transaction tx(c);
     if (!c.query(selectKey(key, db::dialect::lockRows(c.backend())), key.values).next()) return {};
@@ -269,6 +272,7 @@ MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const 
 }
 
 std::optional<Refusal> usesRefusal(const MasterDelete &doomed, db::Connection &c) {
+    if (doomed.shown.isOffered()) return std::nullopt;
     QList<MasterUse> uses = doomed.uses;
     uses << doomed.master.uses(doomed.key, doomed.inUse);
     return firstUse(uses, c);

@@ -84,7 +84,8 @@ std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QStrin
 std::optional<Refusal> firstMadeAnew(const QList<NamedRecord> &records, const QString &title, db::Connection &connection);
 
 // A master record's delete, in one transaction, as its screen showed the record (`shown`, which a
-// delete cannot leave out): refused, nothing deleted, when the record under the key is one made
+// delete cannot leave out). A number the screen only offered (Shown::offered()) names no record:
+// nothing is deleted, nothing refused (removed false). Refused, nothing deleted, when the record under the key is one made
 // after the shown one was deleted (`shownRecordName` names it: "Item Q900 Quinine 300"). Otherwise
 // its row is locked first (a save holding it is waited for, and what it wrote is then counted),
 // the rows it owns held, then `uses` of its own counted, then every reference of the master
@@ -104,7 +105,8 @@ struct MasterDelete {
 };
 MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &connection, const std::function<void()> &alsoRemove = {});
 // The refusal that delete would give for what names the record now: its own uses first, then the
-// master's references; nothing while nothing names it. Nothing held: what a screen asks before
+// master's references; nothing while nothing names it, or when the screen only offered the number.
+// Nothing held: what a screen asks before
 // its question (frame/data/masteruses.h).
 std::optional<Refusal> usesRefusal(const MasterDelete &doomed, db::Connection &connection);
 

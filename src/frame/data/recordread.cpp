@@ -86,7 +86,10 @@ bool RecordRead::live() const {
 }
 
 Shown RecordRead::shown(const QVariantList &params) const {
-    if (!isOf(params) || m_shape.nameColumn.isEmpty()) return Shown::nothing();
+    // The key read when no record stood under it (a number offered as free), or the boxes of a
+    // record this desk deleted since: no record the screen showed, whoever saved under it since.
+    if ((isOf(params) && !wasFound()) || (wasDeletedHere() && sameKey(m_shape.params, params))) return Shown::offered();
+    if (!isOf(params) || m_shape.nameColumn.isEmpty()) return Shown::typedAlone();
     return Shown::as(m_name);
 }
 

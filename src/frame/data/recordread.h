@@ -96,7 +96,8 @@ public:
     // record, whatever its boxes hold now. Empty when not read.
     QString readText(const QString &column) const;
     // What the screen showed of the record the values name, for a delete or a save naming it: the
-    // master's record as read while this is a read of it, otherwise nothing (a number typed).
+    // master's record as read while this is a read of it; an offered number when the read found
+    // no record under them, or this desk deleted it since; otherwise a number typed alone.
     Shown shown(const QVariantList &params) const;
 
     // Inside the save's transaction, before it writes: the rows locked until the commit (another

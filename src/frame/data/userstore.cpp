@@ -177,7 +177,7 @@ SaveOutcome<int> UserStore::saveUser(const UserEdit &edit) {
     return outcome;
 }
 
-std::optional<Refusal> UserStore::deleteRefusal(int userId) { return usesRefusal(userDelete(userId, Shown::nothing()), m_db); }
+std::optional<Refusal> UserStore::deleteRefusal(int userId) { return usesRefusal(userDelete(userId, Shown::typedAlone()), m_db); }
 
 MasterRemoval UserStore::deleteUser(int userId, const Shown &shown) {
     return removeMaster(userDelete(userId, shown), m_db, [&] {

@@ -11,7 +11,7 @@
 
 namespace frame {
 
-// `shown`: the title's name as listed (Shown::nothing(): the screen showed none, or showed it
+// `shown`: the title's name as listed (Shown::typedAlone(): the screen showed none, or showed it
 // under a caption of its own, and the number alone tells it); `name`: how a refusal names it.
 NamedRecord namedTitle(qint64 number, const Shown &shown, const QString &name, const QString &field = {}, int line = -1);
 

@@ -5,6 +5,7 @@
 
 #include "frame/core/connectdatabase.h"
 #include "platform/db/error.h"
+#include "platform/db/numbering.h"
 #include "platform/ui/ui.h"
 
 namespace frame {
@@ -20,7 +21,9 @@ static Outcome attempt(const std::function<void()> &work, const QString &errorTi
             ReopenMainConnection();
             return Outcome::Lost;
         }
-        ui::message(error.message(), errorTitle, ui::Icon::Critical);
+        // A unique index's refusal is a number another desk took at the same moment, never a
+        // text of the server's for the desk to read.
+        ui::message(error.isUniqueViolation() ? db::NumberTakenMessage : error.message(), errorTitle, ui::Icon::Critical);
     } catch (const std::exception &error) {
         ui::message(QString::fromStdString(error.what()), errorTitle, ui::Icon::Critical);
     }

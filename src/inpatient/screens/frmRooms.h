@@ -58,7 +58,7 @@ private:
 
     RoomStore m_store;
     // Each tab's row as read for editing, or the number it offers for a new one.
-    frame::MasterOnScreen m_type, m_room, m_bed;
+    frame::MasterOnScreen m_type{frame::NumberBox::Typed}, m_room{frame::NumberBox::Typed}, m_bed{frame::NumberBox::Typed};
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr;                   // type id, type name
     QComboBox *Combo1 = nullptr;                                    // room type

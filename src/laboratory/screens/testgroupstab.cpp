@@ -139,16 +139,11 @@ void TestGroupsTab::refillGroups() {
     RefreshGroups();
 }
 
-void TestGroupsTab::keepGroupRead(qint64 hid, frame::RecordRead read) {
-    m_groupHid = hid;
-    m_groupRead = std::move(read);
-}
-
 void TestGroupsTab::loadGroup(qint64 hid) {
     frame::RecordRead read = frame::RecordRead::of(CatalogueStore::group(hid));
     txtHID->setText(QString::number(hid));
     txtHName->setText(m_store.groupName(hid).value_or(QString()));
-    keepGroupRead(hid, std::move(read));
+    m_group.loaded(std::move(read));
 }
 
 void TestGroupsTab::nextGroupNumber() {
@@ -157,13 +152,9 @@ void TestGroupsTab::nextGroupNumber() {
     if (!free) return;
     txtHID->setText(QString::number(*free));
     txtHName->setFocus();
-    proposeGroupNumber(*free);
-}
-
-void TestGroupsTab::proposeGroupNumber(qint64 hid) {
-    // Read as free, no group under it: one another desk adds before this one is saved is a
-    // change the save refuses, not a group it renames.
-    keepGroupRead(hid, frame::RecordRead::asRead(CatalogueStore::group(hid), {}));
+    // Offered, no group under it: one another desk adds before this one is saved is another
+    // group, which this save neither renames nor shows; it takes the next free number.
+    m_group.offer({*free});
 }
 
 void TestGroupsTab::cmdSaveGroup_Click() {
@@ -175,14 +166,18 @@ void TestGroupsTab::cmdSaveGroup_Click() {
         }
         const qint64 hid = txtHID->text().trimmed().toLongLong();
         // A number typed over the one read names the group there now, renamed, or a new one.
-        const frame::SaveOutcome<frame::RecordRead> outcome = m_store.saveGroup(hid, txtHName->text(), m_groupRead);
+        const frame::SaveOutcome<SavedGroup> outcome = m_store.saveGroup(m_group.target({hid}), txtHName->text());
         if (const frame::Refusal *refused = outcome.refusal()) {
             frame::showRefusal(*refused, this);
-            loadGroup(hid);
+            // The group shown changed meanwhile: as stored now. Gone: a new entry, never another
+            // desk's group put in its place. Otherwise what was typed stays.
+            if (refused->meanwhile == frame::Meanwhile::Changed) loadGroup(hid);
+            else if (refused->meanwhile == frame::Meanwhile::Gone) nextGroupNumber();
             RefreshGroups();
             return;
         }
-        keepGroupRead(hid, *outcome.saved());
+        txtHID->setText(QString::number(outcome.saved()->hid));
+        m_group.loaded(outcome.saved()->read);
         // Every tab's group lists offer the group as saved.
         m_screen.wrote(this, {}, true);
     });
@@ -192,20 +187,20 @@ void TestGroupsTab::cmdDelGroup_Click() {
     frame::guard([&] {
         const qint64 hid = txtHID->text().trimmed().toLongLong();
         const QString pick = QStringLiteral("Double click a heading to delete.");
-        if (!m_store.groupExists(hid)) {
+        // The heading shown in the boxes, by its name there: never one another desk made under the
+        // number after the loaded one was deleted, nor one saved under a number only offered here.
+        const frame::Shown shown = m_group.shown({hid});
+        if (shown.isOffered() || !m_store.groupExists(hid)) {
             ui::message(pick, QStringLiteral("Delete"), ui::Icon::Information);
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("DO you want to delete the selected record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        // The heading shown in the boxes, by its name there: never one another desk made under the
-        // number after the loaded one was deleted. A number typed over names no loaded heading.
-        const frame::MasterRemoval removal = m_store.deleteGroup(hid, m_groupRead.shown({hid}));
+        const frame::MasterRemoval removal = m_store.deleteGroup(hid, shown);
         if (removal.refusal) {
             frame::showRefusal(*removal.refusal, this);
-            if (removal.refusal->meanwhile == frame::Meanwhile::Gone) {
-                loadGroup(hid);
-                RefreshGroups();
-            }
+            // Another heading under the number now: a new entry, never that one in its place.
+            if (removal.refusal->meanwhile == frame::Meanwhile::Gone) nextGroupNumber();
+            RefreshGroups();
             return;
         }
         if (!removal.removed) {
@@ -213,9 +208,8 @@ void TestGroupsTab::cmdDelGroup_Click() {
             ui::message(pick, QStringLiteral("Delete"), ui::Icon::Information);
             return;
         }
-        // The boxes keep the heading deleted, its number proposed again as free: a save makes it
-        // anew, and one another desk adds under the number first is refused, not renamed.
-        if (hid == m_groupHid) proposeGroupNumber(hid);
+        // The boxes keep the heading deleted (the frame dropped its read): a save makes it anew
+        // under its number, or under the next free one should another desk take it first.
         m_screen.wrote(this, {}, true);
     });
 }

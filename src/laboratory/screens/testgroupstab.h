@@ -3,6 +3,7 @@
 // of tests into a group.
 #include <QWidget>
 
+#include "frame/data/masteronscreen.h"
 #include "laboratory/cataloguestore.h"
 
 class QComboBox;
@@ -35,12 +36,9 @@ public:
     void refillGroups();
 
 private:
-    // The group of that number into the boxes as stored (the name empty when there is none),
-    // and what its save will hold it to.
+    // The group of that number into the boxes as stored (the name empty when there is none: its
+    // number then read as free), and what its save will hold it to.
     void loadGroup(qint64 hid);
-    void keepGroupRead(qint64 hid, frame::RecordRead read);
-    // The number in "Head ID:" offered for a new group.
-    void proposeGroupNumber(qint64 hid);
     void cmdSaveGroup_Click();
     void cmdDelGroup_Click();
     void moveSelectedTest();
@@ -49,8 +47,9 @@ private:
     frmTestEntry &m_screen;
     CatalogueStore m_store;
     bool m_canMove = false;
-    qint64 m_groupHid = -1;       // the group number the boxes were filled for
-    frame::RecordRead m_groupRead;
+    // The group in the boxes as read, or the number offered for a new one ("Head ID:" is typed
+    // into too: a number typed alone names the group under it).
+    frame::MasterOnScreen m_group{frame::NumberBox::Typed};
     frame::FlexGrid *grdGroups = nullptr;
     QLineEdit *txtHID = nullptr;
     QLineEdit *txtHName = nullptr;

@@ -44,7 +44,8 @@ void saveWithNumberRetry(Connection &connection, const std::function<void()> &sa
             tx.commit();
             return;
         } catch (const Error &error) {
-            if (!error.isUniqueViolation() || attempt >= attempts || connection.inTransaction()) throw;
+            if (!error.isUniqueViolation() || connection.inTransaction()) throw;
+            if (attempt >= attempts) throw Error(ErrorKind::UniqueViolation, NumberTakenMessage, error.sql());
             QThread::msleep(5 * attempt);
         }
     }

@@ -26,7 +26,13 @@ namespace db {
 qint64 nextNumber(Connection &connection, const QString &table, const QString &column,
                   const QString &whereSql = {}, const QVariantList &params = {});
 
-// Runs save inside one transaction; on a unique violation rolls back and runs it again.
+// What a desk is told when a save still met another record under its number after its tries
+// (never the server's own words): nothing of it was kept, and the boxes keep what was typed.
+inline const QString NumberTakenMessage =
+    QStringLiteral("Another desk saved a record under the same number at the same moment. Nothing was saved: please save again.");
+
+// Runs save inside one transaction; on a unique violation rolls back and runs it again. Still
+// refused after the last try, it fails with NumberTakenMessage.
 void saveWithNumberRetry(Connection &connection, const std::function<void()> &save, int attempts = 8);
 
 }  // namespace db

@@ -127,6 +127,10 @@ void frmAdd::cCommand2_Click() {
         refuse(MasterListStore::codeRefusal(list), tab);
         return;
     }
+    // The row the tab shows as read; a code typed alone names the row under it; a code the tab
+    // proposed for a new row names none, whoever saved under it since: nothing to delete.
+    const frame::Shown shown = tab->shown(*code);
+    if (shown.isOffered()) return;
     frame::guard([&] {
         if (auto used = m_store.inUse(list, *code)) {
             refuse(*used, tab);
@@ -134,7 +138,7 @@ void frmAdd::cCommand2_Click() {
         }
         const Question q = MasterListStore::deleteQuestion(list);
         if (ui::question(q.text, q.title, ui::Buttons::YesNo, ui::Icon::Warning) != ui::Answer::Yes) return;
-        if (auto used = m_store.remove(list, *code, tab->shown(*code))) {
+        if (auto used = m_store.remove(list, *code, shown)) {
             // A document naming it was saved since the check above, or the row is another's.
             refuse(*used, tab);
             tab->fill();

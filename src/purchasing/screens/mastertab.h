@@ -74,7 +74,7 @@ private:
     MasterList m_list;
     frame::FlexGrid *m_grid = nullptr;
     // The row the tab last showed or saved, as read, or the code it proposed for a new one.
-    frame::MasterOnScreen m_onScreen;
+    frame::MasterOnScreen m_onScreen{frame::NumberBox::Typed};
 };
 
 }  // namespace purchasing

@@ -33,7 +33,7 @@ private:
 
     DepartmentStore m_store;
     // The department in the boxes as read before it was shown, or the number offered for a new one.
-    frame::MasterOnScreen m_department;
+    frame::MasterOnScreen m_department{frame::NumberBox::Typed};
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     frame::FlexGrid *MSD = nullptr;

@@ -105,14 +105,16 @@ void GenericNamesTab::Command3_Click() {
     const qint64 gid = Text1->text().trimmed().toLongLong(&ok);
     if (!ok) return;
     frame::guard([&] {
-        if (auto used = m_store.inUse(gid)) {
+        // The name the tab shows: a number only proposed names none, and nothing is deleted by it.
+        const frame::Shown shown = m_name.shown({gid});
+        if (auto used = m_store.inUse(gid, shown)) {
             ui::message(used->text, used->title, ui::Icon::Critical);
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this generic name?"), QStringLiteral("Delete"),
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
-        if (auto used = m_store.remove(gid, m_name.shown({gid}))) {
+        if (auto used = m_store.remove(gid, shown)) {
             ui::message(used->text, used->title, ui::Icon::Critical);
             // Another name under the number now: the lists show it.
             if (used->meanwhile == frame::Meanwhile::Gone) {

@@ -44,7 +44,7 @@ private:
     GenericNameStore m_store;
     // The name loaded from the list (or just saved), as read: only that one is renamed; or the
     // number proposed for a new one.
-    frame::MasterOnScreen m_name;
+    frame::MasterOnScreen m_name{frame::NumberBox::OfferedOnly};  // "GID #" is read-only
 
     QLineEdit *Text1 = nullptr;  // GID #, read-only
     QLineEdit *Text2 = nullptr;  // name

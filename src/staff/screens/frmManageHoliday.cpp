@@ -119,10 +119,15 @@ void frmManageHoliday::load() {
 }
 
 void frmManageHoliday::startNew() {
-    m_read = {};
     DTP1->setDate(ui::Clock::today());
     DTP2->setDate(ui::Clock::today());
-    Label2->setText(QString::number(m_store.expectedSerial(Combo1->currentText())));
+    offerSerial();
+}
+
+void frmManageHoliday::offerSerial() {
+    const qint64 serial = m_store.expectedSerial(Combo1->currentText());
+    Label2->setText(QString::number(serial));
+    m_holiday.offer(shownKey());
 }
 
 void frmManageHoliday::fillGrid() {
@@ -143,7 +148,7 @@ void frmManageHoliday::Option_Click(int day) {
 void frmManageHoliday::Combo1_Click() {
     frame::guard([this] {
         // A new holiday's serial is drawn for the session it is saved in; the one shown follows.
-        if (m_read.isEmpty()) Label2->setText(QString::number(m_store.expectedSerial(Combo1->currentText())));
+        if (m_holiday.read().isEmpty()) offerSerial();
         fillGrid();
     });
 }
@@ -156,7 +161,7 @@ void frmManageHoliday::M1_Click(int row) {
 }
 
 bool frmManageHoliday::showHoliday(const QString &session, qint64 serial) {
-    const std::optional<Holiday> h = readForEditing(m_store, m_read, session, serial);
+    const std::optional<Holiday> h = readForEditing(m_store, m_holiday, session, serial);
     if (!h) return false;
     const int at = Combo1->findText(h->session, Qt::MatchFixedString);
     if (at >= 0) Combo1->setCurrentIndex(at);
@@ -175,16 +180,17 @@ void frmManageHoliday::Command1_Click() {
         h.name = Text1->text();
         h.from = DTP1->date();
         h.to = DTP2->date();
-        h.read = m_read;
         // The serial is never typed: one that is not the holiday read's is one offered for a new
         // holiday of the session shown.
-        h.offered = !showsHolidayRead();
+        const frame::MasterTarget target = m_holiday.target(shownKey());
+        h.read = target.read;
+        h.offered = target.offered;
         const HolidaySaved saved = m_store.save(h);
         if (saved.refusal) {
             ui::message(saved.refusal->text, saved.refusal->title, ui::Icon::Critical);
             if (shownRecordChanged(*saved.refusal)) {
                 // The holiday as stored now; a new one in its place when it is gone.
-                const QVariantList read = m_read.shape().params;
+                const QVariantList read = m_holiday.read().shape().params;
                 if (!showHoliday(read.value(0).toString(), read.value(1).toLongLong())) {
                     startNew();
                     Text1->clear();
@@ -194,8 +200,8 @@ void frmManageHoliday::Command1_Click() {
             Text1->setFocus();
             return;
         }
-        m_read = frame::RecordRead::of(m_store.record(h.session, saved.serial));
         Label2->setText(QString::number(saved.serial));
+        m_holiday.loaded(frame::RecordRead::of(m_store.record(h.session, saved.serial)));
         fillGrid();
     });
 }
@@ -219,8 +225,8 @@ void frmManageHoliday::Command3_Click() {
         const QString session = key.value(0).toString();
         const qint64 serial = key.value(1).toLongLong();
         // The holiday shown, by the name it was read under: never one another desk made under its
-        // serial after it was deleted. A serial not read names no holiday shown.
-        const frame::MasterRemoval removal = m_store.remove(session, serial, m_read.shown(key));
+        // serial after it was deleted. A serial only offered names no holiday: nothing goes.
+        const frame::MasterRemoval removal = m_store.remove(session, serial, m_holiday.shown(key));
         if (removal.refusal) {
             frame::showRefusal(*removal.refusal, this);
             if (!showHoliday(session, serial)) startNew();
@@ -242,7 +248,5 @@ void frmManageHoliday::Command2_Click() {
 void frmManageHoliday::Command4_Click() { closeScreen(); }
 
 QVariantList frmManageHoliday::shownKey() const { return {Combo1->currentText(), Label2->text().toLongLong()}; }
-
-bool frmManageHoliday::showsHolidayRead() const { return m_read.isOf(shownKey()); }
 
 }  // namespace staff

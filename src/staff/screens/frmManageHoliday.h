@@ -1,5 +1,6 @@
 #pragma once
 // The weekly holiday and the calendar holidays of each session, one holiday edited at a time.
+#include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 #include "staff/holidaystore.h"
 
@@ -40,11 +41,13 @@ private:
 
     // The session and serial the entry area shows.
     QVariantList shownKey() const;
-    // Whether the entry area shows the holiday read (clicked or saved here).
-    bool showsHolidayRead() const;
+    // The serial of a new holiday of the session shown, offered in the entry area.
+    void offerSerial();
 
     HolidayStore m_store;
-    frame::RecordRead m_read;  // the holiday clicked or saved, as read before it was shown
+    // The holiday clicked or saved, as read before it was shown, or the serial offered for a new
+    // one: the serial is a label, never typed.
+    frame::MasterOnScreen m_holiday{frame::NumberBox::OfferedOnly};
     QRadioButton *Option[7] = {};
     QLabel *Label2 = nullptr;
     QLineEdit *Text1 = nullptr;

@@ -55,7 +55,9 @@ private:
     StaffBasicsStore m_store;
     // Per tab, the row its boxes hold: read when it was double-clicked or saved here, else the
     // number its ID box offers for a new row (which another desk may take first).
-    frame::MasterOnScreen m_rows[4];
+    // "Designation ID:" is typed into; the other id boxes are read-only.
+    frame::MasterOnScreen m_rows[4]{frame::MasterOnScreen(frame::NumberBox::OfferedOnly), frame::MasterOnScreen(frame::NumberBox::OfferedOnly),
+                                    frame::MasterOnScreen(frame::NumberBox::OfferedOnly), frame::MasterOnScreen(frame::NumberBox::Typed)};
     QTabWidget *SST = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
               *Text7 = nullptr, *Text8 = nullptr;

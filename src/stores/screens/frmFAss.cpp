@@ -143,13 +143,14 @@ void frmFAss::buildUi() {
     connect(items.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveItem(); }); });
     connect(sections.remove, &QPushButton::clicked, this, [this] {
         frame::guard([this] {
-            deleteRow(sectionNo, m_sectionRead, &EquipmentStore::sectionRecord, &EquipmentStore::sectionDeletable, &EquipmentStore::deleteSection,
-                      &frmFAss::showSection);
+            deleteRow(sectionNo, m_sectionRead, &EquipmentStore::nextSectionNumber, &EquipmentStore::sectionDeletable,
+                      &EquipmentStore::deleteSection, &frmFAss::showSection);
         });
     });
     connect(items.remove, &QPushButton::clicked, this, [this] {
         frame::guard([this] {
-            deleteRow(itemNo, m_itemRead, &EquipmentStore::itemRecord, &EquipmentStore::itemDeletable, &EquipmentStore::deleteItem, &frmFAss::showItem);
+            deleteRow(itemNo, m_itemRead, &EquipmentStore::nextItemNumber, &EquipmentStore::itemDeletable, &EquipmentStore::deleteItem,
+                      &frmFAss::showItem);
         });
     });
     // Clear starts a new entry on either tab, the cursor in its name.
@@ -214,7 +215,8 @@ void frmFAss::saveSection() {
     if (const frame::Refusal *refusal = outcome.refusal()) {
         showRefusal(*refusal);
         // Shown as stored now; one deleted meanwhile leaves the tab to a new section.
-        showSection(refusal->meanwhile == frame::Meanwhile::Gone ? store.nextSectionNumber() : *number);
+        if (refusal->meanwhile == frame::Meanwhile::Gone) showSection(store.nextSectionNumber());
+        else if (refusal->meanwhile == frame::Meanwhile::Changed) showSection(*number);
     } else if (const qint64 *saved = outcome.saved()) {
         showSection(*saved);
     }
@@ -233,7 +235,8 @@ void frmFAss::saveItem() {
     const frame::SaveOutcome<qint64> outcome = store.saveItem(number, itemName->text(), itemDesc->text(), m_itemRead);
     if (const frame::Refusal *refusal = outcome.refusal()) {
         showRefusal(*refusal);
-        showItem(refusal->meanwhile == frame::Meanwhile::Gone ? store.nextItemNumber() : *number);
+        if (refusal->meanwhile == frame::Meanwhile::Gone) showItem(store.nextItemNumber());
+        else if (refusal->meanwhile == frame::Meanwhile::Changed) showItem(*number);
     } else if (const qint64 *saved = outcome.saved()) {
         showItem(*saved);
     }
@@ -241,21 +244,24 @@ void frmFAss::saveItem() {
 }
 
 // Refusals are silent: a section or item that was ever moved, or that does not exist.
-void frmFAss::deleteRow(const QLineEdit *numberBox, frame::RecordRead &read, frame::RecordShape (EquipmentStore::*record)(qint64),
+void frmFAss::deleteRow(const QLineEdit *numberBox, const frame::RecordRead &read, qint64 (EquipmentStore::*next)(),
                         bool (EquipmentStore::*deletable)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &),
                         void (frmFAss::*show)(qint64)) {
     const std::optional<qint64> n = typedNumber(numberBox);
+    if (!n) return;
+    // The row the tab showed, known by its name there; a number typed alone names the row under
+    // it; a number the tab offered for a new row (read as free, or its own delete's) names none,
+    // whoever saved under it since: nothing happens, as for no row.
+    const frame::Shown shown = read.shown({*n});
     EquipmentStore store;
-    if (!n || !(store.*deletable)(*n)) return;
+    if (shown.isOffered() || !(store.*deletable)(*n)) return;
     if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-    // The row the tab showed, known by its name there; a number typed names none of its own.
-    if ((store.*remove)(*n, read.shown({*n})).removed) {
-        // The boxes keep the row deleted, its number read as free, as the tab offers a new one:
-        // a save makes it anew, and one another desk adds under the number first is refused.
-        read = frame::RecordRead::of((store.*record)(*n));
-    } else {
-        (this->*show)(*n);
-    }
+    const frame::MasterRemoval removal = (store.*remove)(*n, shown);
+    // Deleted, the boxes keep the row (the frame dropped its read): a save makes it anew under
+    // its number, or the next should another desk take it first. Another row made under the
+    // number since it was shown: a new entry, never that row in its place.
+    if (removal.refusal && removal.refusal->meanwhile == frame::Meanwhile::Gone) (this->*show)((store.*next)());
+    else if (!removal.removed) (this->*show)(*n);
     fillLists();
 }
 

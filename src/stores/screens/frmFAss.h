@@ -40,8 +40,8 @@ private:
     // A refused save's message, its box focused.
     void showRefusal(const frame::Refusal &refusal);
     // Deletes the row numbered in the box, when the store lets it go and the user agrees; `read`
-    // is what the tab last read (`record` its shape).
-    void deleteRow(const QLineEdit *numberBox, frame::RecordRead &read, frame::RecordShape (EquipmentStore::*record)(qint64),
+    // is what the tab last read, `next` gives the number a new row is offered.
+    void deleteRow(const QLineEdit *numberBox, const frame::RecordRead &read, qint64 (EquipmentStore::*next)(),
                    bool (EquipmentStore::*deletable)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &),
                    void (frmFAss::*show)(qint64));
     void sectionReport();

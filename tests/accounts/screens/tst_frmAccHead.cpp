@@ -248,7 +248,7 @@ private Q_SLOTS:
         type(w.get(), "Text5", "80");
         testsupport::atOtherDesk([&](db::Connection &desk) {
             accounts::ChartStore elsewhere(desk);
-            if (deleted) QVERIFY(elsewhere.deleteTitle(300, frame::Shown::nothing()).removed);
+            if (deleted) QVERIFY(elsewhere.deleteTitle(300, frame::Shown::typedAlone()).removed);
             else QCOMPARE(elsewhere.saveTitle({300, frame::ExpensesHead, "Ambulance Service", ".", db::Money::fromUnits(5)}, {true, true}).outcome,
                           accounts::TitleSaveOutcome::Updated);
         });
@@ -312,7 +312,7 @@ private Q_SLOTS:
         auto *otherTitles = child<frame::FlexGrid>(tab, "MSDp");
         choose(child<QComboBox>(tab, "Combo2"), frame::ExpensesLedgerSection);
         otherTitles->setRow(rowWith(otherTitles, 3, "300"));
-        QVERIFY(testsupport::atOtherDesk([](db::Connection &desk) { return accounts::ChartStore(desk).deleteTitle(300, frame::Shown::nothing()); }).removed);
+        QVERIFY(testsupport::atOtherDesk([](db::Connection &desk) { return accounts::ChartStore(desk).deleteTitle(300, frame::Shown::typedAlone()); }).removed);
         click(w.get(), "WB1");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account title 300 Ambulance does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(attachedCount(frame::ExpensesLedgerSection), 0);

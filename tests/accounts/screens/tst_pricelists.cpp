@@ -16,10 +16,12 @@
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
+#include "platform/db/numbering.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "support/otherdesk.h"
 #include "support/pdftext.h"
+#include "support/plantedtrigger.h"
 #include "support/previews.h"
 #include "accounts/screens/chartfixtures.h"
 #include "support/meanwhile.h"
@@ -196,7 +198,7 @@ private Q_SLOTS:
         type(w.get(), "Text3", "400");
         testsupport::atOtherDesk([&](db::Connection &desk) {
             accounts::PriceListStore elsewhere(accounts::PriceList::SubAccounts, desk);
-            if (deleted) QVERIFY(elsewhere.remove(frame::XRayAccount, 5, frame::Shown::nothing()).removed);
+            if (deleted) QVERIFY(elsewhere.remove(frame::XRayAccount, 5, frame::Shown::typedAlone()).removed);
             else QVERIFY(elsewhere.save({frame::XRayAccount, 5, "Chest PA view", db::Money::fromUnits(350)}, false).isSaved());
         });
         click(w.get(), "cmdSave");
@@ -339,6 +341,106 @@ private Q_SLOTS:
         QCOMPARE(items(l.table, QStringLiteral("AccTID = %1 and SNO = 1 and ExpName = 'Knee X-Ray'").arg(l.other)), 1);
         QCOMPARE(items(l.table, QStringLiteral("AccTID = %1 and SNO = 2 and ExpName = 'Skull X-Ray'").arg(l.title)), 1);
         QCOMPARE(items(l.table), 2);
+    }
+
+    // A new item's number is free across every title of its table, whatever happened since it
+    // was offered: the screen's own Delete freed it and another tab took it, another desk took it
+    // under another title, or the item saved stays on screen while another title is picked. The
+    // Save takes the highest number of the table plus one, shows it, and no raw error stops it.
+    void aNewItemsNumberIsFreeAcrossEveryTitle_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("general charges, freed here, taken on another tab") << "another tab";
+        QTest::newRow("sub-accounts, freed here, taken under another title elsewhere") << "another desk";
+        QTest::newRow("sub-accounts, another title picked") << "another title";
+    }
+    void aNewItemsNumberIsFreeAcrossEveryTitle() {
+        QFETCH(QString, road);
+        const bool general = road == QLatin1String("another tab");
+        const ListShown l = general ? ListShown{false, frame::GeneralChargesAccount, frame::SurgeryChargesAccount, "GenExpenses",
+                                                accounts::PriceList::GeneralCharges, Admission}
+                                    : XRayList;
+        for (int i = 1; i <= 3; ++i) addItem(l.table, l.title, i, QStringLiteral("Item %1").arg(i), 100);
+        auto w = openOn(l);
+        QCOMPARE(box(w.get(), l.tab.id), QStringLiteral("4"));
+        type(w.get(), l.tab.name, "Suction");
+        type(w.get(), l.tab.charges, "150");
+        click(w.get(), l.tab.save);
+        QCOMPARE(items(l.table, QStringLiteral("AccTID = %1 and SNO = 4 and ExpName = 'Suction'").arg(l.title)), 1);
+        int savedUnder = l.title;
+        if (road == QLatin1String("another title")) {
+            choose(child<QComboBox>(w.get(), "Combo1"), l.other);
+            type(w.get(), l.tab.name, "CT Head");
+            type(w.get(), l.tab.charges, "900");
+            savedUnder = l.other;
+        } else {
+            m_ws->ui.answers << ui::Answer::Yes;
+            click(w.get(), l.tab.del);
+            QCOMPARE(items(l.table), 3);
+            if (general) {
+                fill(w.get(), Surgery, "Stitches", "500");
+                click(w.get(), Surgery.save);
+                QCOMPARE(box(w.get(), Surgery.id), QStringLiteral("4"));
+                child<QTabWidget>(w.get(), "SST")->setCurrentIndex(l.tab.index);
+            } else {
+                QCOMPARE(testsupport::atOtherDesk([&](db::Connection &desk) {
+                             return *accounts::PriceListStore(l.list, desk).save({l.other, 0, "Stitches", db::Money::fromUnits(500)}, true).saved();
+                         }),
+                         4);
+            }
+        }
+        m_ws->ui.clear();
+        click(w.get(), l.tab.save);
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(box(w.get(), l.tab.id), QStringLiteral("5"));
+        const QString saved = road == QLatin1String("another title") ? QStringLiteral("CT Head") : QStringLiteral("Suction");
+        QCOMPARE(items(l.table, QStringLiteral("AccTID = %1 and SNO = 5 and ExpName = '%2'").arg(savedUnder).arg(saved)), 1);
+        QCOMPARE(items(l.table, "SNO = 4"), 1);
+        QCOMPARE(items(l.table), 5);
+    }
+
+    // The number Clear offered names no item: Delete finds no item to delete, even the one another
+    // desk saved under it meanwhile, and asks nothing.
+    void deleteOnTheOfferedNumberRemovesNothing_data() {
+        QTest::addColumn<bool>("subAccounts");
+        QTest::newRow("sub-account") << true;
+        QTest::newRow("general charge") << false;
+    }
+    void deleteOnTheOfferedNumberRemovesNothing() {
+        QFETCH(bool, subAccounts);
+        const ListShown &l = listShown(subAccounts);
+        addItem(l.table, l.title, 1, "Oxygen", 250);
+        auto w = openOn(l);
+        QCOMPARE(box(w.get(), l.tab.id), QStringLiteral("2"));
+        QCOMPARE(testsupport::atOtherDesk([&](db::Connection &desk) {
+                     return *accounts::PriceListStore(l.list, desk).save({l.title, 0, "Knee X-Ray", db::Money::fromUnits(800)}, true).saved();
+                 }),
+                 2);
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), l.tab.del);
+        QVERIFY(m_ws->ui.questions.isEmpty());
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Enter a valid ExpHead  please"));
+        QCOMPARE(items(l.table, "SNO = 2 and ExpName = 'Knee X-Ray'"), 1);
+    }
+
+    // A save that meets another record under its number on every try says so in the program's
+    // words, keeps what was typed, and the next Save lands.
+    void aSaveThatCannotLandSaysWhyAndTheNextLands() {
+        addItem("GenExpenses", frame::GeneralChargesAccount, 1, "Oxygen", 250);
+        auto w = open<accounts::frmGenExp>();
+        fill(w.get(), Admission, "Suction", "150");
+        testsupport::plantTrigger(QStringLiteral("clashing"), QStringLiteral("before insert"), QStringLiteral("GenExpenses"),
+                                  QStringLiteral("begin select raise(abort, 'UNIQUE constraint failed: GenExpenses.SNO'); end"),
+                                  QStringLiteral("raise exception using errcode = 'unique_violation', message = 'duplicate key value'; return new;"));
+        click(w.get(), Admission.save);
+        QCOMPARE(m_ws->ui.lastMessage(), db::NumberTakenMessage);
+        QCOMPARE(box(w.get(), Admission.name), QStringLiteral("Suction"));
+        QCOMPARE(box(w.get(), Admission.charges), QStringLiteral("150"));
+        QCOMPARE(items("GenExpenses"), 1);
+        testsupport::removePlantedTrigger(QStringLiteral("clashing"), QStringLiteral("GenExpenses"));
+        m_ws->ui.clear();
+        click(w.get(), Admission.save);
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(items("GenExpenses", "SNO = 2 and ExpName = 'Suction' and Amount = 150"), 1);
     }
 
     // Delete confirmed after another desk charged the item: the charges are counted with the

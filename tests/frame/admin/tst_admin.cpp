@@ -601,7 +601,7 @@ private slots:
         type(admin, "Text4", "Mall Road");
         testsupport::atOtherDesk([&](db::Connection &desk) {
             frame::UserStore elsewhere(desk);
-            if (deleted) QVERIFY(elsewhere.deleteUser(4, frame::Shown::nothing()).removed);
+            if (deleted) QVERIFY(elsewhere.deleteUser(4, frame::Shown::typedAlone()).removed);
             else QVERIFY(elsewhere.saveUser({.userId = 4, .name = "leaver", .contact = "0300-1"}).isSaved());
         });
         click(admin, "Command3");

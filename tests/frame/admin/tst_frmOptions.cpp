@@ -186,7 +186,7 @@ private slots:
         QComboBox *pharmacy = child<QComboBox>(screen, "Combo2");
         pharmacy->setCurrentIndex(pharmacy->findText("4      Ward Store"));
         QVERIFY(pharmacy->currentIndex() >= 0);
-        QVERIFY(!testsupport::atOtherDesk([](db::Connection &desk) { return purchasing::MasterListStore(desk).remove(purchasing::MasterList::IssuePoint, 4, frame::Shown::nothing()); }));
+        QVERIFY(!testsupport::atOtherDesk([](db::Connection &desk) { return purchasing::MasterListStore(desk).remove(purchasing::MasterList::IssuePoint, 4, frame::Shown::typedAlone()); }));
         click(screen, "Command111");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Issue point 4 Ward Store does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(storedOptions(), before);

@@ -7,6 +7,7 @@
 
 #include "frame/core/modules.h"
 #include "frame/data/masterlanding.h"
+#include "frame/data/masteronscreen.h"
 #include "frame/data/mastertable.h"
 #include "frame/data/namedrecords.h"
 #include "frame/data/recordread.h"
@@ -113,7 +114,8 @@ private Q_SLOTS:
         QVERIFY(removal.removed);
         QVERIFY(nameNow(m, key).isEmpty());
         QVERIFY(read.isEmpty());
-        QCOMPARE(read.shown(key), frame::Shown::nothing());
+        // Its boxes still hold the key, which now names no record of the screen's.
+        QCOMPARE(read.shown(key), frame::Shown::offered());
         db::Transaction tx(c());
         const frame::MasterLanding landing = frame::landMasterSave(m, {key, read, false}, {}, QStringLiteral("Save"), c());
         QVERIFY(!landing.refusal);
@@ -183,30 +185,120 @@ private Q_SLOTS:
         }
     }
 
-    // A number the screen offered for a new record, taken by another desk meanwhile: the new
-    // record takes the next one; typed over nothing loaded, the row typed is written over.
+    // A number the screen offered for a new record (said so, read as free, or freed by the
+    // screen's own delete), taken by another desk meanwhile: the new record takes the next one,
+    // also where the master numbers its records across the table and the other desk's record
+    // stands under another key of the same number; typed over nothing loaded, the row typed is
+    // written over.
     void aNumberOfferedAndTakenGivesTheNext_data() {
         QTest::addColumn<int>("master");
+        QTest::addColumn<QString>("offeredAs");
+        QTest::addColumn<bool>("underAnotherKey");
         const QList<const frame::MasterTable *> masters = frame::registeredMasters();
         for (int i = 0; i < masters.size(); ++i) {
             const db::ColumnDef *last = tableOf(*masters[i]).findColumn(masters[i]->key.last());
-            if (last->type != db::Type::Text) QTest::addRow("%s", qPrintable(masters[i]->table)) << i;
+            if (last->type == db::Type::Text) continue;
+            for (const char *as : {"offered", "read free", "deleted here"}) {
+                QTest::addRow("%s %s", qPrintable(masters[i]->table), as) << i << QString::fromLatin1(as) << false;
+                if (masters[i]->numberedAcross) QTest::addRow("%s %s, another key", qPrintable(masters[i]->table), as) << i << QString::fromLatin1(as) << true;
+            }
         }
     }
     void aNumberOfferedAndTakenGivesTheNext() {
         QFETCH(int, master);
+        QFETCH(QString, offeredAs);
+        QFETCH(bool, underAnotherKey);
         const frame::MasterTable &m = masterAt(master);
         const QVariantList key = keyOf(m);
-        testsupport::atOtherDesk([&](db::Connection &desk) { make(m, key, Second, desk); });
+        frame::MasterOnScreen screen(frame::NumberBox::Typed);
+        if (offeredAs == QLatin1String("offered")) {
+            screen.offer(key);
+        } else if (offeredAs == QLatin1String("read free")) {
+            screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
+        } else {
+            make(m, key, First, c());
+            screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
+            QVERIFY(frame::removeMaster(deleteOf(m, key, First), c()).removed);
+        }
+        QVariantList taken = key;
+        if (underAnotherKey) taken.first() = key.first().toLongLong() + 50;
+        testsupport::atOtherDesk([&](db::Connection &desk) { make(m, taken, Second, desk); });
         QVariantList next = key;
         next.last() = key.last().toLongLong() + 1;
         db::Transaction tx(c());
-        const frame::MasterLanding offered = frame::landMasterSave(m, {key, {}, true}, [&] { return next; }, QStringLiteral("Save"), c());
+        const frame::MasterLanding offered = frame::landMasterSave(m, screen.target(key), [&] { return next; }, QStringLiteral("Save"), c());
+        QVERIFY2(!offered.refusal, qPrintable(offered.refusal ? offered.refusal->text : QString()));
         QCOMPARE(int(offered.kind), int(frame::MasterLanding::Kind::New));
         QVERIFY(frame::sameKey(offered.key, next));
+        // Without a next number to give (codes typed), refused as taken, never written over.
+        const frame::MasterLanding none = frame::landMasterSave(m, screen.target(key), {}, QStringLiteral("Save"), c());
+        QVERIFY(none.refusal);
+        QCOMPARE(int(none.refusal->meanwhile), int(frame::Meanwhile::Nothing));
+        if (underAnotherKey) return;
         const frame::MasterLanding typed = frame::landMasterSave(m, {key, {}, false}, [&] { return next; }, QStringLiteral("Save"), c());
         QCOMPARE(int(typed.kind), int(frame::MasterLanding::Kind::Typed));
         QVERIFY(frame::sameKey(typed.key, key));
+    }
+
+    // A master says it numbers across its table exactly when its table keeps its records' last
+    // key column unique alone.
+    void numberedAcrossAsTheSchemaKeepsIt_data() {
+        QTest::addColumn<int>("master");
+        const QList<const frame::MasterTable *> masters = frame::registeredMasters();
+        for (int i = 0; i < masters.size(); ++i)
+            if (masters[i]->key.size() > 1) QTest::addRow("%s", qPrintable(masters[i]->table)) << i;
+    }
+    void numberedAcrossAsTheSchemaKeepsIt() {
+        QFETCH(int, master);
+        const frame::MasterTable &m = masterAt(master);
+        bool uniqueAlone = false;
+        for (const db::IndexDef &index : tableOf(m).indexes)
+            if (index.unique && index.where.isEmpty() && index.columns.size() == 1 && index.columns.first().compare(m.key.last(), Qt::CaseInsensitive) == 0)
+                uniqueAlone = true;
+        QCOMPARE(m.numberedAcross, uniqueAlone);
+    }
+
+    // A number the screen offered for a new record names none: a delete of it removes nothing,
+    // whatever another desk saved under it meanwhile, and counts nothing against it.
+    void aDeleteOfAnOfferedNumberRemovesNothing_data() {
+        QTest::addColumn<int>("master");
+        QTest::addColumn<QString>("offeredAs");
+        const QList<const frame::MasterTable *> masters = frame::registeredMasters();
+        for (int i = 0; i < masters.size(); ++i)
+            for (const char *as : {"offered", "offered only", "read free", "deleted here"})
+                QTest::addRow("%s %s", qPrintable(masters[i]->table), as) << i << QString::fromLatin1(as);
+    }
+    void aDeleteOfAnOfferedNumberRemovesNothing() {
+        QFETCH(int, master);
+        QFETCH(QString, offeredAs);
+        const frame::MasterTable &m = masterAt(master);
+        const QVariantList key = keyOf(m);
+        const bool onlyOffered = offeredAs == QLatin1String("offered only");
+        frame::MasterOnScreen screen(onlyOffered ? frame::NumberBox::OfferedOnly : frame::NumberBox::Typed);
+        if (offeredAs == QLatin1String("offered")) {
+            screen.offer(key);
+        } else if (offeredAs == QLatin1String("read free")) {
+            screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
+        } else if (offeredAs == QLatin1String("deleted here")) {
+            make(m, key, First, c());
+            screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
+            QVERIFY(frame::removeMaster(deleteOf(m, key, First), c()).removed);
+        }
+        // A box nobody types in: whatever number it holds besides the record read was offered.
+        testsupport::atOtherDesk([&](db::Connection &desk) { make(m, key, Second, desk); });
+        const frame::Shown shown = screen.shown(key);
+        QVERIFY(shown.isOffered());
+        frame::MasterDelete doomed = deleteOf(m, key, Second);
+        doomed.shown = shown;
+        doomed.uses = {{{QStringLiteral("select 1"), {}}, {{}, QStringLiteral("Used."), QStringLiteral("Delete")}}};
+        QVERIFY(!frame::usesRefusal(doomed, c()));
+        const frame::MasterRemoval removal = frame::removeMaster(doomed, c());
+        QVERIFY(!removal.refusal);
+        QVERIFY(!removal.removed);
+        QCOMPARE(nameNow(m, key), Second);
+        // A number typed alone on such a screen still names the record under it.
+        if (onlyOffered) return;
+        QCOMPARE(frame::MasterOnScreen(frame::NumberBox::Typed).shown(key), frame::Shown::typedAlone());
     }
 
     // Only this desk's own delete drops a read: another desk's leaves it, and it refuses as gone.

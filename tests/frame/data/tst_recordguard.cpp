@@ -25,7 +25,7 @@ void batch(const QString &code, const QString &batch, int qty) {
 }
 
 frame::NamedRecord namedSupplier(int sid, int line = -1) {
-    return frame::namedAsShown(purchasing::supplierTable(), {sid}, frame::Shown::nothing(), QStringLiteral("Supplier %1").arg(sid), "Text1", line);
+    return frame::namedAsShown(purchasing::supplierTable(), {sid}, frame::Shown::typedAlone(), QStringLiteral("Supplier %1").arg(sid), "Text1", line);
 }
 
 frame::MasterUse usedByBatches(const QString &code) {
@@ -38,7 +38,7 @@ const frame::MasterTable &items() {
     return master;
 }
 frame::MasterDelete itemDelete(const QString &code, const QList<frame::MasterUse> &uses) {
-    return {.master = items(), .key = {code}, .shown = frame::Shown::nothing(), .shownRecordName = "Item " + code,
+    return {.master = items(), .key = {code}, .shown = frame::Shown::typedAlone(), .shownRecordName = "Item " + code,
             .inUse = {"Text2", "Item is in use.", "Item"}, .uses = uses};
 }
 
@@ -92,8 +92,8 @@ private slots:
     void aCodeIsHeldAsTheServerComparesIt() {
         item("Q500");
         db::Transaction tx(c());
-        QVERIFY(!frame::holdNamed({frame::namedAsShown(items(), {"q500 "}, frame::Shown::nothing(), "Item q500")}, "Item", c()));
-        QVERIFY(frame::holdNamed({frame::namedAsShown(items(), {"Q501"}, frame::Shown::nothing(), "Item Q501")}, "Item", c()));
+        QVERIFY(!frame::holdNamed({frame::namedAsShown(items(), {"q500 "}, frame::Shown::typedAlone(), "Item q500")}, "Item", c()));
+        QVERIFY(frame::holdNamed({frame::namedAsShown(items(), {"Q501"}, frame::Shown::typedAlone(), "Item Q501")}, "Item", c()));
     }
 
     // Records of several tables and keys of several columns, held together: the refusal names
@@ -121,9 +121,9 @@ private slots:
         const auto pointItem = [](const QString &code, int line) {
             return frame::namedRecord({"StockIssued", {"IssID", "Code"}, {4, code}}, QStringLiteral("Item %1 of point 4").arg(code), {}, line);
         };
-        const QList<frame::NamedRecord> records{frame::namedAsShown(items(), {"q500"}, frame::Shown::nothing(), "Item Q500", {}, 0),
-                                                frame::namedAsShown(purchasing::supplierTable(), {"022"}, frame::Shown::nothing(), "Supplier 22", {}, 1),
-                                                frame::namedAsShown(items(), {"Q501"}, frame::Shown::nothing(), "Item Q501", {}, 2),
+        const QList<frame::NamedRecord> records{frame::namedAsShown(items(), {"q500"}, frame::Shown::typedAlone(), "Item Q500", {}, 0),
+                                                frame::namedAsShown(purchasing::supplierTable(), {"022"}, frame::Shown::typedAlone(), "Supplier 22", {}, 1),
+                                                frame::namedAsShown(items(), {"Q501"}, frame::Shown::typedAlone(), "Item Q501", {}, 2),
                                                 pointItem("Q501", 3), pointItem("Q500", 4)};
         db::Transaction tx(c());
         const std::optional<frame::Refusal> refusal = frame::holdNamed(records, "Save", c());
@@ -164,7 +164,7 @@ private slots:
         std::optional<frame::MasterRemoval> removal;
         const bool blocked = testsupport::raceTwoDesks(
             [] {
-                QVERIFY(!frame::holdNamed({frame::namedAsShown(items(), {"Q500"}, frame::Shown::nothing(), "Item Q500")}, "Item", c()));
+                QVERIFY(!frame::holdNamed({frame::namedAsShown(items(), {"Q500"}, frame::Shown::typedAlone(), "Item Q500")}, "Item", c()));
                 batch("Q500", "B1", 4);
             },
             [&](db::Connection &desk) {
@@ -182,7 +182,7 @@ private slots:
         std::optional<frame::Refusal> refusal;
         const bool blocked = testsupport::raceTwoDesks(
             [] {
-                QVERIFY(frame::removeMaster({.master = purchasing::supplierTable(), .key = {22}, .shown = frame::Shown::nothing(), .shownRecordName = "Supplier 22",
+                QVERIFY(frame::removeMaster({.master = purchasing::supplierTable(), .key = {22}, .shown = frame::Shown::typedAlone(), .shownRecordName = "Supplier 22",
                                              .inUse = {}},
                                             c())
                             .removed);

@@ -253,19 +253,19 @@ private slots:
         }) << "The formula of test T2 was changed at another desk since it was shown (Test/Day). It is shown as stored now: repeat the changes."
                                                  << QStringList{"1 R1 ml"} << "T2" << QStringList{"R1"} << "Urea";
         QTest::newRow("test deleted meanwhile") << Meanwhile([](db::Connection &c) {
-            QVERIFY(laboratory::CatalogueStore(c).deleteTest("T2", frame::Shown::nothing()).removed);
+            QVERIFY(laboratory::CatalogueStore(c).deleteTest("T2", frame::Shown::typedAlone()).removed);
         }) << "Test T2 does not exist: another desk deleted it. Nothing was saved." << QStringList{} << "" << QStringList{} << "";
-        QTest::newRow("chemical deleted meanwhile") << Meanwhile([](db::Connection &c) { QVERIFY(!stores::ItemStore(c).deleteItem("R2", frame::Shown::nothing())); })
+        QTest::newRow("chemical deleted meanwhile") << Meanwhile([](db::Connection &c) { QVERIFY(!stores::ItemStore(c).deleteItem("R2", frame::Shown::typedAlone())); })
                                                     << "Item R2 does not exist: another desk deleted it. Nothing was saved." << QStringList{"1 R1 ml"}
                                                     << "T2" << QStringList{"R1"} << "Urea";
         // A code given again after a delete: the test or chemical under it is not the one shown.
         QTest::newRow("test made anew meanwhile") << Meanwhile([](db::Connection &c) {
-            QVERIFY(laboratory::CatalogueStore(c).deleteTest("T2", frame::Shown::nothing()).removed);
+            QVERIFY(laboratory::CatalogueStore(c).deleteTest("T2", frame::Shown::typedAlone()).removed);
             c.execute("insert into TMain (SNO, CODE, NAME, Price) values (3, 'T2', 'Creatinine', 100)");
         }) << "Test T2 Urea was deleted at another desk; T2 is now Creatinine. Nothing was saved." << QStringList{} << "T2" << QStringList{}
                                                   << "Creatinine";
         QTest::newRow("chemical made anew meanwhile") << Meanwhile([](db::Connection &c) {
-            QVERIFY(!stores::ItemStore(c).deleteItem("R2", frame::Shown::nothing()));
+            QVERIFY(!stores::ItemStore(c).deleteItem("R2", frame::Shown::typedAlone()));
             c.execute("insert into Stock (Code, Name, cmp, PType, OpQty, OpBonus, Qty, Bonus, MinQty, ReqQty) "
                       "values ('R2', 'Sterile water', 1, 1, 0, 0, 0, 0, 0, 0)");
         }) << "Item R2 Reagent R2 was deleted at another desk; R2 is now Sterile water. Nothing was saved." << QStringList{"1 R1 ml"} << "T2"

@@ -28,6 +28,7 @@
 #include "frame/shell/frmMD.h"
 #include "support/allmodules.h"
 #include "support/meanwhile.h"
+#include "support/otherdesk.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -167,18 +168,18 @@ void unitElsewhere(db::Connection &c) {
     QVERIFY(store.saveSingleLine(t).isSaved());
 }
 Desk deletedElsewhere(const QString &code) {
-    return [code](db::Connection &c) { QVERIFY(CatalogueStore(c).deleteTest(code, frame::Shown::nothing()).removed); };
+    return [code](db::Connection &c) { QVERIFY(CatalogueStore(c).deleteTest(code, frame::Shown::typedAlone()).removed); };
 }
 Desk headingElsewhere(qint64 hsno, const QString &heading) {
     return [=](db::Connection &c) {
         const auto written = CatalogueStore(c).writeHeading({.code = "CBC", .hsno = hsno, .heading = heading, .hpno = hsno ? hsno : 3}, 3,
-                                                            frame::RecordRead::of(CatalogueStore::headingRows("CBC"), c), frame::Shown::nothing());
+                                                            frame::RecordRead::of(CatalogueStore::headingRows("CBC"), c), frame::Shown::typedAlone());
         QVERIFY(written.isSaved());
     };
 }
 void lineElsewhere(db::Connection &c) {
     const auto written = CatalogueStore(c).writeLine({.code = "CBC", .hsno = 1, .dsno = 1, .des = "Hb", .unit = "g/dL", .result = "nil", .range = "13-17", .dpno = 1}, 2,
-                                                     frame::RecordRead::of(CatalogueStore::lineRows("CBC", 1), c), frame::Shown::nothing());
+                                                     frame::RecordRead::of(CatalogueStore::lineRows("CBC", 1), c), frame::Shown::typedAlone());
     QVERIFY(written.isSaved());
 }
 
@@ -607,6 +608,57 @@ private Q_SLOTS:
         QCOMPARE(child<QLineEdit>(w.get(), "txtHID")->text(), proposed);
     }
 
+    // A number the tab offered for a new heading, or the one its own Delete freed, that another
+    // desk took meanwhile: Save adds the heading under the lowest free number and shows it, the
+    // other desk's heading left as it is, with no refusal.
+    void aHeadingNumberTakenMeanwhileGivesTheNextFree_data() {
+        QTest::addColumn<bool>("deletedHere");
+        QTest::newRow("offered") << false;
+        QTest::newRow("freed by the tab's own delete") << true;
+    }
+    void aHeadingNumberTakenMeanwhileGivesTheNextFree() {
+        QFETCH(bool, deletedHere);
+        addGroup(1, "Haematology");
+        addGroup(3, "Chemistry");
+        if (deletedHere) addGroup(2, "Parasitology");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(3);
+        if (deletedHere) {
+            emit grid(w.get(), "grdGroups")->cellDoubleClicked(1, 1);
+            m_ws->ui.answers << ui::Answer::Yes;
+            click(w.get(), "cmdDelGroup");
+            QCOMPARE(rowsOf("select HID from TestRepHeading order by HID"), QStringLiteral("1,3"));
+        } else {
+            type(w.get(), "txtHName", "Parasitology");
+        }
+        QCOMPARE(child<QLineEdit>(w.get(), "txtHID")->text(), QStringLiteral("2"));
+        QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return CatalogueStore(c).saveGroup({{2}, {}, true}, "Serology").isSaved(); }));
+        const qsizetype shownBefore = m_ws->ui.messages.size();
+        click(w.get(), "cmdSaveGroup");
+        QCOMPARE(m_ws->ui.messages.size(), shownBefore);
+        QCOMPARE(rowsOf("select HID, HeadName from TestRepHeading order by HID"), QStringLiteral("1 Haematology,2 Serology,3 Chemistry,4 Parasitology"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtHID")->text(), QStringLiteral("4"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtHName")->text(), QStringLiteral("Parasitology"));
+        // The next change and Save edit that heading alone.
+        type(w.get(), "txtHName", "Mycology");
+        click(w.get(), "cmdSaveGroup");
+        QCOMPARE(rowsOf("select HID, HeadName from TestRepHeading order by HID"), QStringLiteral("1 Haematology,2 Serology,3 Chemistry,4 Mycology"));
+    }
+
+    // The number offered names no heading: Delete removes nothing that another desk saved under it.
+    void deleteOnTheOfferedHeadingNumberRemovesNothing() {
+        addGroup(1, "Haematology");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(3);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtHID")->text(), QStringLiteral("2"));
+        QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return CatalogueStore(c).saveGroup({{2}, {}, true}, "Serology").isSaved(); }));
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDelGroup");
+        QVERIFY(m_ws->ui.questions.isEmpty());
+        QCOMPARE(message(), QStringLiteral("Double click a heading to delete."));
+        QCOMPARE(rowsOf("select HID, HeadName from TestRepHeading order by HID"), QStringLiteral("1 Haematology,2 Serology"));
+    }
+
     void groupInUseIsKept() {
         addGroup(1, "Haematology");
         addTest(1, "CBC", "Blood count", 1, "A", 500);
@@ -795,25 +847,15 @@ private Q_SLOTS:
         QTest::newRow("group renamed") << Act([](QWidget *w) {
             child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
             emit grid(w, "grdGroups")->cellDoubleClicked(0, 1);
-        }) << Desk([](db::Connection &c) { QVERIFY(CatalogueStore(c).saveGroup(1, "Blood bank", frame::RecordRead::of(CatalogueStore::group(1), c)).isSaved()); })
+        }) << Desk([](db::Connection &c) { QVERIFY(CatalogueStore(c).saveGroup({{1}, frame::RecordRead::of(CatalogueStore::group(1), c)}, "Blood bank").isSaved()); })
                                        << Act([](QWidget *w) {
                                               type(w, "txtHName", "Haem");
                                               click(w, "cmdSaveGroup");
                                           })
                                        << "Report heading 1" + changed.arg(" (H. Name)") << "select HID, HeadName from TestRepHeading order by HID"
                                        << "1 Blood bank,3 Chemistry" << text("txtHName") << "Blood bank";
-        QTest::newRow("group added under the number proposed") << Act([](QWidget *w) {
-            child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
-            QCOMPARE(child<QLineEdit>(w, "txtHID")->text(), QStringLiteral("2"));
-        }) << Desk([](db::Connection &c) { QVERIFY(CatalogueStore(c).saveGroup(2, "Serology", frame::RecordRead::of(CatalogueStore::group(2), c)).isSaved()); })
-                                                               << Act([](QWidget *w) {
-                                                                      type(w, "txtHName", "Biochemistry");
-                                                                      click(w, "cmdSaveGroup");
-                                                                  })
-                                                               << "Report heading 2" + changed.arg("") << "select HID, HeadName from TestRepHeading order by HID"
-                                                               << "1 Haematology,2 Serology,3 Chemistry" << text("txtHName") << "Serology";
         const QString chemistryGone = "Report heading 3 Chemistry does not exist: another desk deleted it. Nothing was saved.";
-        const Desk groupDeleted = [](db::Connection &c) { QVERIFY(CatalogueStore(c).deleteGroup(3, frame::Shown::nothing()).removed); };
+        const Desk groupDeleted = [](db::Connection &c) { QVERIFY(CatalogueStore(c).deleteGroup(3, frame::Shown::typedAlone()).removed); };
         QTest::newRow("new test naming a group deleted") << Act([](QWidget *w) {
             child<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
             type(w, "txtCode2", "ALB");

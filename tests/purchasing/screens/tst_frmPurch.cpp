@@ -371,7 +371,7 @@ private Q_SLOTS:
         pickSupplier(w, "7");
         typeLine(w, "AMX", "B1", "5");
         typeLine(w, "Q500", "Q1", "4");
-        QVERIFY(!testsupport::atOtherDesk([](db::Connection &c) { return stores::ItemStore(c).deleteItem("Q500", frame::Shown::nothing()); }));
+        QVERIFY(!testsupport::atOtherDesk([](db::Connection &c) { return stores::ItemStore(c).deleteItem("Q500", frame::Shown::typedAlone()); }));
         save(w);
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Item Q500 does not exist: another desk deleted it. Nothing was saved."));
         for (const char *table : {"PurchM", "Purchase", "BatchExpiry", "AccTransactions", "PurchaseTemp"})

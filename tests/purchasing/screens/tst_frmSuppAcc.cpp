@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(child<QComboBox>(screen.get(), "Combo1")->currentText(), QStringLiteral("22      Noor Traders"));
         addLine(screen.get(), true, "1000", "0");
         addLine(screen.get(), false, "0", "1000");
-        QVERIFY(!testsupport::atOtherDesk([](db::Connection &desk) { return purchasing::MasterListStore(desk).remove(purchasing::MasterList::Supplier, 22, frame::Shown::nothing()); }));
+        QVERIFY(!testsupport::atOtherDesk([](db::Connection &desk) { return purchasing::MasterListStore(desk).remove(purchasing::MasterList::Supplier, 22, frame::Shown::typedAlone()); }));
         QCOMPARE(conn().scalar("select count(*) from Supplier where SID = 22").toInt(), 0);
 
         click(screen.get(), "CmdSave");

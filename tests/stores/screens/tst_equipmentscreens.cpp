@@ -175,7 +175,7 @@ private slots:
 
         const bool done = testsupport::atOtherDesk([&](db::Connection &c) {
             stores::EquipmentStore other(c);
-            if (deleted) return section ? other.deleteSection(2, frame::Shown::nothing()).removed : other.deleteItem(1, frame::Shown::nothing()).removed;
+            if (deleted) return section ? other.deleteSection(2, frame::Shown::typedAlone()).removed : other.deleteItem(1, frame::Shown::typedAlone()).removed;
             return section ? other.saveSection(2, "Surgical Ward").isSaved() : other.saveItem(1, "Syringe pump", "").isSaved();
         });
         QVERIFY(done);
@@ -219,6 +219,78 @@ private slots:
         QVERIFY(ws->ui.messages.isEmpty());
         QCOMPARE(child<QLineEdit>(&w, section ? "txtScID" : "txtFID")->text(), QStringLiteral("1"));
         QCOMPARE(testsupport::textRows({row, {}}), stored);
+    }
+
+    // The number a tab offers for a new section or item, or the one its own Delete freed, taken
+    // by another desk meanwhile: Save adds the row under the next number and shows it, the other
+    // desk's row left as it is, with no refusal and never shown in the boxes to be written over.
+    void aNumberTakenMeanwhileGivesTheNext_data() {
+        QTest::addColumn<bool>("section");
+        QTest::addColumn<bool>("deletedHere");
+        QTest::newRow("section offered") << true << false;
+        QTest::newRow("section freed by the tab's delete") << true << true;
+        QTest::newRow("item offered") << false << false;
+        QTest::newRow("item freed by the tab's delete") << false << true;
+    }
+    void aNumberTakenMeanwhileGivesTheNext() {
+        QFETCH(bool, section);
+        QFETCH(bool, deletedHere);
+        stores::EquipmentStore s;
+        s.saveSection(std::nullopt, "Store room");
+        s.saveSection(std::nullopt, "Ward A");
+        s.saveItem(std::nullopt, "Infusion pump", "");
+        if (deletedHere) {
+            s.saveSection(std::nullopt, "Ward C");
+            s.saveItem(std::nullopt, "Monitor", "");
+        }
+        ws->actAs(7, {Right::Equipment});
+        stores::frmFAss w;
+        const char *numberBox = section ? "txtScID" : "txtFID";
+        const qint64 offered = section ? 3 : 2;
+        if (deletedHere) {
+            auto *grid = child<frame::FlexGrid>(&w, section ? "grdSections" : "grdEquipment");
+            grid->setCurrentCell(int(offered) - 1, 1);
+            emit grid->cellDoubleClicked(int(offered) - 1, 1);
+            ws->ui.answers << ui::Answer::Yes;
+            click(&w, section ? "cmdDeleteSec" : "cmdDeleteEq");
+        } else {
+            type(&w, section ? "txtSectionName" : "txtFAName", section ? "Ward C" : "Monitor");
+        }
+        QCOMPARE(child<QLineEdit>(&w, numberBox)->text(), QString::number(offered));
+        QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
+            stores::EquipmentStore other(c);
+            return section ? other.saveSection(offered, "CCU").isSaved() : other.saveItem(offered, "Ventilator", "").isSaved();
+        }));
+        const qsizetype shownBefore = ws->ui.messages.size();
+        click(&w, section ? "cmdSaveSec" : "cmdSaveEq");
+        QCOMPARE(ws->ui.messages.size(), shownBefore);
+        QCOMPARE(child<QLineEdit>(&w, numberBox)->text(), QString::number(offered + 1));
+        const QStringList expected = section ? QStringList{"1|Store room", "2|Ward A", "3|CCU", "4|Ward C"}
+                                             : QStringList{"1|Infusion pump", "2|Ventilator", "3|Monitor"};
+        QCOMPARE(testsupport::textRows({section ? "select ScID, SectionName from EQSections order by ScID" : "select FID, FAName from EQAssets order by FID", {}}),
+                 expected);
+    }
+
+    // The number a tab offers names no row: Delete asks nothing and removes nothing, even the row
+    // another desk saved under it meanwhile.
+    void deleteOnTheOfferedNumberRemovesNothing_data() {
+        QTest::addColumn<bool>("section");
+        QTest::newRow("section") << true;
+        QTest::newRow("item") << false;
+    }
+    void deleteOnTheOfferedNumberRemovesNothing() {
+        QFETCH(bool, section);
+        ws->actAs(7, {Right::Equipment});
+        stores::frmFAss w;
+        QCOMPARE(child<QLineEdit>(&w, section ? "txtScID" : "txtFID")->text(), QStringLiteral("1"));
+        QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
+            stores::EquipmentStore other(c);
+            return section ? other.saveSection(1, "CCU").isSaved() : other.saveItem(1, "Ventilator", "").isSaved();
+        }));
+        ws->ui.answers << ui::Answer::Yes;
+        click(&w, section ? "cmdDeleteSec" : "cmdDeleteEq");
+        QVERIFY(ws->ui.questions.isEmpty());
+        QCOMPARE(count(section ? "select count(*) from EQSections" : "select count(*) from EQAssets"), 1);
     }
 
     // An issue typed line by line: the store's limit, a saved voucher that takes no new line,
@@ -309,7 +381,7 @@ private slots:
         enter(&w, "txtCode");
         type(&w, "txtQty", "2");
         enter(&w, "txtQty");
-        QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return stores::EquipmentStore(c).deleteSection(2, frame::Shown::nothing()).removed; }));
+        QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return stores::EquipmentStore(c).deleteSection(2, frame::Shown::typedAlone()).removed; }));
 
         ws->ui.answers << ui::Answer::Yes;
         click(&w, "cmdSave");

@@ -247,7 +247,7 @@ private Q_SLOTS:
         }
         const std::optional<frame::Refusal> otherDesk = testsupport::atOtherDesk([&](db::Connection &c) -> std::optional<frame::Refusal> {
             stores::ItemStore store(c);
-            if (elsewhere == QLatin1String("delete")) return store.deleteItem("P500", frame::Shown::nothing());
+            if (elsewhere == QLatin1String("delete")) return store.deleteItem("P500", frame::Shown::typedAlone());
             if (elsewhere == QLatin1String("purchase")) {
                 stores::UpdateQty({.ITC = "P500"}, c);
                 return std::nullopt;
@@ -272,7 +272,7 @@ private Q_SLOTS:
         auto w = open();
         typeItem(w.get(), "P500");
         chooseCompany(child<QComboBox>(w.get(), "cboCompany"), 8);
-        QVERIFY(!testsupport::atOtherDesk([](db::Connection &c) { return purchasing::MasterListStore(c).remove(purchasing::MasterList::Company, 8, frame::Shown::nothing()); }));
+        QVERIFY(!testsupport::atOtherDesk([](db::Connection &c) { return purchasing::MasterListStore(c).remove(purchasing::MasterList::Company, 8, frame::Shown::typedAlone()); }));
         click(w.get(), "cmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Company 8 Abbott does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(intAt("select count(*) from Stock"), 0);
@@ -301,7 +301,7 @@ private Q_SLOTS:
         if (companyDeleted) {
             chooseCompany(child<QComboBox>(w.get(), "cboCompany"), 8);
             QVERIFY(!testsupport::atOtherDesk(
-                [](db::Connection &c) { return purchasing::MasterListStore(c).remove(purchasing::MasterList::Company, 8, frame::Shown::nothing()); }));
+                [](db::Connection &c) { return purchasing::MasterListStore(c).remove(purchasing::MasterList::Company, 8, frame::Shown::typedAlone()); }));
         }
         click(w.get(), "cmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), message);

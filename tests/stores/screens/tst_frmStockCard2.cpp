@@ -460,7 +460,7 @@ private Q_SLOTS:
             // The item's own delete refuses while it holds stock: its row is gone as an older
             // program's delete left it.
             if (itemDeleted) return c.execute("delete from Stock where Code = 'A1'") == 1 ? std::nullopt : std::optional<frame::Refusal>{frame::Refusal{}};
-            return stores::PointStockStore(c).saveBatchPrice("A1", "B1", db::Money::fromCents(5000), db::Money::fromCents(6100), frame::Shown::nothing(),
+            return stores::PointStockStore(c).saveBatchPrice("A1", "B1", db::Money::fromCents(5000), db::Money::fromCents(6100), frame::Shown::typedAlone(),
                                                              frame::RecordRead::of(stores::PointStockStore::batchPriceRecord("A1", "B1"), c));
         }));
         type(w.get(), "txtBRetail", "75.5");

@@ -342,7 +342,7 @@ private slots:
         choosePoint(&w, 4);
         typeLine(&w, "PAN", "3");
         QVERIFY(!testsupport::atOtherDesk(
-            [](db::Connection &c) { return purchasing::MasterListStore(c).remove(purchasing::MasterList::IssuePoint, 4, frame::Shown::nothing()); }));
+            [](db::Connection &c) { return purchasing::MasterListStore(c).remove(purchasing::MasterList::IssuePoint, 4, frame::Shown::typedAlone()); }));
         QTest::keyClick(w.txtCode, Qt::Key_F5);
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Issue point 4 Ward Store does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(intAt("select count(*) from IssueM") + intAt("select count(*) from IssueDet") + intAt("select count(*) from StockIssued"), 0);
