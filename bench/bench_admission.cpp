@@ -203,11 +203,12 @@ void BM_SaveLabOrder(benchmark::State &state) {
         reception::ChargeDocument order = reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::Laboratory, prNo,
                                                                     QStringLiteral("BENCHLABTOKEN0000001"), 1);
         order.labNo = expected;
-        order.order = reception::LabOrderHeader{.patientName = QStringLiteral("Bench"), .alertOrder = expected, .shortResultKeys = true};
+        order.order = reception::LabOrderHeader{.patientName = QStringLiteral("Bench"), .shortResultKeys = true};
         for (int t = 1; t <= OrderTests; ++t) {
             const reception::CatalogueTest test = benchTest(t);
-            reception::announceTest(announced(prNo, expected, test), t, Today);
-            order.lines << reception::newTestLine(prNo, test, 100, {}, test.price, {}, t);
+            reception::ChargeLine line = reception::newTestLine(prNo, test, 100, {}, test.price, {}, t);
+            reception::announceTest(announced(prNo, expected, test), line, Today);
+            order.lines << line;
         }
         state.ResumeTiming();
         if (!reception::saveCharges(order, ctx, conn()).isSaved()) state.SkipWithError("order refused");
@@ -224,7 +225,9 @@ void BM_AddLabTest(benchmark::State &state) {
     int t = 0;
     for (auto _ : state) {
         const int test = 1 + t++ % OrderTests;
-        reception::announceTest(announced(prNo, expected, benchTest(test)), test, Today);
+        reception::ChargeLine line;
+        line.serial = test;
+        reception::announceTest(announced(prNo, expected, benchTest(test)), line, Today);
     }
 }
 

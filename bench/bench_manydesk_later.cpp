@@ -281,7 +281,7 @@ QList<LaterAction> LaterDesk::laboratoryTurn() {
                                 order->lines << reception::newTestLine(visit.first, listed, frame::MedicalServicesAccount, {}, listed.price, {}, serial);
                                 frame::WorkRows(reception::labWorkTable(), reception::workOwner(m_computer, desk), c)
                                     .insert(serial, reception::labWorkRow(order->lines.last(), visit.first));
-                                reception::announceTest({visit.first, order->labNo, false, listed.code, listed.name}, serial, ctx.day, c);
+                                reception::announceTest({visit.first, order->labNo, false, listed.code, listed.name}, order->lines.last(), ctx.day, c);
                                 return std::optional<QString>();
                             }});
         }

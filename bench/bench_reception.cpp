@@ -268,7 +268,7 @@ void BM_LabOrderSave(benchmark::State &state) {
             const int sno = int(1 + (i * 3 + test) % 5000);
             const reception::CatalogueTest listed{sno, QStringLiteral("T%1").arg(sno), QStringLiteral("Test %1").arg(sno), db::Money::fromUnits(100)};
             order.lines << reception::newTestLine(prNo, listed, 100, {}, listed.price, {}, test + 1);
-            reception::announceTest({prNo, order.labNo, false, listed.code, listed.name}, test + 1, QDate(2024, 3, 5), conn());
+            reception::announceTest({prNo, order.labNo, false, listed.code, listed.name}, order.lines.last(), QDate(2024, 3, 5), conn());
         }
         state.ResumeTiming();
         const auto saved = reception::saveCharges(order, frame::SaveContext::fromSession(), conn());

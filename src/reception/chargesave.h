@@ -50,6 +50,7 @@ struct ChargeLine {
     int session = 0;        // the cash session it was charged in; 0 on a new line: the one open at the save
     int prints = 0;
     int tsno = 0;           // a laboratory test's catalogue number (its result lines)
+    QString alertKey;       // a laboratory test's announcement its add wrote (TestAlert.AlertKey); empty: none
     bool stored = false;    // loaded from its ledger row (not added since the load)
     qint64 ledgerRow = 0;   // that row's number (PAccount.SNO), where the desk shows it
     QDate day;              // the day it was charged, as shown; a new line's row takes the save's day
@@ -67,7 +68,6 @@ struct LabOrderHeader {
     db::Money price, discount;  // the entry boxes' values (BillT, Disc)
     QString patientName;     // DispName
     bool donor = false;      // isDnr: the order is for a blood donor
-    int alertOrder = 0;      // the number the lines' alerts were written under, when not the order's
     bool shortResultKeys = false;  // result lines keyed by 10 random characters, not a 20-character unique token
 };
 

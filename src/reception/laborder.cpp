@@ -2,7 +2,7 @@
 
 #include <QHash>
 #include <QSet>
-#include <algorithm>
+#include <QUuid>
 
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
@@ -147,38 +147,35 @@ void insertResultLines(const ChargeDocument &d, int order, db::Connection &c) {
                    rows);
 }
 
-// Alerts written under the number expected when the tests were added follow the order to the
-// number it took; only this visit's unsaved alerts of the lines in hand move.
-void followOrderNumber(const ChargeDocument &d, int order, db::Connection &c) {
-    const int alertOrder = d.order->alertOrder;
-    if (alertOrder == 0 || alertOrder == order) return;
-    if (d.lines.isEmpty()) return;
-    QStringList lines;
-    QVariantList params{order, alertOrder, d.prNo};
-    for (const ChargeLine &line : d.lines) {
-        lines << QStringLiteral("(SNO = ? and Code = ?)");
-        params << line.serial << line.code;
+// The announcements of the tests added since the load: each line releases the alert its own add
+// wrote, under the number the order took (a desk that announces at once wrote it under the number
+// expected then), and writes it anew, released, where another desk's save dropped it meanwhile.
+// Every other pending alert of the order's visit goes: a line abandoned unsaved (its screen
+// closed, or its desk stopped before it could drop it) never reaches the laboratory, not even
+// beside the same test added again. Only the visit's: another visit's pending alerts may carry
+// the same expected number.
+void releaseAlerts(const ChargeDocument &d, int order, db::Connection &c) {
+    QList<const ChargeLine *> added;
+    for (const ChargeLine &line : d.lines)
+        if (!line.stored && !line.alertKey.isEmpty()) added << &line;
+    if (!added.isEmpty()) {
+        QVariantList keys;
+        for (const ChargeLine *line : added) keys << line->alertKey;
+        const QString among = db::placeholders(keys.size());
+        QSet<QString> pending;
+        {
+            db::Result r = c.query(QStringLiteral("select AlertKey from TestAlert where PRNO = ? and Sav = 0 and AlertKey in (%1)").arg(among),
+                                   QVariantList{d.prNo} + keys);
+            while (r.next()) pending.insert(r.value(0).toString());
+        }
+        c.execute(QStringLiteral("update TestAlert set InvNo = ?, Sav = 1 where PRNO = ? and Sav = 0 and AlertKey in (%1)").arg(among),
+                  QVariantList{order, d.prNo} + keys);
+        for (const ChargeLine *line : added)
+            if (!pending.contains(line->alertKey))
+                c.execute(QStringLiteral("insert into TestAlert (InvNo, PRNO, Code, SNO, TestName, Sav, AlertKey) values (?, ?, ?, ?, ?, 1, ?)"),
+                          {order, d.prNo, line->code.trimmed(), line->serial, line->details.trimmed(), line->alertKey});
     }
-    c.execute(QStringLiteral("update TestAlert set InvNo = ? where InvNo = ? and PRNO = ? and Sav = 0 and (%1)").arg(lines.join(QStringLiteral(" or "))),
-              params);
-}
-
-// The order's alerts: unsaved ones of tests no longer among the lines go, the rest are confirmed.
-// Only the visit's: another visit's pending alerts may carry the same expected number.
-void confirmAlerts(const QString &prNo, int order, const QList<ChargeLine> &lines, db::Connection &c) {
-    QList<QPair<int, QString>> unsaved;
-    {
-        db::Result r = c.query(QStringLiteral("select SNO, Code from TestAlert where InvNo = ? and PRNO = ? and Sav = 0"), {order, prNo});
-        while (r.next()) unsaved.append({r.value(0).toInt(), r.value(1).toString()});
-    }
-    for (const auto &[serial, code] : unsaved) {
-        const bool kept = std::any_of(lines.begin(), lines.end(),
-                                      [&](const ChargeLine &l) { return l.serial == serial && l.code.compare(code, Qt::CaseInsensitive) == 0; });
-        if (!kept)
-            c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"),
-                      {order, prNo, serial, code});
-    }
-    c.execute(QStringLiteral("update TestAlert set Sav = 1 where InvNo = ? and PRNO = ?"), {order, prNo});
+    c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and PRNO = ? and Sav = 0"), {order, d.prNo});
 }
 
 }  // namespace
@@ -220,8 +217,9 @@ QList<int> visitOrders(const QString &prNo, db::Connection &c) {
     return out;
 }
 
-void dropPendingAlert(const QString &prNo, int order, int serial, const QString &code, db::Connection &c) {
-    c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"), {order, prNo, serial, code});
+void dropPendingAlert(const QString &alertKey, db::Connection &c) {
+    if (alertKey.isEmpty()) return;
+    c.execute(QStringLiteral("delete from TestAlert where AlertKey = ? and Sav = 0"), {alertKey});
 }
 
 db::Statement oldAlertsPurge(const QDate &today) {
@@ -237,11 +235,16 @@ void purgeOldAlerts(const QDate &today, db::Connection &c) {
     c.execute(purge.sql, purge.params);
 }
 
-void announceTest(const AddedTest &n, int serial, const QDate &today, db::Connection &c) {
+void announceTest(const AddedTest &n, ChargeLine &line, const QDate &today, db::Connection &c) {
     const bool stored = n.orderStored && c.scalar(QStringLiteral("select count(*) from Lab where InvNo = ?"), {n.order}).toInt() > 0;
-    if (n.announceNow || stored)
-        c.execute(QStringLiteral("insert into TestAlert (InvNo, PRNO, Code, SNO, TestName, Sav) values (?, ?, ?, ?, ?, 0)"),
-                  {n.order, n.prNo, n.code.trimmed(), serial, n.name.trimmed()});
+    line.alertKey.clear();
+    if (n.announceNow || stored) {
+        // The alert's own key, drawn at the add: the line's token is drawn only by its save.
+        const QString key = QUuid::createUuid().toString(QUuid::Id128);
+        c.execute(QStringLiteral("insert into TestAlert (InvNo, PRNO, Code, SNO, TestName, Sav, AlertKey) values (?, ?, ?, ?, ?, 0, ?)"),
+                  {n.order, n.prNo, n.code.trimmed(), line.serial, n.name.trimmed(), key});
+        line.alertKey = key;
+    }
     purgeOldAlerts(today, c);
 }
 
@@ -288,8 +291,7 @@ int writeLabOrder(ChargeDocument &d, const frame::SaveContext &ctx, db::Connecti
     const int order = writeHeader(d, ctx, c);
     if (order == 0) return 0;
     removeResultLines(d, order, c);
-    followOrderNumber(d, order, c);
-    confirmAlerts(d.prNo, order, d.lines, c);
+    releaseAlerts(d, order, c);
     closeWorkLines(d, order, ctx, c);
     RenumberOrderLines(order, d.lines, c);
     int serial = 0;

@@ -7,8 +7,9 @@
 //   reception::ChargeDocument d = reception::chargeDocument(ChargeDesk::Reception, ChargeKind::Laboratory, prNo, voucher, consultant);
 //   d.labNo = reception::expectedOrderNumber();
 //   d.order = reception::LabOrderHeader{.patientName = name};
-//   d.lines << reception::newTestLine(prNo, *reception::catalogueTest(code), account, accountName, price, discount, 1);
-//   reception::announceTest({prNo, d.labNo, false, code, name}, 1, today);
+//   reception::ChargeLine line = reception::newTestLine(prNo, *reception::catalogueTest(code), account, accountName, price, discount, 1);
+//   reception::announceTest({prNo, d.labNo, false, code, name}, line, today);
+//   d.lines << line;
 //   const auto saved = reception::saveCharges(d, ctx, db::mainConnection());
 #include <QDate>
 #include <QList>
@@ -63,12 +64,14 @@ void purgeOldAlerts(const QDate &today, db::Connection &connection = db::mainCon
 int expectedOrderNumber(db::Connection &connection = db::mainConnection());
 // Results the laboratory entered for a charge line of an order (TrackR summed over its result lines).
 int resultsEntered(const QString &prNo, int order, const QString &token, int serial, db::Connection &connection = db::mainConnection());
-// A test added as line `serial`: announced to the laboratory when its order is one the database
-// holds (or at once, where the desk says so), and the old alerts purged.
-void announceTest(const AddedTest &test, int serial, const QDate &today, db::Connection &connection = db::mainConnection());
+// A test added as `line` (under its serial): announced to the laboratory when its order is one
+// the database holds (or at once, where the desk says so), and the old alerts purged. The line
+// keeps its alert's key: the save releases that alert and no other.
+void announceTest(const AddedTest &test, ChargeLine &line, const QDate &today, db::Connection &connection = db::mainConnection());
 
-// The pending (unsaved) alert of test line `serial` of an order, dropped with its line.
-void dropPendingAlert(const QString &prNo, int order, int serial, const QString &code, db::Connection &connection = db::mainConnection());
+// The pending (unsaved) alert of a line added and not saved, dropped with its line; nothing for
+// a line that wrote none.
+void dropPendingAlert(const QString &alertKey, db::Connection &connection = db::mainConnection());
 
 // The work rows of a desk's laboratory lines, which its receipt reads (owned by workOwner): their
 // table and a line's row.
@@ -107,9 +110,11 @@ HeldResultLines holdResultLines(int order, const QString &code, std::optional<in
 std::optional<frame::Refusal> refuseResultedRemovals(const ChargeDocument &document, db::Connection &connection);
 
 // The laboratory order's writes, a named step of saveCharges on its transaction: the header,
-// result lines of removed tests and their own alerts, the work lines and the order's result lines
-// and alerts renumbered, result lines of new tests. The document's lines take the serials the
-// order gives them. Gives the order number; 0 when the stored order it names is gone.
+// result lines of removed tests and their own alerts, the alerts of the tests added released
+// (each line's own, under the order's number) and every other pending alert of the order's visit
+// dropped, the work lines and the order's result lines and alerts renumbered, result lines of new
+// tests. The document's lines take the serials the order gives them. Gives the order number; 0
+// when the stored order it names is gone.
 int writeLabOrder(ChargeDocument &document, const frame::SaveContext &context, db::Connection &connection);
 // Refusal text of a test added to an order that has left the catalogue since; %1 is its name.
 inline const QString RetiredTestText =

@@ -300,7 +300,11 @@ void declareLaboratoryOrders(db::Schema &s) {
         .column("SNO", Type::Integer)
         .column("TestName", Type::Text, width::Name)
         .column("Sav", Type::Bit).defaultValue(0)
+        // the alert's own key, which the desk's line that wrote it holds: its save releases that
+        // alert alone, never one a line abandoned before (a closed or stopped desk) left pending
+        .column("AlertKey", Type::Text, 32)
         .index({"InvNo", "SNO"})
+        .index({"AlertKey"})
         // the laboratory's result screens count the announced tests every few seconds
         .index({"Sav"});
 }

@@ -84,12 +84,12 @@ reception::ChargeDocument stayOrder(const QString &prNo, int order, bool isNew, 
     reception::ChargeDocument d =
         reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::Laboratory, prNo, QString(), 1);
     d.labNo = order;
-    d.order = reception::LabOrderHeader{.isNew = isNew, .patientName = prNo, .alertOrder = order, .shortResultKeys = true};
+    d.order = reception::LabOrderHeader{.isNew = isNew, .patientName = prNo, .shortResultKeys = true};
     if (!isNew)
         for (const reception::ChargeLine &line : reception::orderLines(reception::ChargeDesk::Admission, prNo, order)) d.lines << line;
-    const int serial = int(d.lines.size()) + 1;
-    reception::announceTest({prNo, order, !isNew, test->code, test->name, true}, serial, chargedesk::Today);
-    d.lines << reception::newTestLine(prNo, *test, labcatalogue::LabAccount, {}, test->price, {}, serial);
+    reception::ChargeLine line = reception::newTestLine(prNo, *test, labcatalogue::LabAccount, {}, test->price, {}, int(d.lines.size()) + 1);
+    reception::announceTest({prNo, order, !isNew, test->code, test->name, true}, line, chargedesk::Today);
+    d.lines << line;
     return d;
 }
 
@@ -302,6 +302,38 @@ private slots:
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved successfully"));
         QTEST(ledgerRows(pr, order), "ledger");
         QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 3);  // no result line twice
+    }
+
+    // A test added to a stored order and left unsaved, its screen closed (its pending
+    // announcement goes with it) or its desk stopped without a close (it stays pending), then
+    // added again on the stay opened anew and saved: the laboratory is told of it once.
+    void aTestLeftWithItsScreenIsAnnouncedOnce_data() {
+        QTest::addColumn<bool>("closed");  // else the desk stopped: no close at all
+        QTest::newRow("the screen closed") << true;
+        QTest::newRow("the desk stopped") << false;
+    }
+    void aTestLeftWithItsScreenIsAnnouncedOnce() {
+        QFETCH(bool, closed);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        const int order = savedOrder(w.get(), {"A"});
+        addTest(w.get(), "C");
+        const QString a = QStringLiteral("%1:1:A:1").arg(order);
+        QCOMPARE(alerts(pr), (QStringList{a, QStringLiteral("%1:2:C:0").arg(order)}));
+        if (closed) {
+            click(w.get(), "cmdClose");
+            QCOMPARE(alerts(pr), QStringList{a});
+        }
+        w.reset();
+
+        auto again = desk().load(sno);
+        chargedesk::showTab(again.get(), "Lab Tests");
+        QCOMPARE(shownCodes(again.get()), QStringList{"A"});
+        addTest(again.get(), "C");
+        click(again.get(), "cmdSaveLab");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved successfully"));
+        QCOMPARE(alerts(pr), (QStringList{a, QStringLiteral("%1:2:C:1").arg(order)}));
     }
 
     // A stored test whose title was deleted since is listed with the order all the same, so a

@@ -56,8 +56,9 @@ inline const reception::ChargeLine &addTest(reception::ChargeDocument &d, const 
     int serial = 0;
     for (const reception::ChargeLine &line : d.lines) serial = std::max(serial, line.serial);
     ++serial;
-    d.lines << reception::newTestLine(d.prNo, test, labcatalogue::LabAccount, {}, test.price, {}, serial);
-    reception::announceTest({d.prNo, d.labNo, !d.order->isNew, test.code, test.name, announceNow}, serial, today, c);
+    reception::ChargeLine line = reception::newTestLine(d.prNo, test, labcatalogue::LabAccount, {}, test.price, {}, serial);
+    reception::announceTest({d.prNo, d.labNo, !d.order->isNew, test.code, test.name, announceNow}, line, today, c);
+    d.lines << line;
     return d.lines.last();
 }
 
@@ -68,7 +69,7 @@ inline bool removeTest(reception::ChargeDocument &d, const QString &code, db::Co
         const reception::ChargeLine line = d.lines.at(i);
         if (line.code != code) continue;
         if (line.stored) d.removedTokens << line.token;
-        else reception::dropPendingAlert(d.prNo, d.labNo, line.serial, line.code, c);
+        else reception::dropPendingAlert(line.alertKey, c);
         d.lines.removeAt(i);
         return true;
     }

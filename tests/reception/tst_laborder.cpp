@@ -380,7 +380,9 @@ private slots:
         QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = 'C'", {first.order}), 0);
         // A pending alert whose line the desk no longer holds (its desk closed before it dropped
         // it): the order's next save takes it away.
-        reception::announceTest({Pr, first.order, true, "ALB", "Alkaline"}, 3, Today);
+        reception::ChargeLine abandoned;
+        abandoned.serial = 3;
+        reception::announceTest({Pr, first.order, true, "ALB", "Alkaline"}, abandoned, Today);
 
         // Another desk saves another order of another visit meanwhile.
         Desk other{QStringLiteral("DESK-B"), QStringLiteral("202403-00013")};
@@ -397,6 +399,27 @@ private slots:
         other.load(other.order);
         other.add("C");
         QCOMPARE(count("select count(*) from TestAlert where InvNo = ?", {first.order}), 0);
+    }
+
+    // A test added to a stored order is announced by its own save, whatever another desk's save
+    // of the same order did to its pending announcement meanwhile: dropped there (that desk did
+    // not hold the line), it is written again, released, once.
+    void aSaveAnnouncesItsOwnTestOnce() {
+        Desk first;
+        first.add("A");
+        QVERIFY(first.save().isSaved());
+        first.load(first.order);
+        first.add("B");
+        Desk second{QStringLiteral("DESK-B")};
+        second.load(first.order);
+        QVERIFY(second.save().isSaved());
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ?", {first.order}), 0);
+
+        QVERIFY(first.save().isSaved());
+        QStringList alerts;
+        db::Result r = conn().query("select SNO, Code, TestName, Sav from TestAlert where InvNo = ? and PRNO = ?", {first.order, Pr});
+        while (r.next()) alerts << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()}.join(u':');
+        QCOMPARE(alerts, QStringList{"2:B:Blood count:1"});
     }
 
     // Two visits' first orders saved at once take distinct numbers, each with its own lines.

@@ -625,6 +625,49 @@ private slots:
         QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'C'", {prNo}), 0);
         QCOMPARE(count("select count(*) from TestAlert where PRNO = ?", {prNo}), saved);
     }
+
+    // A test added to a stored order and left unsaved, its screen closed (its pending
+    // announcement goes with it) or its desk stopped without a close (it stays pending), then
+    // added again on the visit opened anew and saved: the laboratory is told of it once.
+    void aTestLeftWithItsScreenIsAnnouncedOnce_data() {
+        QTest::addColumn<bool>("closed");  // else the desk stopped: no close at all
+        QTest::newRow("the screen closed") << true;
+        QTest::newRow("the desk stopped") << false;
+    }
+    void aTestLeftWithItsScreenIsAnnouncedOnce() {
+        QFETCH(bool, closed);
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        addTest(w.get(), "A");
+        addTest(w.get(), "B");
+        click(w.get(), "WanButton3");
+        const int order = labTab(w.get())->orderNumber();
+        addTest(w.get(), "C");
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = 'C' and Sav = 0", {order}), 1);
+        if (closed) {
+            click(w.get(), "CmdClose");
+            QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = 'C'", {order}), 0);
+        }
+        w.reset();
+
+        auto again = openPatient();
+        click(again.get(), "WB7");  // "Previous visit"
+        child<QTabWidget>(again.get(), "SST")->setCurrentIndex(1);
+        QCOMPARE(labTab(again.get())->orderNumber(), order);
+        QCOMPARE(gridCodes(again.get()), (QStringList{"A", "B"}));
+        addTest(again.get(), "C");
+        ws->ui.clear();
+        click(again.get(), "WanButton3");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and PRNO = ? and Code = 'C'", {order, prNo}), 1);
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = 'C' and SNO = 3 and Sav = 1", {order}), 1);
+        laboratory::ResultEntryStore bench;
+        QCOMPARE(bench.alertCount(), 1);
+        QStringList listed;
+        db::Result r = conn().query(bench.alerts().sql, bench.alerts().params);
+        while (r.next()) listed << r.value(0).toString() + u':' + r.value(2).toString();
+        QCOMPARE(listed, QStringList{QStringLiteral("%1:C").arg(order)});
+    }
 };
 
 QTEST_MAIN(TestLabTab)

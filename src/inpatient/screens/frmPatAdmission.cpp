@@ -1,5 +1,6 @@
 #include "inpatient/screens/frmPatAdmission.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -121,6 +122,11 @@ void frmPatAdmission::connectHandlers() {
         if (QLabel *caption = frame::Form::captionLabel(box)) caption->installEventFilter(this);
     Image1->installEventFilter(this);
     MsAdm->installEventFilter(this);
+}
+
+void frmPatAdmission::closeEvent(QCloseEvent *event) {
+    m_labTab->screenClosing();
+    frame::Screen::closeEvent(event);
 }
 
 bool frmPatAdmission::eventFilter(QObject *watched, QEvent *event) {

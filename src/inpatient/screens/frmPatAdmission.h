@@ -114,6 +114,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The tests added on the laboratory tab and not saved are left with the screen.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();

@@ -221,7 +221,6 @@ public:
         order.donor = m_forDonor->isChecked();
         const QString donorName = m_donors->currentText().trimmed();
         order.patientName = order.donor && !donorName.isEmpty() ? donorName : m_screen.patientName();
-        order.alertOrder = view().orderNumber();
         order.shortResultKeys = true;
         d.order = order;
         return d;

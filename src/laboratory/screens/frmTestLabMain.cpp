@@ -65,20 +65,22 @@ void frmTestLabMain::applyRights() {
 int frmTestLabMain::labNo() const { return txtLabNo->text().trimmed().toInt(); }
 
 void frmTestLabMain::LoadOrder(int n) {
-    frame::guard([&] {
-        if (const std::optional<ResultEntryHeader> h = m_store.header(n)) {
-            txtPRNo->setText(h->prNo);
-            txtPName->setText(h->patient);
-            txtGenderAge->setText(h->genderAge);
-            txtPhysician->setText(h->physician);
-            txtRDate->setText(dayText(h->reportDate));
-            txtDelDate->setText(dayText(h->deliveryDate));
-            m_pid = h->pid;
-        }
-        txtTests->setText(m_store.testsRequired(n));
-        NumberNewLines(n);
-        RefreshResultLines();
-    });
+    frame::guard([&] { showOrder(n); });
+}
+
+void frmTestLabMain::showOrder(int n) {
+    if (const std::optional<ResultEntryHeader> h = m_store.header(n)) {
+        txtPRNo->setText(h->prNo);
+        txtPName->setText(h->patient);
+        txtGenderAge->setText(h->genderAge);
+        txtPhysician->setText(h->physician);
+        txtRDate->setText(dayText(h->reportDate));
+        txtDelDate->setText(dayText(h->deliveryDate));
+        m_pid = h->pid;
+    }
+    txtTests->setText(m_store.testsRequired(n));
+    NumberNewLines(n);
+    RefreshResultLines();
 }
 
 void frmTestLabMain::NumberNewLines(int n) { m_store.NumberNewLines(n); }
@@ -146,9 +148,10 @@ bool frmTestLabMain::keptSave(const frame::SaveOutcome<frame::RecordRead> &outco
     }
     if (const frame::Refusal *refused = outcome.refusal()) {
         frame::showRefusal(*refused, this);
-        // The lines as stored now, on the same line while the order still holds it.
+        // The order as stored now, its header as well as its lines, on the same line while the
+        // order still holds it.
         frame::guard([&] {
-            RefreshResultLines();
+            showOrder(labNo());
             if (const int row = rowOf(key)) selectRow(row);
         });
     }
@@ -177,7 +180,7 @@ void frmTestLabMain::saveRemarks() {
     const ResultLineKey key = keyOfRow(row);
     frame::SaveOutcome<frame::RecordRead> outcome;
     if (!frame::guard([&] { outcome = m_store.saveRemarks(txtRemarks->text(), m_reads.value(key.serial)); })) return;
-    if (keptSave(outcome, key)) frame::guard([&] { RefreshResultLines(); });
+    if (keptSave(outcome, key)) frame::guard([&] { showOrder(labNo()); });
 }
 
 void frmTestLabMain::togglePrint(int row) {

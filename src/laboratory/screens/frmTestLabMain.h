@@ -46,6 +46,10 @@ private:
     void Form_Load();
     void applyRights();
     int labNo() const;
+    // Every part of the screen from order `n` as stored: the patient block, "Test Required:" and
+    // the lines (new ones numbered first). The load, and whatever shows the order again after a
+    // save or a refusal, go through it, so that no part lags behind the others.
+    void showOrder(int n);
     ResultLineKey keyOfRow(int row) const;
     // The grid's row of the line, wherever its test's serial moved; 0 when the grid does not hold it.
     int rowOf(const ResultLineKey &key) const;

@@ -1,5 +1,6 @@
 #include "reception/screens/frmPatient.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -566,6 +567,11 @@ void frmPatient::Option1_Click() {
 
 void frmPatient::Option2_Click() {
     frame::guard([this] { m_patients.setReceiptSize(ReceiptSize::Small); });
+}
+
+void frmPatient::closeEvent(QCloseEvent *event) {
+    LabTest->screenClosing();
+    frame::Screen::closeEvent(event);
 }
 
 bool frmPatient::eventFilter(QObject *watched, QEvent *event) {

@@ -110,8 +110,8 @@ public:
         if (!desk().deleteLine(number, QStringLiteral("Do you want to delete the selected test entry?"), QStringLiteral("Delete"))) return false;
         m_view.changed();
         if (line.stored) return true;
-        dropPendingAlert(m_view.m_desk->header().prNo, m_order, line.serial, line.code);
-        m_pending.removeIf([&](const PendingAlert &alert) { return alert.serial == line.serial && alert.code == line.code; });
+        dropPendingAlert(line.alertKey);
+        m_pending.removeAll(line.alertKey);
         return true;
     }
 
@@ -163,11 +163,11 @@ public:
         // The line as typed: the code and name in the boxes, the catalogue's number for its result lines.
         test->code = code;
         test->name = m_view.m_name->text();
-        const int serial = nextSerial();
         const QString prNo = m_view.m_desk->header().prNo;
-        lines().add(newTestLine(prNo, *test, m_view.m_desk->account(), m_view.m_desk->accountName(), price, discount, serial));
-        announceTest({prNo, m_order, !m_orderIsNew, test->code, test->name, m_view.m_settings.announceAtOnce}, serial, ui::Clock::today());
-        m_pending << PendingAlert{prNo, m_order, serial, test->code};
+        ChargeLine line = newTestLine(prNo, *test, m_view.m_desk->account(), m_view.m_desk->accountName(), price, discount, nextSerial());
+        announceTest({prNo, m_order, !m_orderIsNew, test->code, test->name, m_view.m_settings.announceAtOnce}, line, ui::Clock::today());
+        if (!line.alertKey.isEmpty()) m_pending << line.alertKey;
+        lines().add(line);
         m_view.changed();
         return true;
     }
@@ -202,7 +202,7 @@ public:
 
     // The pending alerts of the tests added and not saved go: their lines are about to be dropped.
     void abandonUnsaved() {
-        for (const PendingAlert &alert : m_pending) dropPendingAlert(alert.prNo, alert.order, alert.serial, alert.code);
+        for (const QString &alert : std::as_const(m_pending)) dropPendingAlert(alert);
         m_pending.clear();
     }
 
@@ -244,16 +244,8 @@ private:
                            [&](const ChargeLine &line) { return line.code.trimmed().compare(code.trimmed(), Qt::CaseInsensitive) == 0; });
     }
 
-    // A test's alert written under the visit and order it was added to, until its line is saved.
-    struct PendingAlert {
-        QString prNo;
-        int order = 0;
-        int serial = 0;
-        QString code;
-    };
-
     LaboratoryView &m_view;
-    QList<PendingAlert> m_pending;
+    QStringList m_pending;  // the keys of the alerts of the tests added and not saved yet
     int m_order = 0;
     bool m_orderIsNew = true;
     bool m_counting = false;
@@ -467,6 +459,10 @@ void LaboratoryView::setEntryEnabled(bool on, bool readOnly) {
 
 void LaboratoryView::tabChosen() {
     if (m_code->isEnabled()) m_code->setFocus();
+}
+
+void LaboratoryView::screenClosing() {
+    frame::guard([this] { m_policy->abandonUnsaved(); });
 }
 
 QList<int> LaboratoryView::chosenSerials() const { return m_policy->chosenSerials(); }

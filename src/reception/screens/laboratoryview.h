@@ -7,7 +7,8 @@
 // ledger rows, read again from the ledger after it. A test whose result the laboratory entered
 // stays on its order; a test added to a stored order is announced to the laboratory at once, and
 // its pending alert goes with its line (removed, or left unsaved when another order is loaded, the
-// order read again or a new one started). The laboratory work rows, which the desks' receipts
+// order read again, a new one started or the screen closed); the save releases only the alerts its
+// own lines wrote. The laboratory work rows, which the desks' receipts
 // read, follow the lines. The desk (LaboratoryDesk) gives what differs: the names of the
 // controls, the head row's title box and what follows New, the grid's columns, the visit's
 // document head, the orders listed, how the entry row answers its keys and whether it stays as
@@ -161,6 +162,9 @@ public:
     void setEntryEnabled(bool on, bool readOnly = false);
     // The tab was chosen: the code box takes the focus when it can.
     void tabChosen();
+    // Its screen closes: the tests added and not saved are left, their pending alerts with them
+    // (a desk stopped without a close leaves them to its order's next save, which drops them).
+    void screenClosing();
 
     // The order on the tab (its expected number while new), whether it is new, whether it is
     // saved as the receipt asks (see LaboratorySettings::savedUntilChanged).

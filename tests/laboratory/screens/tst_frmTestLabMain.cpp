@@ -17,6 +17,7 @@
 #include "laboratory/gridclicks.h"
 #include "laboratory/labscreen.h"
 #include "laboratory/laborders.h"
+#include "laboratory/ordertestremoval.h"
 #include "laboratory/resultreportstandin.h"
 #include "platform/ui/clock.h"
 #include "reception/labdocument.h"
@@ -421,6 +422,61 @@ private Q_SLOTS:
         QStringList onScreen;
         for (int r = 1; r < grid->Rows(); ++r) onScreen << grid->TextMatrix(r, LDes) + u':' + grid->TextMatrix(r, shownColumn);
         QCOMPARE(onScreen, shown);
+    }
+
+    // Another desk takes a test off the order while it is shown here: a save refused for it, and
+    // the remarks save that reads the lines again, show the order as stored in every part of the
+    // screen: "Test Required:" no longer names the test the grid no longer lists, whichever desk
+    // took it off and whichever save it was.
+    void theWholeOrderIsShownAsStored_data() {
+        QTest::addColumn<QString>("takenOffAt");  // "collection point" or "reception"
+        QTest::addColumn<QString>("save");        // "result", "remarks" or "print"
+        QTest::addColumn<QString>("line");        // the line saved on
+        QTest::newRow("result refused, the collection point's deletion") << "collection point" << "result" << "Glucose Random";
+        QTest::newRow("remarks refused, the collection point's deletion") << "collection point" << "remarks" << "Glucose Random";
+        QTest::newRow("print flag refused, the collection point's deletion") << "collection point" << "print" << "Glucose Random";
+        QTest::newRow("result refused, the reception's removal") << "reception" << "result" << "Glucose Random";
+        QTest::newRow("remarks saved on a test still ordered") << "collection point" << "remarks" << "Haemoglobin";
+    }
+    void theWholeOrderIsShownAsStored() {
+        QFETCH(QString, takenOffAt);
+        QFETCH(QString, save);
+        QFETCH(QString, line);
+        addOmarsTests();
+        labfixture::visit("PR-1", "Omar Farooq", Today);
+        const int order = labfixture::receptionOrder("PR-1", {"HB", "GLU", "WID"}, Today);
+        auto w = open();
+        QCOMPARE(text(w.get(), "txtTests"), QStringLiteral("Haemoglobin,   Blood Glucose Random,   Widal"));
+        frame::FlexGrid *grid = lines(w.get());
+        const int row = labfixture::rowWith(grid, {{LDes, line}});
+        labfixture::clickCell(grid, row, LDes);
+        {
+            db::Connection desk2(QStringLiteral("desk2"));
+            testdb::open(desk2);
+            if (takenOffAt == "reception") testRemovedElsewhere(desk2, order, "GLU");
+            else QCOMPARE(laboratory::removeOrderedTest({"PR-1", order, "GLU"}, desk2), std::optional<QString>());
+        }
+
+        if (save == "result") {
+            type(w.get(), "txtResult", "120");
+            click(w.get(), "cmdSaveResult");
+        } else if (save == "remarks") {
+            type(w.get(), "txtRemarks", "Fasting");
+            click(w.get(), "cmdSaveRemarks");
+        } else {
+            labfixture::doubleClickCell(grid, row, LDes);
+        }
+
+        if (line == "Glucose Random")
+            QCOMPARE(m_ws->ui.lastMessage(),
+                     QStringLiteral("Blood Glucose Random (GLU) of Lab No. %1 was deleted at another desk since it was shown. Nothing was saved.").arg(order));
+        else
+            QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        QStringList shown;
+        for (int r = 1; r < grid->Rows(); ++r) shown << grid->TextMatrix(r, LCode);
+        QCOMPARE(shown, (QStringList{"HB", "WID"}));
+        QCOMPARE(text(w.get(), "txtTests"), QStringLiteral("Haemoglobin,   Widal"));
+        QCOMPARE(text(w.get(), "txtPName"), QStringLiteral("Omar Farooq  : %1").arg(count("select PID from Patients")));
     }
 
     // A save whose line is not on the order, though its test's lines are as read, is refused:
