@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "Text3")->echoMode(), QLineEdit::Password);
         QCOMPARE(child<QLineEdit>(w, "Text4")->echoMode(), QLineEdit::Password);
         QCOMPARE(child<QLineEdit>(w, "Text4")->maxLength(), 5);
-        QCOMPARE(child<QLabel>(w, "Label9")->text(), QStringLiteral("Version : 3.00"));
+        QCOMPARE(child<QLabel>(w, "Label9")->text(), QStringLiteral("Version : 3.01"));
         QCOMPARE(child<QLabel>(w, "Label10")->text(), QStringLiteral("09:30:15"));
         QCOMPARE(child<QLabel>(w, "Label7")->text(), serverInstall ? QStringLiteral("Server") : QStringLiteral("Client"));
         QCOMPARE(child<QPushButton>(w, "Command888")->isVisibleTo(w), serverInstall);
