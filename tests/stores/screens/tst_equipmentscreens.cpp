@@ -59,6 +59,15 @@ class TestEquipmentScreens : public QObject {
 
     std::optional<testsupport::Workstation> ws;
 
+    // The list's row (from 1) double-clicked into its tab's boxes and deleted there, Yes answered.
+    void deleteListed(QWidget *w, bool section, int row) {
+        auto *grid = child<frame::FlexGrid>(w, section ? "grdSections" : "grdEquipment");
+        grid->setCurrentCell(row - 1, 1);
+        emit grid->cellDoubleClicked(row - 1, 1);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, section ? "cmdDeleteSec" : "cmdDeleteEq");
+    }
+
 private slots:
     void initTestCase() { testsupport::registerAllModules(); }
     void init() {
@@ -209,11 +218,7 @@ private slots:
         QCOMPARE(stored.size(), 1);
         ws->actAs(7, {Right::Equipment});
         stores::frmFAss w;
-        auto *grid = child<frame::FlexGrid>(&w, section ? "grdSections" : "grdEquipment");
-        grid->setCurrentCell(0, 1);
-        emit grid->cellDoubleClicked(0, 1);
-        ws->ui.answers << ui::Answer::Yes;
-        click(&w, section ? "cmdDeleteSec" : "cmdDeleteEq");
+        deleteListed(&w, section, 1);
         QVERIFY(testsupport::textRows({row, {}}).isEmpty());
         click(&w, section ? "cmdSaveSec" : "cmdSaveEq");
         QVERIFY(ws->ui.messages.isEmpty());
@@ -248,11 +253,7 @@ private slots:
         const char *numberBox = section ? "txtScID" : "txtFID";
         const qint64 offered = section ? 3 : 2;
         if (deletedHere) {
-            auto *grid = child<frame::FlexGrid>(&w, section ? "grdSections" : "grdEquipment");
-            grid->setCurrentCell(int(offered) - 1, 1);
-            emit grid->cellDoubleClicked(int(offered) - 1, 1);
-            ws->ui.answers << ui::Answer::Yes;
-            click(&w, section ? "cmdDeleteSec" : "cmdDeleteEq");
+            deleteListed(&w, section, int(offered));
         } else {
             type(&w, section ? "txtSectionName" : "txtFAName", section ? "Ward C" : "Monitor");
         }
