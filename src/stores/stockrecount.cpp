@@ -43,6 +43,10 @@ void recountMainStore(const StockRows &rows, db::Connection &c) {
         }
         mainrecount::recount(false, QStringLiteral("%1.Code in (") + marks.join(QStringLiteral(", ")) + u')', params, c);
     }
+    recountMainStoreBatches(rows, c);
+}
+
+void recountMainStoreBatches(const StockRows &rows, db::Connection &c) {
     const QList<StockRows::Row> batches = rows.batches();
     if (!batches.isEmpty()) {
         QStringList each;

@@ -15,6 +15,9 @@ namespace stores {
 
 // Stock.Qty and Bonus of rows.items(), BatchExpiry.Qty and Bon of rows.batches().
 void recountMainStore(const StockRows &rows, db::Connection &connection);
+// BatchExpiry.Qty and Bon of rows.batches() alone (UpdateBatchQtyM of each); the items are left
+// as they are.
+void recountMainStoreBatches(const StockRows &rows, db::Connection &connection);
 // StockIssued.Qty and Units of rows.pointItems(), BatchExpIssued of rows.pointBatches().
 void recountPoints(const StockRows &rows, db::Connection &connection);
 // Every item and batch of the main store (the refresh).

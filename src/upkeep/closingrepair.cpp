@@ -2,41 +2,66 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <functional>
 
 #include "frame/core/connectdatabase.h"
 #include "frame/core/localfiles.h"
 #include "frame/core/session.h"
-#include "platform/db/transaction.h"
-#include "stores/quantityprocs.h"
+#include "platform/db/foldkey.h"
+#include "platform/db/statement.h"
+#include "stores/pointrebuild.h"
+#include "stores/stockrecount.h"
+#include "upkeep/batchwalk.h"
 
 namespace upkeep {
 
 namespace {
 
-constexpr int Pharmacy = 1;
+constexpr int Pharmacy = stores::SaleCounterPoint;
+
+// A batch as the database tells batches apart (db::foldKey).
+QString batchKey(const QString &code, const QString &batch, db::CaseFolding folding) {
+    return db::foldKey(code, folding) + QChar(0x1f) + db::foldKey(batch, folding);
+}
 
 int sharedBatchCount(db::Connection &shared) { return shared.scalar(QStringLiteral("select count(*) from BatchExpiry")).toInt(); }
 
-QList<QVariantList> closingBatches(db::Connection &closing) {
-    return closing.query(QStringLiteral("select Code, Batch, Qty, Bon from BatchExpiry order by Code, Batch")).rows();
+// The closing database's batches, each carrying its row as read (Code, Batch, Qty, Bon).
+QList<WalkedBatch> closingBatches(db::Connection &closing) {
+    QList<WalkedBatch> batches;
+    db::Result r = closing.query(QStringLiteral("select Code, Batch, Qty, Bon from BatchExpiry order by Code, Batch"));
+    while (r.next()) batches.append({r.value(0).toString(), r.value(1).toString(), {r.value(0), r.value(1), r.value(2), r.value(3)}});
+    return batches;
 }
 
-// Runs the work for each batch of the closing database, on the shared database in one
-// transaction; the progress counts the batches done against the shared database's batches.
-int eachClosingBatch(db::Connection &shared, db::Connection &closing, const Progress &progress,
-                     const std::function<void(const QVariantList &batch)> &work) {
-    const QList<QVariantList> rows = closingBatches(closing);
-    db::Transaction tx(shared);
+// Shows each batch done as its group commits, against the shared database's count of batches
+// taken at the start.
+std::function<void(qsizetype)> progressAfterEachGroup(db::Connection &shared, const Progress &progress) {
+    if (!progress) return {};
     const int total = sharedBatchCount(shared);
-    int n = 0;
-    for (const QVariantList &r : rows) {
-        work(r);
-        ++n;
-        if (progress) progress(n, total);
+    return [progress, total, shown = qsizetype(0)](qsizetype done) mutable {
+        while (shown < done) progress(int(++shown), total);
+    };
+}
+
+// The pharmacy's batch rows the issued batches lack, made in the order the batches came: each
+// takes the next number among its item's rows there.
+void makeMissingPharmacyBatches(const QList<WalkedBatch> &group, db::Connection &c) {
+    const db::CaseFolding folding = db::caseFolding(c);
+    QVariantList codes;
+    for (const WalkedBatch &b : group) codes << b.code;
+    QSet<QString> present;
+    db::Result r = c.query(QStringLiteral("select Code, Batch from BatchExpIssued where IssID = ? and Code in (%1)").arg(db::placeholders(codes.size())),
+                           QVariantList{Pharmacy} + codes);
+    while (r.next()) present.insert(batchKey(r.value(0).toString(), r.value(1).toString(), folding));
+    for (const WalkedBatch &b : group) {
+        if (present.contains(batchKey(b.code, b.batch, folding))) continue;
+        c.execute(QStringLiteral("insert into BatchExpIssued (SNO, Code, Batch, Qty, Units, OpQty, OpUnit, IssID) "
+                                 "values ((select coalesce(max(SNO), 0) + 1 from BatchExpIssued where Code = ? and IssID = ?), ?, ?, 0, 0, 0, 0, ?)"),
+                  {b.code, Pharmacy, b.code, b.batch, Pharmacy});
+        present.insert(batchKey(b.code, b.batch, folding));
     }
-    tx.commit();
-    return n;
 }
 
 }  // namespace
@@ -73,37 +98,70 @@ db::Connection &closingConnection(const frame::Session &session) {
 }
 
 int QtyCheck(db::Connection &shared, db::Connection &closing, const Progress &progress) {
-    return eachClosingBatch(shared, closing, progress, [&](const QVariantList &r) {
-        shared.execute(QStringLiteral("update BatchExpiry set Qty = ?, OpQty = ?, Bon = ?, OpBon = ? where Code = ? and Batch = ?"),
-                       {r.value(2), r.value(2), r.value(3), r.value(3), r.value(0), r.value(1)});
-    });
+    BatchWalk walk;
+    walk.hold = [](stores::StockRows &rows, const WalkedBatch &b) { rows.batch(b.code, b.batch); };
+    walk.work = [&shared](const QList<WalkedBatch> &group, const stores::StockRows &) {
+        // A batch the closing database holds twice (as the shared database compares codes) keeps
+        // the later one's packs, as walked.
+        for (const WalkedBatch &b : group) {
+            const QVariantList &r = b.values;
+            shared.execute(QStringLiteral("update BatchExpiry set Qty = ?, OpQty = ?, Bon = ?, OpBon = ? where Code = ? and Batch = ?"),
+                           {r.value(2), r.value(2), r.value(3), r.value(3), r.value(0), r.value(1)});
+        }
+    };
+    walk.committed = progressAfterEachGroup(shared, progress);
+    return int(walkBatches(shared, closingBatches(closing), walk));
 }
 
 int Check2(db::Connection &shared, db::Connection &closing, const Progress &progress) {
-    return eachClosingBatch(shared, closing, progress, [&](const QVariantList &r) {
-        const QString code = r.value(0).toString(), batch = r.value(1).toString();
-        stores::ChkQtyIssue({.ITC = code, .Isid = Pharmacy}, shared);
-        stores::ChkQtyIssueBatch({.ITC = code, .Isid = Pharmacy, .BTC = batch}, shared);
-        stores::UpdateBatchQtyM({.ITC = code, .BTC = batch}, shared);
-    });
+    BatchWalk walk;
+    walk.hold = [](stores::StockRows &rows, const WalkedBatch &b) {
+        rows.batch(b.code, b.batch);
+        rows.pointBatch(Pharmacy, b.code, b.batch);
+    };
+    // ChkQtyIssue and ChkQtyIssueBatch at the pharmacy and UpdateBatchQtyM of each batch, a
+    // statement a kind for the group.
+    walk.work = [&shared](const QList<WalkedBatch> &, const stores::StockRows &rows) {
+        stores::recountPoints(rows, shared);
+        stores::recountMainStoreBatches(rows, shared);
+    };
+    walk.committed = progressAfterEachGroup(shared, progress);
+    return int(walkBatches(shared, closingBatches(closing), walk));
 }
 
 int IssuedBatches(db::Connection &shared) {
-    db::Transaction tx(shared);
-    const QList<QVariantList> lines = shared.query(QStringLiteral("select Code, Batch, Qty from IssueDet where Code is not null and Batch is not null")).rows();
-    for (const QVariantList &line : lines) {
-        const QString code = line.value(0).toString(), batch = line.value(1).toString();
-        const QVariant qty = line.value(2).isNull() ? QVariant(0) : line.value(2);
-        const int added = shared.execute(QStringLiteral("update BatchExpIssued set Qty = coalesce(Qty, 0) + ? where Code = ? and Batch = ? and IssID = ?"),
-                                         {qty, code, batch, Pharmacy});
-        if (added == 0)
-            shared.execute(QStringLiteral("insert into BatchExpIssued (SNO, Code, Batch, Qty, Units, OpQty, OpUnit, IssID) "
-                                          "values ((select coalesce(max(SNO), 0) + 1 from BatchExpIssued where Code = ? and IssID = ?), ?, ?, ?, 0, 0, 0, ?)"),
-                           {code, Pharmacy, code, batch, qty, Pharmacy});
-        stores::ChkQtyIssueBatch({.ITC = code, .Isid = Pharmacy, .BTC = batch}, shared);
+    // Each batch once, in the order its first line was saved: the pharmacy's recount of the
+    // batch replaces whatever a line added to its row, so a batch's lines make one recount.
+    QList<WalkedBatch> batches;
+    int lines = 0;
+    {
+        const db::CaseFolding folding = db::caseFolding(shared);
+        QSet<QString> seen;
+        db::Result r = shared.query(QStringLiteral("select Code, Batch from IssueDet where Code is not null and Batch is not null order by IssNo, sno"));
+        while (r.next()) {
+            ++lines;
+            const QString code = r.value(0).toString(), batch = r.value(1).toString();
+            const QString key = batchKey(code, batch, folding);
+            if (seen.contains(key)) continue;
+            seen.insert(key);
+            batches.append({code, batch});
+        }
     }
-    tx.commit();
-    return int(lines.size());
+    BatchWalk walk;
+    // The item's main-store row too: a point's batch row is made with its item's row held, as
+    // the stock saves make theirs.
+    walk.hold = [](stores::StockRows &rows, const WalkedBatch &b) {
+        rows.item(b.code);
+        rows.pointBatch(Pharmacy, b.code, b.batch);
+    };
+    walk.makePointRows = [&shared](const QList<WalkedBatch> &group) { makeMissingPharmacyBatches(group, shared); };
+    walk.work = [&shared](const QList<WalkedBatch> &, const stores::StockRows &rows) {
+        stores::PointRowFilter batches{.point = Pharmacy, .perBatch = true};
+        for (const stores::StockRows::Row &row : rows.pointBatches()) batches.rows.append({row.code, row.batch});
+        stores::rebuildPointRows(batches, shared);
+    };
+    walkBatches(shared, batches, walk);
+    return lines;
 }
 
 }  // namespace upkeep

@@ -2,7 +2,10 @@
 // The stock repair tools of "Data Settings and Backup": batch quantities carried from the
 // closing database (an earlier copy of the stock tables on a server a workstation setting
 // names), the pharmacy's recount of those items, and the pharmacy's batch rows of every issue.
-// Each run is one transaction on the shared database: a failure leaves it as it was.
+// Each tool walks the batches a few at a time, each group in a short transaction of its own
+// holding its rows in the stores' lock order (upkeep/batchwalk.h), so a desk selling from those
+// batches meanwhile waits for one group at most. A run stopped part-way keeps the groups it
+// finished; run again, it ends as one whole run would have.
 //
 //   db::Connection &closing = upkeep::openClosingConnection(frame::session());
 //   upkeep::QtyCheck(db::mainConnection(), closing, [](int n, int total) { ... });
@@ -37,8 +40,11 @@ int QtyCheck(db::Connection &shared, db::Connection &closing, const Progress &pr
 // "Check2": the pharmacy (point 1) recounted for each closing batch's item and batch, and the
 // main store's batch.
 int Check2(db::Connection &shared, db::Connection &closing, const Progress &progress = {});
-// "Issued Batches": every issue line's quantity added to the pharmacy's row of its batch (made
-// when missing), which is then recounted from the documents. Gives the lines walked.
+// "Issued Batches": every issued batch given its row at the pharmacy (made when missing, with the
+// next number among its item's rows there, in the order the batches were first issued), which is
+// then recounted from the documents. The recount replaces whatever adding a line's quantity
+// would have left in the row, so each batch is recounted once however many lines it has. Gives
+// the lines walked.
 int IssuedBatches(db::Connection &shared);
 
 }  // namespace upkeep
