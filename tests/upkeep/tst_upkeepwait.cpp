@@ -217,7 +217,7 @@ private slots:
         ws.start();
         ws.signIn(QStringLiteral("1"), QStringLiteral("amina"), QStringLiteral("pw"));
         QCOMPARE(ws.ui.messages.size(), 1);
-        QCOMPARE(ws.ui.lastMessage(), running == QLatin1String("read") ? db::readUnderWayMessage(1) : db::workUnderWayMessage(1));
+        QCOMPARE(ws.ui.lastMessage(), running == QLatin1String("read") ? db::tablesInUseMessage(1) : db::workUnderWayMessage(1));
         QCOMPARE(ws.ui.messages.last().title, QStringLiteral("Login Error"));
         QVERIFY(!ws.main()->childScreen(QStringLiteral("frmMain")));
         what.end();

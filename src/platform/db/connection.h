@@ -58,10 +58,11 @@ struct ConnectionSettings {
 inline const QString BusyMessage = QStringLiteral("Another desk is saving the same records. Please save again.");
 
 // What a job that must have the database to itself says when it gave up after waiting `seconds`:
-// for the transactions under way at the other desks, or for a read of the tables it changes
-// outside any transaction (a report's, a list's, the backup's).
+// for the transactions under way at the other desks, or, holding the gate, for a lock on a table
+// it changes that something outside any transaction held (mostly a read: a report's, a list's,
+// the backup's).
 QString workUnderWayMessage(int seconds);
-QString readUnderWayMessage(int seconds);
+QString tablesInUseMessage(int seconds);
 
 // Every row of one statement with its columns' names and types, as the row-by-row read gives
 // them.
@@ -181,9 +182,10 @@ private:
     void applySessionSettings();
     void retire(std::shared_ptr<QSqlQuery> statement);
     void endTransaction(const QString &sql);
-    // PostgreSQL's start of a transaction with its pass through the gate (transactiongate.cpp):
-    // shared; one try at the gate whole, at once or after queueing for a moment; the gate taken
-    // whole by a transaction already running.
+    // PostgreSQL's passes through the gate (transactiongate.cpp): a transaction's start with the
+    // gate shared; one try at the gate whole, a look or a moment in its queue, giving whether it
+    // was taken (a transaction begun) or not (none); the gate taken whole by a transaction
+    // already running.
     void beginAtGate();
     bool tryGateAlone(bool queue);
     void passGateAlone();

@@ -63,7 +63,7 @@ void runAlone(Connection &connection, const std::function<void()> &work) {
             connection.rollback();
             if (!error.isBusy()) throw;
             if (Clock::now() >= giveUpAt)
-                throw Error(ErrorKind::StillRunning, readUnderWayMessage(connection.settings().aloneWaitSeconds), error.sql());
+                throw Error(ErrorKind::StillRunning, tablesInUseMessage(connection.settings().aloneWaitSeconds), error.sql());
         } catch (...) {
             connection.rollback();
             throw;

@@ -51,9 +51,9 @@ QString workUnderWayMessage(int seconds) {
         .arg(waited(seconds));
 }
 
-QString readUnderWayMessage(int seconds) {
-    return QStringLiteral("A report, a list or the backup was still reading the same tables after %1, so nothing was changed. "
-                          "Please try again once it has ended.")
+QString tablesInUseMessage(int seconds) {
+    return QStringLiteral("A report, a list, the backup or another job was still using the tables to be changed after %1, so nothing "
+                          "was changed. Please try again once it has ended.")
         .arg(waited(seconds));
 }
 
