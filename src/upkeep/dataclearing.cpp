@@ -10,6 +10,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/identifier.h"
 #include "platform/db/money.h"
+#include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/clock.h"
 #include "stores/movementtotals.h"
@@ -146,10 +147,7 @@ QStringList restartNumbering(db::Connection &c, const QStringList &tables) {
     QStringList restarted;
     for (const QString &table : tables) {
         if (hasRows(c, table)) continue;
-        const db::Statement restart = db::dialect::restartNumbering(c.backend(), table);
-        // PostgreSQL prepares no TRUNCATE; its form has no values to bind.
-        if (restart.params.isEmpty()) c.executeDirect(restart.sql);
-        else c.execute(restart.sql, restart.params);
+        db::restartNumbering(c, table);
         restarted << table;
     }
     return restarted;
@@ -208,16 +206,22 @@ QStringList DataClearing::numberedTables(const QSet<int> &ticked) {
 
 ClearingOutcome DataClearing::run(const QSet<int> &ticked, int userId) {
     ClearingOutcome outcome;
+    // The run has the database to itself: the desks' saves wait for it as a whole while it runs
+    // (and go on while it waits for what runs). Begun beside them, it would hold stock rows it
+    // updated while restarting the numbering of a table a sale had read for its token, as that
+    // sale waits for one of those rows.
+    db::runAlone(m_db, [&] { outcome = clearAlone(ticked, userId); });
+    return outcome;
+}
+
+ClearingOutcome DataClearing::clearAlone(const QSet<int> &ticked, int userId) {
+    ClearingOutcome outcome;
     // A title that keeps journal lines must keep its name: the statements join lines to titles,
     // and a line without its title would drop out of them.
     const bool journalGoes = ticked.contains(box::PatientAccountsAndJournal) || ticked.contains(box::MasterData);
     const QDate today = ui::Clock::today();
     QList<SupplierBalance> balances;
 
-    // The run has the database to itself: the desks' saves wait for it as a whole. Begun beside
-    // them, it would hold stock rows it updated while truncating a table a sale had read for its
-    // token, as that sale waits for one of those rows.
-    db::Transaction tx(m_db, db::TransactionMode::Alone);
     // The run writes suppliers' payables (their journal lines go, opening lines come) and their
     // balances: it takes their rows first, as every save writing a supplier's payable does, so a
     // desk saving for one of them meanwhile waits for the run instead of holding what it needs.
@@ -274,7 +278,6 @@ ClearingOutcome DataClearing::run(const QSet<int> &ticked, int userId) {
             }
         }
     }
-    tx.commit();
     return outcome;
 }
 

@@ -13,8 +13,10 @@
 //   clearing.run({upkeep::box::StockItems, upkeep::box::KeepPresentQuantity}, session().userId);
 //
 // The whole run is one transaction: a failing statement throws db::Error and leaves every
-// table, and every table's numbering, as it was before the run. It runs alone: it waits for the
-// desks' transactions under way, and theirs begun meanwhile wait for its end.
+// table, and every table's numbering, as it was before the run. It runs alone (db::runAlone): it
+// waits for the desks' transactions under way without holding up theirs begun meanwhile, which
+// wait only while it runs; it gives up after the connection's bound with db::ErrorKind::StillRunning,
+// saying what it waited for, nothing cleared.
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -78,6 +80,9 @@ public:
     static QStringList numberedTables(const QSet<int> &ticked);
 
 private:
+    // The run itself, on the transaction alone.
+    ClearingOutcome clearAlone(const QSet<int> &ticked, int userId);
+
     db::Connection &m_db;
 };
 

@@ -84,7 +84,8 @@ bool SharedDatabase::sessionKept(db::Connection &main, const db::ConnectionSetti
     // Kept only as the run opens it: a case may have opened it with its own waits or timeouts.
     if (!main.isOpen() || was.backend != settings.backend || was.host != settings.host || was.port != settings.port ||
         was.user != settings.user || was.password != settings.password || was.database != settings.database ||
-        was.commandTimeoutSeconds != settings.commandTimeoutSeconds || was.lockWaitSeconds != settings.lockWaitSeconds)
+        was.commandTimeoutSeconds != settings.commandTimeoutSeconds || was.lockWaitSeconds != settings.lockWaitSeconds ||
+        was.aloneWaitSeconds != settings.aloneWaitSeconds || was.idleInTransactionSeconds != settings.idleInTransactionSeconds)
         return false;
     try {
         main.resetSession();

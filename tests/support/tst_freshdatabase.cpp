@@ -152,6 +152,25 @@ private Q_SLOTS:
         QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 0);
     }
 
+    void aCaseOpensItsConnectionWithItsOwnBounds() {
+        db::ConnectionSettings hasty = testdb::current();
+        hasty.aloneWaitSeconds = 1;
+        hasty.idleInTransactionSeconds = 1;
+        c().open(hasty);
+        newPatient("Opened with short bounds");
+    }
+    void theNextCaseIsBoundAsTheRunOpensIt() {
+        QCOMPARE(c().settings().aloneWaitSeconds, testdb::current().aloneWaitSeconds);
+        QCOMPARE(c().settings().idleInTransactionSeconds, testdb::current().idleInTransactionSeconds);
+        if (c().backend() == db::Backend::Postgres) {
+            db::Connection fresh("AsRun");
+            testdb::open(fresh);
+            QCOMPARE(c().scalar("select current_setting('idle_in_transaction_session_timeout')"),
+                     fresh.scalar("select current_setting('idle_in_transaction_session_timeout')"));
+        }
+        QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 0);
+    }
+
     void aCaseLeavesATransactionOpen() {
         c().begin();
         newPatient("Never committed");

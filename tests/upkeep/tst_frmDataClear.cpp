@@ -1,6 +1,7 @@
 // The clearing screen as the administrator uses it: opened from its menu entries, locked until
-// the administrator password is typed, the linked boxes, the question, the closing message, and
-// an error that leaves the database as it was.
+// the administrator password is typed, the linked boxes, the question, the closing message, an
+// error that leaves the database as it was, and a clearing that gave up waiting for the other
+// desks' work, saying so.
 #include <QTest>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 
 #include "frame/data/settingsstore.h"
 #include "platform/db/money.h"
+#include "platform/db/transaction.h"
 #include "frame/shell/frmMD.h"
 #include "support/faults.h"
 #include "support/screen.h"
@@ -280,6 +282,29 @@ private slots:
         QVERIFY(m_ws->ui.lastMessage().contains("injected"));
         QCOMPARE(conn().scalar("select count(*) from Vehicles").toInt(), 1);
         QCOMPARE(conn().scalar("select count(*) from AccTransactions").toInt(), 0);
+    }
+
+    // Another desk's work still under way after the clearing's bound (a second here, and as long
+    // a wait for rows): the clearing gives up saying what it waited for, nothing cleared.
+    void waitedPastItsBoundSaysForWhat() {
+        conn().execute("insert into Vehicles (VID, VName) values (1, 'Van')");
+        db::ConnectionSettings hasty = testdb::current();
+        hasty.aloneWaitSeconds = 1;
+        hasty.lockWaitSeconds = 1;
+        conn().open(hasty);
+        QWidget *screen = openUnlocked();
+        QVERIFY(screen);
+        box(screen, 7)->click();
+        db::Connection desk(QStringLiteral("Desk"));
+        testdb::open(desk);
+        db::Transaction underWay(desk);
+        desk.scalar("select count(*) from Stock");
+        click(screen, "WanButton2");
+        underWay.commit();
+        QCOMPARE(m_ws->ui.messages.size(), 1);
+        QCOMPARE(m_ws->ui.lastMessage(), db::workUnderWayMessage(1));
+        QCOMPARE(m_ws->ui.messages.last().title, QString("Error"));
+        QCOMPARE(conn().scalar("select count(*) from Vehicles").toInt(), 1);
     }
 
     void closes() {

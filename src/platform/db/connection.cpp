@@ -94,6 +94,15 @@ void Connection::applySessionSettings() {
         // A desk's statements read a few rows by index or a year of one ledger; compiling such a
         // statement to machine code costs more than running it (about 150 ms on a year's ledger).
         executeDirect(QStringLiteral("SET jit = off"));
+        // A transaction left idle is ended by the server after its bound (see ConnectionSettings).
+        // The server asks after a desk's machine once it has said nothing for half a minute, and
+        // checks that the desk is still there while a statement of its runs: a desk halted or cut
+        // off is found within about a minute instead of the system's two hours. (Over the local
+        // socket the questions are not asked; a server too old for a setting goes without it.)
+        executeDirect(QStringLiteral("select set_config(s.name, v.value, false) from (values ('idle_in_transaction_session_timeout', '%1'), "
+                                     "('tcp_keepalives_idle', '30'), ('tcp_keepalives_interval', '10'), ('tcp_keepalives_count', '3'), "
+                                     "('client_connection_check_interval', '10000')) v(name, value) join pg_settings s on s.name = v.name")
+                          .arg(qint64(qMax(0, m_settings.idleInTransactionSeconds)) * 1000));
     }
 }
 
@@ -325,6 +334,10 @@ qint64 Connection::insertReturningKey(const QString &insertSql, const QVariantLi
 void Connection::executeDirect(const QString &sql) { runUnprepared(sql)->finish(); }
 
 void Connection::begin(TransactionMode mode) {
+    if (m_depth == 0 && mode == TransactionMode::Alone) {
+        beginAlone(std::chrono::steady_clock::now() + std::chrono::seconds(m_settings.aloneWaitSeconds));
+        return;
+    }
     if (m_depth++ > 0) {
         if (mode == TransactionMode::Shared) return;
         try {
@@ -338,7 +351,7 @@ void Connection::begin(TransactionMode mode) {
     m_rollbackOnly = false;
     try {
         if (m_settings.backend == Backend::Sqlite) executeDirect(QStringLiteral("BEGIN IMMEDIATE"));
-        else beginAtGate(mode);
+        else beginAtGate();
     } catch (...) {
         m_depth = 0;
         throw;

@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -42,10 +43,26 @@ struct ConnectionSettings {
     // How long a statement waits for rows another desk holds before the save ends with
     // BusyMessage and nothing of it is kept.
     int lockWaitSeconds = 10;
+    // How long a job that must have the database to itself (db::runAlone: the year-end clearing,
+    // a change of the schema) waits for what runs before it gives up, nothing of it done, saying
+    // what it waited for (ErrorKind::StillRunning).
+    int aloneWaitSeconds = 120;
+    // PostgreSQL: how long a transaction may sit idle before the server ends its session and
+    // rolls it back (0: never). No transaction of the program waits for a person, so only one
+    // whose desk stopped answering (its machine halted, its network cut) sits that long; ended,
+    // it frees the gate or the rows every other desk's save waits for.
+    int idleInTransactionSeconds = 60;
 };
 
 // What a desk is told when another desk held the same rows too long.
 inline const QString BusyMessage = QStringLiteral("Another desk is saving the same records. Please save again.");
+
+// What a job that must have the database to itself says when it gave up after waiting `seconds`:
+// for the transactions under way at the other desks, or, holding the gate, for a lock on a table
+// it changes that something outside any transaction held (mostly a read: a report's, a list's,
+// the backup's).
+QString workUnderWayMessage(int seconds);
+QString tablesInUseMessage(int seconds);
 
 // Every row of one statement with its columns' names and types, as the row-by-row read gives
 // them.
@@ -84,6 +101,10 @@ private:
 // its end (the year-end clearing, a change of the schema), so that none meets its locks half-way
 // in another order than its own. On SQLite every write transaction is alone already.
 enum class TransactionMode { Shared, Alone };
+
+// How long a job alone stands in the desks' way at a time: queued at the gate, or, holding it,
+// waiting for a lock a read holds (db::runAlone). A save under way finishes well within it.
+inline constexpr int AloneMomentMs = 500;
 
 class Connection {
 public:
@@ -133,8 +154,11 @@ public:
     // Statements sent to the server so far (transaction control included): one round trip each.
     qint64 statementsRun() const { return m_statementsRun; }
 
-    // Transactions; use db::Transaction rather than these.
+    // Transactions; use db::Transaction and db::runAlone rather than these.
     void begin(TransactionMode mode = TransactionMode::Shared);
+    // Begins a transaction alone once what runs lets it (see transactiongate.cpp), waiting no
+    // later than giveUpAt; then throws ErrorKind::StillRunning, nothing begun.
+    void beginAlone(std::chrono::steady_clock::time_point giveUpAt);
     void commit();
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
@@ -158,9 +182,12 @@ private:
     void applySessionSettings();
     void retire(std::shared_ptr<QSqlQuery> statement);
     void endTransaction(const QString &sql);
-    // PostgreSQL's start of a transaction with its pass through the gate (transactiongate.cpp);
-    // the gate taken whole by a transaction already running.
-    void beginAtGate(TransactionMode mode);
+    // PostgreSQL's passes through the gate (transactiongate.cpp): a transaction's start with the
+    // gate shared; one try at the gate whole, a look or a moment in its queue, giving whether it
+    // was taken (a transaction begun) or not (none); the gate taken whole by a transaction
+    // already running.
+    void beginAtGate();
+    bool tryGateAlone(bool queue);
     void passGateAlone();
 
     QString m_name;

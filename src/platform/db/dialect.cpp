@@ -77,11 +77,6 @@ std::optional<Statement> numberingLock(Backend backend, const QString &table, co
     return Statement{QStringLiteral("select pg_advisory_xact_lock(?, ?)"), {stableKey(table), stableKey(column)}};
 }
 
-Statement restartNumbering(Backend backend, const QString &table) {
-    if (backend == Backend::Postgres) return {QStringLiteral("TRUNCATE TABLE %1 RESTART IDENTITY").arg(checkedIdentifier(table)), {}};
-    return {QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ? COLLATE NOCASE"), {table}};
-}
-
 QString asText(Backend backend, const QString &expr) {
     return backend == Backend::Sqlite ? QStringLiteral("CAST(%1 AS TEXT)").arg(expr) : QStringLiteral("CAST(%1 AS TEXT)").arg(expr);
 }

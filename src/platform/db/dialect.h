@@ -59,12 +59,6 @@ QString rowIdentity(Backend backend);
 // PostgreSQL takes a transaction-scoped advisory lock keyed by the two names; SQLite needs
 // nothing, since BEGIN IMMEDIATE already lets one desk write at a time.
 std::optional<Statement> numberingLock(Backend backend, const QString &table, const QString &column);
-// Makes the server-assigned numbers of a table start again at 1. Run it inside the transaction
-// that emptied the table, once the table is empty: a rollback undoes it with the rows.
-// SQLite forgets the table's sqlite_sequence row; PostgreSQL truncates the (empty) table with
-// RESTART IDENTITY, since a sequence set with setval keeps its value through a rollback.
-// A table without a server-assigned column is left as it is.
-Statement restartNumbering(Backend backend, const QString &table);
 
 // The sum of a money column, less the sum of another when one is given, exact to the cent with
 // Null counted as 0 (0 over no rows). SQLite keeps NUMERIC amounts as binary fractions, so

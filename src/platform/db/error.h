@@ -11,6 +11,7 @@ enum class ErrorKind {
     ConnectionLost,   // the server went away or the connection is closed
     UniqueViolation,  // a unique index refused the row (numbering retries on this)
     Busy,             // another desk held the rows past the wait allowed, or the two waited on each other
+    StillRunning,     // a job that must have the database to itself gave up waiting for what runs
     Statement,        // any other failure of a statement
 };
 
@@ -22,6 +23,7 @@ public:
     bool isConnectionLost() const { return m_kind == ErrorKind::ConnectionLost; }
     bool isUniqueViolation() const { return m_kind == ErrorKind::UniqueViolation; }
     bool isBusy() const { return m_kind == ErrorKind::Busy; }
+    bool isStillRunning() const { return m_kind == ErrorKind::StillRunning; }
     // The driver's own text, as the "Error" box shows it.
     QString message() const { return m_message; }
     QString sql() const { return m_sql; }

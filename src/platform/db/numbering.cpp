@@ -51,4 +51,22 @@ void saveWithNumberRetry(Connection &connection, const std::function<void()> &sa
     }
 }
 
+void restartNumbering(Connection &connection, const QString &table) {
+    if (connection.backend() == Backend::Sqlite) {
+        connection.execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ? COLLATE NOCASE"), {table});
+        return;
+    }
+    // The sequences of the table's identity and serial columns, by the names the catalog gives.
+    const QList<QVariantList> sequences =
+        connection
+            .query(QStringLiteral("select format('%I.%I', n.nspname, s.relname) from pg_depend d "
+                                  "join pg_class s on s.oid = d.objid and s.relkind = 'S' join pg_namespace n on n.oid = s.relnamespace "
+                                  "where d.classid = 'pg_class'::regclass and d.refclassid = 'pg_class'::regclass "
+                                  "and d.refobjid = to_regclass(?) and d.deptype in ('a', 'i') order by 1"),
+                   {checkedIdentifier(table)})
+            .rows();
+    for (const QVariantList &sequence : sequences)
+        connection.executeDirect(QStringLiteral("ALTER SEQUENCE %1 RESTART").arg(sequence.value(0).toString()));
+}
+
 }  // namespace db

@@ -35,4 +35,12 @@ inline const QString NumberTakenMessage =
 // refused after the last try, it fails with NumberTakenMessage.
 void saveWithNumberRetry(Connection &connection, const std::function<void()> &save, int attempts = 8);
 
+// Makes the server-assigned numbers of a table start again at 1. Run it inside the transaction
+// that emptied the table, once the table is empty: a rollback undoes it with the rows. SQLite
+// forgets the table's sqlite_sequence row; PostgreSQL restarts the sequences the table's columns
+// own with ALTER SEQUENCE, which a rollback undoes (a sequence set with setval keeps its value
+// through one) and which locks no table: a read of the table (a report's, the backup's) neither
+// waits for it nor holds it up. A table without a server-assigned column is left as it is.
+void restartNumbering(Connection &connection, const QString &table);
+
 }  // namespace db

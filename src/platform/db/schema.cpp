@@ -529,18 +529,27 @@ SchemaReport applySchema(Connection &connection, const Schema &schema, const Sch
     report.viewFingerprint = viewFingerprint(schema, backend);
     if (backend == Backend::Postgres) connection.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
     // A run that changes the schema has the database to itself: the desks' transactions wait for
-    // it as a whole rather than meet its table locks in another order than their own. A run that
-    // finds everything in place takes no table's lock.
+    // it as a whole rather than meet its table locks in another order than their own, and it waits
+    // for what runs without holding them up (runAlone: a view or table a read holds is waited
+    // for a moment at a time, the run put back and made again). A run that finds everything in
+    // place takes no table's lock.
     SchemaReport ahead = report;
     SchemaChanges look(connection, true);
     changeWhatDiffers(connection, schema, options, readCatalog(connection), ahead, look);
-    {
-        Transaction tx(connection, look.count() > 0 ? TransactionMode::Alone : TransactionMode::Shared);
+    const SchemaReport before = report;
+    const auto change = [&] {
+        report = before;
         // Read again inside: another desk's run may have made it all meanwhile.
         const Catalog catalog = readCatalog(connection);
         SchemaChanges changes(connection, false);
         changeWhatDiffers(connection, schema, options, catalog, report, changes);
         insertMissingSeeds(connection, schema, report);
+    };
+    if (look.count() > 0) {
+        runAlone(connection, change);
+    } else {
+        Transaction tx(connection);
+        change();
         tx.commit();
     }
     connection.clearStatementCache();

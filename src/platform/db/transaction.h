@@ -7,8 +7,11 @@
 //   conn.execute(...); conn.execute(...);
 //   tx.commit();          // without this, the destructor rolls everything back
 //
-// A job that must have the database to itself (the year-end clearing) opens it alone
-// (db::TransactionMode::Alone): the desks' transactions wait for it as a whole.
+// A job that must have the database to itself (the year-end clearing, a change of the schema)
+// runs through db::runAlone: the desks' transactions wait for it as a whole while it runs, and
+// not while it waits.
+#include <functional>
+
 #include "platform/db/connection.h"
 
 namespace db {
@@ -36,6 +39,16 @@ private:
     Connection &m_connection;
     bool m_done = false;
 };
+
+// Runs work in one transaction alone (TransactionMode::Alone) and commits it. It waits for what
+// runs without holding up the desks: for the transactions under way it waits at the gate a moment
+// at a time (Connection::beginAlone); holding the gate, while every desk's transaction waits for
+// it, it waits for a lock only a moment (a read outside any transaction holds the tables: a
+// report's, a list's, the backup's), then puts everything back, lets the desks go on and runs
+// the whole work again a little later. Past the connection's aloneWaitSeconds it gives up with
+// ErrorKind::StillRunning, saying what it waited for, nothing of the work done. Inside a
+// transaction already open it joins it and waits as Connection::begin does.
+void runAlone(Connection &connection, const std::function<void()> &work);
 
 // A read in a transaction of its own that PostgreSQL plans as a report's (see planAsReport);
 // gives what read() gives.
