@@ -41,30 +41,25 @@ constexpr int DeskPauseMs = 100;
 // A desk saving until told to stop; reports "saves N failed F longest L" (L in ms).
 int savingUntilStopped(qint64 pid, db::Connection &c) {
     QTextStream out(stdout);
-    out << "ready" << Qt::endl;
-    QTextStream(stdin).readLine();
-    std::atomic<bool> stop = false;
-    std::thread listener([&] {
-        QTextStream(stdin).readLine();
-        stop = true;
-    });
     int saves = 0, failed = 0;
     double longest = 0;
     const std::function<std::optional<QString>()> kinds[] = {[&] { return sell(pid, c); }, [&] { return buy(c); }, [&] { return pay(c); }};
-    for (int k = 0; !stop; k = (k + 1) % 3) {
-        QElapsedTimer t;
-        t.start();
-        try {
-            if (kinds[k]()) ++failed;
-        } catch (const db::Error &e) {
-            ++failed;
-            qWarning("save failed: %s", qPrintable(e.message()));
+    {
+        const desktest::UntilTold told;
+        for (int k = 0; !told.stopped(); k = (k + 1) % 3) {
+            QElapsedTimer t;
+            t.start();
+            try {
+                if (kinds[k]()) ++failed;
+            } catch (const db::Error &e) {
+                ++failed;
+                qWarning("save failed: %s", qPrintable(e.message()));
+            }
+            longest = std::max(longest, t.nsecsElapsed() / 1e6);
+            ++saves;
+            QThread::msleep(DeskPauseMs);
         }
-        longest = std::max(longest, t.nsecsElapsed() / 1e6);
-        ++saves;
-        QThread::msleep(DeskPauseMs);
     }
-    listener.join();
     out << "saves " << saves << " failed " << failed << " longest " << qRound(longest) << Qt::endl;
     return 0;
 }
@@ -96,15 +91,9 @@ int runDesk(const QStringList &arguments) {
 
 std::unique_ptr<QProcess> startDesk(const QStringList &arguments, const db::ConnectionSettings &settings) {
     auto p = std::make_unique<QProcess>();
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(QCoreApplication::applicationFilePath(), QStringList{"--desk"} + arguments + desktest::settingsArguments(settings));
+    desktest::startDesk(*p, arguments, settings);
     if (desktest::readLine(*p) != QLatin1String("ready")) qFatal("a desk did not start");
     return p;
-}
-
-void tell(QProcess &p, const char *line) {
-    p.write(line);
-    p.waitForBytesWritten(10000);
 }
 
 // One case: the desks at work, then what runs, then the upkeep begun a second later.
@@ -117,7 +106,7 @@ void runCase(const QString &upkeep, const QString &running, int seconds) {
         conn().execute("update Info set Valu = 'older' where SNO = ?", {upkeep::inforow::ViewFingerprint});
 
     std::unique_ptr<QProcess> desks[] = {startDesk({"saves", QString::number(pid)}, settings), startDesk({"saves", QString::number(pid)}, settings)};
-    for (auto &d : desks) tell(*d, "go\n");
+    for (auto &d : desks) desktest::tell(*d);
     QThread::sleep(2);
 
     db::Connection holder(QStringLiteral("Holder"));
@@ -135,14 +124,14 @@ void runCase(const QString &upkeep, const QString &running, int seconds) {
     }
     QThread::sleep(1);
     std::unique_ptr<QProcess> other = startDesk({upkeep, "0"}, settings);
-    tell(*other, "go\n");
+    desktest::tell(*other);
     QThread::msleep(qMax<qint64>(0, seconds * 1000 - held.elapsed()));
     if (running == QLatin1String("transaction")) holder.commit();
     else holder.executeDirect(QStringLiteral("COMMIT"));
     while (!other->canReadLine()) other->waitForReadyRead(1000);
     const QString outcome = QString::fromUtf8(other->readLine()).trimmed();
     QThread::sleep(2);
-    for (auto &d : desks) tell(*d, "stop\n");
+    for (auto &d : desks) desktest::tell(*d, "stop\n");
     std::printf("%-8s under a %-11s of %2d s: %s\n", qPrintable(upkeep), qPrintable(running), seconds, qPrintable(outcome));
     for (auto &d : desks) std::printf("    desk: %s\n", qPrintable(desktest::readLine(*d)));
     std::fflush(stdout);

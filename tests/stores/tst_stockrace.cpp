@@ -28,6 +28,7 @@
 #include "stores/stockvalue.h"
 #include "platform/ui/clock.h"
 #include "support/atdesk.h"
+#include "support/purchasefixtures.h"
 #include "support/salefixtures.h"
 #include "support/savecontext.h"
 #include "support/stockfixtures.h"
@@ -88,18 +89,7 @@ purchasing::PurchaseCard purchaseCard(const DeskPlan &plan) {
     // A return goes back for cash.
     const auto mode = plan.kind == "purchase" ? purchasing::PaymentMode::Credit : purchasing::PaymentMode::Cash;
     purchasing::PurchaseCard card{QString::number(Supplier), QStringLiteral("0"), mode, {}};
-    for (const auto &[code, batch] : linesOf(plan)) {
-        purchasing::PurchaseLine l;
-        l.code = code;
-        l.name = code + QStringLiteral(" tablets");
-        l.batch = batch;
-        l.expiry = QDate(2030, 1, 1);
-        l.retail = db::Money::fromString(QStringLiteral("100"));
-        l.tradePrice = db::Money::fromString(QStringLiteral("80"));
-        l.qty = plan.kind == "purchase" ? 2 : 1;
-        l.bonus = plan.kind == "purchase" ? 1 : 0;
-        card.lines.append(l);
-    }
+    for (const auto &[code, batch] : linesOf(plan)) card.lines.append(purchtest::tablets(code, batch, plan.kind == "purchase" ? 2 : 1, plan.kind == "purchase" ? 1 : 0));
     return card;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
+#include "purchasing/purchasecard.h"
 
 namespace purchtest {
 
@@ -24,6 +25,21 @@ struct Line {
 };
 
 inline db::Connection &conn() { return db::mainConnection(); }
+
+// A line of a card bought at the desk: packs (and bonus packs) of a batch of an item's tablets,
+// retail 100 and trade price 80, expiring in 2030.
+inline purchasing::PurchaseLine tablets(const QString &code, const QString &batch, int qty, int bonus = 0) {
+    purchasing::PurchaseLine l;
+    l.code = code;
+    l.name = code + QStringLiteral(" tablets");
+    l.batch = batch;
+    l.expiry = QDate(2030, 1, 1);
+    l.retail = db::Money::fromString(QStringLiteral("100"));
+    l.tradePrice = db::Money::fromString(QStringLiteral("80"));
+    l.qty = qty;
+    l.bonus = bonus;
+    return l;
+}
 
 inline QString nextToken() {
     static int counter = 0;

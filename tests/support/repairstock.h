@@ -19,6 +19,7 @@
 #include "purchasing/purchasesave.h"
 #include "sales/saleinvoice.h"
 #include "stores/quantityrefresh.h"
+#include "support/purchasefixtures.h"
 #include "support/salefixtures.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
@@ -147,17 +148,7 @@ public:
 
     std::optional<QString> buy(const QList<std::pair<QString, QString>> &batches, db::Connection &c) const {
         purchasing::PurchaseCard card{QString::number(Supplier), QStringLiteral("0"), purchasing::PaymentMode::Credit, {}};
-        for (const auto &[code, batch] : batches) {
-            purchasing::PurchaseLine l;
-            l.code = code;
-            l.name = code + QStringLiteral(" tablets");
-            l.batch = batch;
-            l.expiry = QDate(2030, 1, 1);
-            l.retail = db::Money::fromString(QStringLiteral("100"));
-            l.tradePrice = db::Money::fromString(QStringLiteral("80"));
-            l.qty = 2;
-            card.lines << l;
-        }
+        for (const auto &[code, batch] : batches) card.lines << purchtest::tablets(code, batch, 2);
         return refused(purchasing::savePurchase(card, context(), c));
     }
 

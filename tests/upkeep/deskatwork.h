@@ -17,6 +17,7 @@
 #include "sales/saleinvoice.h"
 #include "stores/pointrebuild.h"
 #include "stores/quantityprocs.h"
+#include "support/purchasefixtures.h"
 #include "support/salefixtures.h"
 #include "support/savecontext.h"
 #include "support/stockfixtures.h"
@@ -54,17 +55,7 @@ inline std::optional<QString> sell(qint64 pid, db::Connection &c) {
 
 inline std::optional<QString> buy(db::Connection &c) {
     purchasing::PurchaseCard card{QString::number(Supplier), QStringLiteral("0"), purchasing::PaymentMode::Credit, {}};
-    for (const QString &code : Items) {
-        purchasing::PurchaseLine l;
-        l.code = code;
-        l.name = code + QStringLiteral(" tablets");
-        l.batch = Batches.last();
-        l.expiry = QDate(2030, 1, 1);
-        l.retail = db::Money::fromString(QStringLiteral("100"));
-        l.tradePrice = db::Money::fromString(QStringLiteral("80"));
-        l.qty = 2;
-        card.lines << l;
-    }
+    for (const QString &code : Items) card.lines << purchtest::tablets(code, Batches.last(), 2);
     return refusedText(purchasing::savePurchase(card, context(), c));
 }
 
@@ -120,14 +111,6 @@ inline qint64 stockSupplierAndPatient() {
     const qint64 pid = saletest::patient(QStringLiteral("Amina"));
     saletest::visit(pid, PrNo, saletest::OutPatient);
     return pid;
-}
-
-// The deadlocks the server has counted in the test's database (none on SQLite).
-inline qint64 deadlocksCounted() {
-    db::Connection &c = db::mainConnection();
-    if (c.backend() != db::Backend::Postgres) return 0;
-    c.scalar("select pg_stat_clear_snapshot()");
-    return c.scalar("select deadlocks from pg_stat_database where datname = current_database()").toLongLong();
 }
 
 }  // namespace deskatwork

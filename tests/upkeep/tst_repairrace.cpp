@@ -75,30 +75,25 @@ int toolDesk(const QString &tool, const QString &closingPath, db::Connection &c)
     db::Connection closing(QStringLiteral("closing"));
     closing.open(repairtest::closingFile(closingPath));
     QTextStream out(stdout);
-    out << "ready" << Qt::endl;
-    QTextStream(stdin).readLine();
-    std::atomic<bool> stop = false;
-    std::thread listener([&] {
-        QTextStream(stdin).readLine();
-        stop = true;
-    });
     int failed = 0, runs = 0;
     qint64 longest = 0;
-    do {
-        QElapsedTimer timer;
-        timer.start();
-        try {
-            if (tool == QLatin1String("Qty Check")) upkeep::QtyCheck(c, closing);
-            else if (tool == QLatin1String("Check2")) upkeep::Check2(c, closing);
-            else upkeep::IssuedBatches(c);
-        } catch (const db::Error &e) {
-            ++failed;
-            qWarning("%s %d failed: %s", qPrintable(tool), runs + 1, e.what());
-        }
-        ++runs;
-        longest = std::max(longest, timer.elapsed());
-    } while (!stop);
-    listener.join();
+    {
+        const desktest::UntilTold told;
+        do {
+            QElapsedTimer timer;
+            timer.start();
+            try {
+                if (tool == QLatin1String("Qty Check")) upkeep::QtyCheck(c, closing);
+                else if (tool == QLatin1String("Check2")) upkeep::Check2(c, closing);
+                else upkeep::IssuedBatches(c);
+            } catch (const db::Error &e) {
+                ++failed;
+                qWarning("%s %d failed: %s", qPrintable(tool), runs + 1, e.what());
+            }
+            ++runs;
+            longest = std::max(longest, timer.elapsed());
+        } while (!told.stopped());
+    }
     qInfo("%s's longest run: %lld ms", qPrintable(tool), longest);
     out << "failed " << failed << " ran " << runs << Qt::endl;
     return 0;
@@ -115,13 +110,6 @@ int runDesk(const QStringList &arguments) {
     }
     c.open(settings);
     return toolDesk(arguments.at(0), arguments.at(1), c);
-}
-
-// The deadlocks the server has counted in the test's database (none on SQLite).
-qint64 deadlocksCounted() {
-    if (conn().backend() != db::Backend::Postgres) return 0;
-    conn().scalar("select pg_stat_clear_snapshot()");
-    return conn().scalar("select deadlocks from pg_stat_database where datname = current_database()").toLongLong();
 }
 
 }  // namespace
@@ -143,25 +131,20 @@ private slots:
         QTemporaryDir dir;
         const QString closingPath = dir.filePath(QStringLiteral("Closing_1.sqlite"));
         repairtest::writeClosing(closingPath, repairtest::closingOfEveryBatch(Size));
-        const qint64 deadlocksBefore = deadlocksCounted();
+        const qint64 deadlocksBefore = desktest::deadlocksCounted();
 
         QProcess counter, repair;
-        for (QProcess *p : {&counter, &repair}) p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        counter.start(QCoreApplication::applicationFilePath(), QStringList{"--desk", "counter", QString::number(pid)} + desktest::settingsArguments(settings));
-        repair.start(QCoreApplication::applicationFilePath(), QStringList{"--desk", tool, closingPath} + desktest::settingsArguments(settings));
+        desktest::startDesk(counter, {"counter", QString::number(pid)}, settings);
+        desktest::startDesk(repair, {tool, closingPath}, settings);
         for (QProcess *p : {&counter, &repair}) QCOMPARE(desktest::readLine(*p), QStringLiteral("ready"));
-        for (QProcess *p : {&repair, &counter}) {
-            p->write("go\n");
-            QVERIFY(p->waitForBytesWritten(10000));
-        }
+        for (QProcess *p : {&repair, &counter}) QVERIFY(desktest::tell(*p));
         QVERIFY2(counter.waitForFinished(300000), "the counter desk did not finish");
-        repair.write("stop\n");
-        QVERIFY(repair.waitForBytesWritten(10000));
+        QVERIFY(desktest::tell(repair, "stop\n"));
         QVERIFY2(repair.waitForFinished(300000), qPrintable(tool + QStringLiteral(" did not finish")));
         QCOMPARE(counter.exitCode(), 0);
         QCOMPARE(repair.exitCode(), 0);
         const QString saves = desktest::readLine(counter), runs = desktest::readLine(repair);
-        const qint64 deadlocks = deadlocksCounted() - deadlocksBefore;
+        const qint64 deadlocks = desktest::deadlocksCounted() - deadlocksBefore;
         qInfo("%d saves: %s; %s: %s; deadlocks: %lld", 2 * Rounds, qPrintable(saves), qPrintable(tool), qPrintable(runs), deadlocks);
         QCOMPARE(saves, QStringLiteral("failed 0 refused 0"));
         QVERIFY2(runs.startsWith(QStringLiteral("failed 0 ran ")), qPrintable(runs));

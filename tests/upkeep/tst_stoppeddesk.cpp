@@ -60,16 +60,6 @@ int runDesk(const QStringList &arguments) {
     return holdingDesk(arguments.at(0), c);
 }
 
-void startDesk(QProcess &p, const QStringList &arguments, const db::ConnectionSettings &settings) {
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(), QStringList{"--desk"} + arguments + desktest::settingsArguments(settings));
-}
-
-void go(QProcess &p) {
-    p.write("go\n");
-    QVERIFY(p.waitForBytesWritten(10000));
-}
-
 bool sessionGone(qint64 session) {
     for (int look = 0; look < 500; ++look) {
         if (conn().scalar("select count(*) from pg_stat_activity where pid = ?", {session}).toLongLong() == 0) return true;
@@ -103,17 +93,17 @@ private slots:
         QCOMPARE(sell(pid, conn()), std::nullopt);  // a sale of the period the clearing empties
 
         QProcess holding, saving;
-        startDesk(holding, {holder, "0"}, settings);
+        desktest::startDesk(holding, {holder, "0"}, settings);
         QCOMPARE(desktest::readLine(holding), QStringLiteral("ready"));
-        go(holding);
+        QVERIFY(desktest::tell(holding));
         const QString held = desktest::readLine(holding);
         QVERIFY2(held.startsWith(QLatin1String("holding ")), qPrintable(held));
         const qint64 session = held.section(u' ', 1).toLongLong();
         QCOMPARE(::kill(pid_t(holding.processId()), SIGSTOP), 0);
 
-        startDesk(saving, {"saves", QString::number(pid)}, settings);
+        desktest::startDesk(saving, {"saves", QString::number(pid)}, settings);
         QCOMPARE(desktest::readLine(saving), QStringLiteral("ready"));
-        go(saving);
+        QVERIFY(desktest::tell(saving));
         QCOMPARE(desktest::readLine(saving), QStringLiteral("failed 0 refused 0"));
         // The server ended the stopped desk's session, its process still stopped, and put back
         // what it had done: the period's sale is there, beside the new one.

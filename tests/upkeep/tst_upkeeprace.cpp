@@ -29,25 +29,20 @@ constexpr int Rounds = 20;  // of a sale, a purchase and a payment
 // until the test's next line, and reports "failed F ran N".
 int upkeepDesk(const QString &kind, db::Connection &c) {
     QTextStream out(stdout);
-    out << "ready" << Qt::endl;
-    QTextStream(stdin).readLine();
-    std::atomic<bool> stop = false;
-    std::thread listener([&] {
-        QTextStream(stdin).readLine();
-        stop = true;
-    });
     int failed = 0, runs = 0;
-    do {
-        try {
-            if (kind == QLatin1String("login")) upkeep::mnuDataupdate_Click(c, {.serverInstall = true});
-            else upkeep::DataClearing(c).run(PeriodCleared, 1);
-        } catch (const db::Error &e) {
-            ++failed;
-            qWarning("%s %d failed: %s", qPrintable(kind), runs + 1, e.what());
-        }
-        ++runs;
-    } while (!stop);
-    listener.join();
+    {
+        const desktest::UntilTold told;
+        do {
+            try {
+                if (kind == QLatin1String("login")) upkeep::mnuDataupdate_Click(c, {.serverInstall = true});
+                else upkeep::DataClearing(c).run(PeriodCleared, 1);
+            } catch (const db::Error &e) {
+                ++failed;
+                qWarning("%s %d failed: %s", qPrintable(kind), runs + 1, e.what());
+            }
+            ++runs;
+        } while (!told.stopped());
+    }
     out << "failed " << failed << " ran " << runs << Qt::endl;
     return 0;
 }
@@ -78,26 +73,20 @@ private slots:
         const qint64 pid = stockSupplierAndPatient();
         // The update has run once, as at the install: from then on the schema is whole.
         QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}));
-        const qint64 deadlocksBefore = deadlocksCounted();
+        const qint64 deadlocksBefore = desktest::deadlocksCounted();
 
         QProcess saving, other;
-        for (QProcess *p : {&saving, &other}) p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        saving.start(QCoreApplication::applicationFilePath(),
-                     QStringList{"--desk", "saves", QString::number(pid)} + desktest::settingsArguments(settings));
-        other.start(QCoreApplication::applicationFilePath(), QStringList{"--desk", upkeep, "0"} + desktest::settingsArguments(settings));
+        desktest::startDesk(saving, {"saves", QString::number(pid)}, settings);
+        desktest::startDesk(other, {upkeep, "0"}, settings);
         for (QProcess *p : {&saving, &other}) QCOMPARE(desktest::readLine(*p), QStringLiteral("ready"));
-        for (QProcess *p : {&other, &saving}) {
-            p->write("go\n");
-            QVERIFY(p->waitForBytesWritten(10000));
-        }
+        for (QProcess *p : {&other, &saving}) QVERIFY(desktest::tell(*p));
         QVERIFY2(saving.waitForFinished(300000), "the saving desk did not finish");
-        other.write("stop\n");
-        QVERIFY(other.waitForBytesWritten(10000));
+        QVERIFY(desktest::tell(other, "stop\n"));
         QVERIFY2(other.waitForFinished(300000), qPrintable(upkeep + QStringLiteral(" desk did not finish")));
         QCOMPARE(saving.exitCode(), 0);
         QCOMPARE(other.exitCode(), 0);
         const QString saves = desktest::readLine(saving), upkeepRuns = desktest::readLine(other);
-        const qint64 deadlocks = deadlocksCounted() - deadlocksBefore;
+        const qint64 deadlocks = desktest::deadlocksCounted() - deadlocksBefore;
         qInfo("%d saves: %s; %s: %s; deadlocks: %lld", 3 * Rounds, qPrintable(saves), qPrintable(upkeep), qPrintable(upkeepRuns), deadlocks);
         QCOMPARE(saves, QStringLiteral("failed 0 refused 0"));
         QVERIFY2(upkeepRuns.startsWith(QStringLiteral("failed 0 ran ")), qPrintable(upkeepRuns));

@@ -114,16 +114,6 @@ int runDesk(const QStringList &arguments) {
     return upkeepOnce(arguments.at(0), c);
 }
 
-void startDesk(QProcess &p, const QStringList &arguments, const db::ConnectionSettings &settings) {
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(), QStringList{"--desk"} + arguments + desktest::settingsArguments(settings));
-}
-
-void go(QProcess &p) {
-    p.write("go\n");
-    QVERIFY(p.waitForBytesWritten(10000));
-}
-
 // Whether the server session was seen waiting for a lock (the gate, or a table or view) within
 // a minute.
 bool seenWaiting(qint64 session) {
@@ -162,19 +152,19 @@ private slots:
         const bool waits = running == QLatin1String("transaction") || (onServer() && upkeep == QLatin1String("login"));
         // On the embedded file a transaction under way keeps every other writer out, the desk too.
         const bool deskSaves = onServer() || running == QLatin1String("read");
-        const qint64 deadlocksBefore = deadlocksCounted();
+        const qint64 deadlocksBefore = desktest::deadlocksCounted();
 
         Running what(running);
         QProcess other, desk;
-        startDesk(other, {upkeep, "0"}, settings);
+        desktest::startDesk(other, {upkeep, "0"}, settings);
         const QString ready = desktest::readLine(other);
         QVERIFY2(ready.startsWith(QLatin1String("ready ")), qPrintable(ready));
-        go(other);
+        QVERIFY(desktest::tell(other));
         if (waits && onServer()) QVERIFY2(seenWaiting(ready.section(u' ', 1).toLongLong()), "the upkeep never waited");
         if (deskSaves) {
-            startDesk(desk, {"saves", QString::number(pid)}, settings);
+            desktest::startDesk(desk, {"saves", QString::number(pid)}, settings);
             QCOMPARE(desktest::readLine(desk), QStringLiteral("ready"));
-            go(desk);
+            QVERIFY(desktest::tell(desk));
             QCOMPARE(desktest::readLine(desk), QStringLiteral("failed 0 refused 0"));
         }
         if (waits) {
@@ -185,7 +175,7 @@ private slots:
         }
         QCOMPARE(desktest::readLine(other), QStringLiteral("done"));
         what.end();
-        QCOMPARE(deadlocksCounted() - deadlocksBefore, 0);
+        QCOMPARE(desktest::deadlocksCounted() - deadlocksBefore, 0);
         if (upkeep == QLatin1String("login")) QVERIFY(viewsMadeLast() != OlderViews);
         for (QProcess *p : {&other, &desk}) p->waitForFinished(10000);
     }
