@@ -21,9 +21,9 @@ static Outcome attempt(const std::function<void()> &work, const QString &errorTi
             ReopenMainConnection();
             return Outcome::Lost;
         }
-        // A unique index's refusal is a number another desk took at the same moment, never a
-        // text of the server's for the desk to read.
-        ui::message(error.isUniqueViolation() ? db::NumberTakenMessage : error.message(), errorTitle, ui::Icon::Critical);
+        // A unique index's refusal is a number or code stored meanwhile, said in the program's
+        // words, never in the server's.
+        ui::message(error.isUniqueViolation() ? db::KeyTakenMessage : error.message(), errorTitle, ui::Icon::Critical);
     } catch (const std::exception &error) {
         ui::message(QString::fromStdString(error.what()), errorTitle, ui::Icon::Critical);
     }

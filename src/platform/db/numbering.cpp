@@ -45,7 +45,7 @@ void saveWithNumberRetry(Connection &connection, const std::function<void()> &sa
             return;
         } catch (const Error &error) {
             if (!error.isUniqueViolation() || connection.inTransaction()) throw;
-            if (attempt >= attempts) throw Error(ErrorKind::UniqueViolation, NumberTakenMessage, error.sql());
+            if (attempt >= attempts) throw Error(ErrorKind::UniqueViolation, KeyTakenMessage, error.sql());
             QThread::msleep(5 * attempt);
         }
     }

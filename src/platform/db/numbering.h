@@ -26,13 +26,15 @@ namespace db {
 qint64 nextNumber(Connection &connection, const QString &table, const QString &column,
                   const QString &whereSql = {}, const QVariantList &params = {});
 
-// What a desk is told when a save still met another record under its number after its tries
-// (never the server's own words): nothing of it was kept, and the boxes keep what was typed.
-inline const QString NumberTakenMessage =
-    QStringLiteral("Another desk saved a record under the same number at the same moment. Nothing was saved: please save again.");
+// What a desk is told when a unique index refused its save: a save still meeting another record
+// under its number after its tries, or any record whose number or code (checked before the write)
+// was stored meanwhile. Never the server's own words, and never a desk it cannot know of: nothing
+// of the save was kept, and the boxes keep what was typed.
+inline const QString KeyTakenMessage =
+    QStringLiteral("Nothing was saved: a record with the same number or code was stored meanwhile. Please save again.");
 
 // Runs save inside one transaction; on a unique violation rolls back and runs it again. Still
-// refused after the last try, it fails with NumberTakenMessage.
+// refused after the last try, it fails with KeyTakenMessage.
 void saveWithNumberRetry(Connection &connection, const std::function<void()> &save, int attempts = 8);
 
 // Makes the server-assigned numbers of a table start again at 1. Run it inside the transaction

@@ -432,7 +432,7 @@ private Q_SLOTS:
                                   QStringLiteral("begin select raise(abort, 'UNIQUE constraint failed: GenExpenses.SNO'); end"),
                                   QStringLiteral("raise exception using errcode = 'unique_violation', message = 'duplicate key value'; return new;"));
         click(w.get(), Admission.save);
-        QCOMPARE(m_ws->ui.lastMessage(), db::NumberTakenMessage);
+        QCOMPARE(m_ws->ui.lastMessage(), db::KeyTakenMessage);
         QCOMPARE(box(w.get(), Admission.name), QStringLiteral("Suction"));
         QCOMPARE(box(w.get(), Admission.charges), QStringLiteral("150"));
         QCOMPARE(items("GenExpenses"), 1);
