@@ -85,10 +85,11 @@ public:
     virtual QStringList detailColumns() const = 0;   // written by saveParty, in order
     virtual int section() const = 0;
 
-protected:
-    PartyMasterStore(frame::PartyLedgerRules rules, db::Connection &connection) : PartyLedgerStore(std::move(rules), connection) {}
     // The master: its table and every column that names one of its parties.
     virtual const frame::MasterTable &master() const = 0;
+
+protected:
+    PartyMasterStore(frame::PartyLedgerRules rules, db::Connection &connection) : PartyLedgerStore(std::move(rules), connection) {}
     // Lines the details tab lists: the party's (0: every party's).
     virtual LineFilter detailLines(qint64 party) const = 0;
     virtual report::Layout statementLayout() const = 0;

@@ -73,8 +73,10 @@ public:
     // title in name order, dated the day given.
     static reports::PriceList groupedSubAccounts(const QDate &today);
 
-private:
+    // The master whose items the list holds.
     const frame::MasterTable &master() const;
+
+private:
     QString table() const;
     db::Statement useCount(int title, qint64 number) const;
     PriceList m_list;

@@ -181,6 +181,8 @@ qint64 MasterListStore::nextCode(MasterList list) {
     return db::nextNumber(m_connection, t.table, t.key);
 }
 
+const frame::MasterTable &MasterListStore::master(MasterList list) { return tableOf(list).master; }
+
 QString MasterListStore::boxName(MasterList list, MasterField field) { return tableOf(list).boxes.of(field); }
 
 frame::Refusal MasterListStore::codeRefusal(MasterList list) {

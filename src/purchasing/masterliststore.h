@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/data/mastertable.h"
 #include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
@@ -78,6 +79,8 @@ public:
     static std::optional<frame::Refusal> validate(MasterList list, const MasterRecord &record);
     // The tab's message for a code that is not a whole number.
     static frame::Refusal codeRefusal(MasterList list);
+    // The master whose records the list holds.
+    static const frame::MasterTable &master(MasterList list);
     // The objectName of the list's tab's box of the field; empty when the tab has none.
     static QString boxName(MasterList list, MasterField field);
     // The row stored under a valid code, if any.

@@ -44,8 +44,6 @@ ListTable tableOf(BasicList list) {
 
 QString rowName(const ListTable &t, qint64 id, const QString &name) { return frame::shownRecord(t.what, id, name); }
 
-const frame::MasterTable &basicsMaster(BasicList list);
-
 // The category and staff type a row belongs to, as their lists showed them: the save holds them,
 // and refuses when another desk deleted one meanwhile, or made another under its number.
 QList<frame::NamedRecord> namedBy(BasicList list, const BasicRow &row) {
@@ -68,15 +66,6 @@ QList<frame::RecordField> fieldsOf(BasicList list) {
 }
 
 
-const frame::MasterTable &basicsMaster(BasicList list) {
-    switch (list) {
-    case BasicList::Category: return staffCategoryTable();
-    case BasicList::DutyType: return dutyTypeTable();
-    case BasicList::StaffType: return staffTypeTable();
-    case BasicList::Designation: break;
-    }
-    return designationTable();
-}
 
 // The delete of a row as its grid shows it: refused while anything names it, the transport's
 // driver category among what names a staff type.
@@ -89,6 +78,16 @@ frame::MasterDelete basicDelete(BasicList list, qint64 id, const frame::Shown &s
 }
 
 }  // namespace
+
+const frame::MasterTable &basicsMaster(BasicList list) {
+    switch (list) {
+    case BasicList::Category: return staffCategoryTable();
+    case BasicList::DutyType: return dutyTypeTable();
+    case BasicList::StaffType: return staffTypeTable();
+    case BasicList::Designation: break;
+    }
+    return designationTable();
+}
 
 qint64 StaffBasicsStore::expectedNumber(BasicList list) {
     const ListTable t = tableOf(list);

@@ -17,6 +17,9 @@ namespace staff {
 // In the order of the staff-basics tabs.
 enum class BasicList { Category = 0, DutyType = 1, StaffType = 2, Designation = 3 };
 
+// The master whose records a tab lists.
+const frame::MasterTable &basicsMaster(BasicList list);
+
 // One row as typed: its number (0: the next number, taken at the save), its name, and the codes
 // it belongs to.
 struct BasicRow {

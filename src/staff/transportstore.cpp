@@ -163,15 +163,6 @@ Columns columnsOf(TransportList list, const TransportEntry &e) {
             {e.date, e.vehicle, e.route, e.name.trimmed(), e.details.trimmed()}};
 }
 
-const frame::MasterTable &transportMaster(TransportList list) {
-    switch (list) {
-    case TransportList::VehicleType: return vehicleTypeTable();
-    case TransportList::Vehicle: return vehicleTable();
-    case TransportList::Route: return routeTable();
-    case TransportList::Emergency: break;
-    }
-    return emergencyTable();
-}
 
 // What a delete refused for the records naming the row says (an emergency call: nothing names it).
 frame::Refusal inUseRefusal(TransportList list) {
@@ -205,6 +196,16 @@ reports::ReportRequest listed(report::Layout layout, db::Statement statement, QM
 QString datedCaption(const QDate &day) { return QStringLiteral("Dated : ") + day.toString(QStringLiteral("dd - MMM - yyyy")); }
 
 }  // namespace
+
+const frame::MasterTable &transportMaster(TransportList list) {
+    switch (list) {
+    case TransportList::VehicleType: return vehicleTypeTable();
+    case TransportList::Vehicle: return vehicleTable();
+    case TransportList::Route: return routeTable();
+    case TransportList::Emergency: break;
+    }
+    return emergencyTable();
+}
 
 qint64 TransportStore::expectedNumber(TransportList list) {
     const KeyOf k = keyOf(list);

@@ -18,6 +18,9 @@ namespace staff {
 // In the order of the screen's tabs.
 enum class TransportList { VehicleType = 0, Vehicle = 1, Route = 2, Emergency = 3 };
 
+// The master whose records a tab lists.
+const frame::MasterTable &transportMaster(TransportList list);
+
 // One row as typed. id: the number the key box shows (0: the next number, taken at the save).
 // Codes 0: nothing picked. Texts are the boxes' texts; the save trims them.
 struct TransportEntry {

@@ -29,6 +29,7 @@
 using frame::Right;
 using testsupport::child;
 using testsupport::click;
+using testsupport::paste;
 
 namespace {
 
@@ -57,9 +58,7 @@ void baseRows() {
 void fill(QWidget *screen, const QStringList &typed) {
     for (const QString &pair : typed) {
         const qsizetype eq = pair.indexOf(u'=');
-        QLineEdit *box = child<QLineEdit>(screen, pair.left(eq));
-        QVERIFY(box);
-        box->setText(pair.mid(eq + 1));
+        paste(screen, pair.left(eq), pair.mid(eq + 1));
     }
 }
 
@@ -321,7 +320,7 @@ private slots:
         auto screen = open();
         showTab(screen.get(), tab);
         const QString box = QStringList{"cText1", "Text7", "Text12", "Text21"}.at(tab);
-        child<QLineEdit>(screen.get(), box)->setText(code);
+        paste(screen.get(), box, code);
 
         if (!refusal.isEmpty()) {
             press(screen.get(), "cCommand2");
@@ -348,7 +347,7 @@ private slots:
     void aFailingCheckBlocksTheDelete() {
         auto screen = open();
         showTab(screen.get(), 3);
-        child<QLineEdit>(screen.get(), "Text21")->setText("1");
+        paste(screen.get(), "Text21", "1");
         // The second check cannot run: it must not read as "nothing uses the unit".
         conn().executeDirect("alter table StockIssued rename column UnID to UnIDx");
         click(screen.get(), "cCommand2");

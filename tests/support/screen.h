@@ -29,6 +29,16 @@ inline void type(QWidget *parent, const QString &name, const QString &text) {
     QTest::keyClicks(box, text);
 }
 
+// The box's text replaced as a user pasting it does: the key filters see typing only, yet the
+// box tells whoever watches it that its user changed it (setText is the program's own doing).
+inline void paste(QLineEdit *box, const QString &text) {
+    QVERIFY(box);
+    box->selectAll();
+    if (text.isEmpty()) box->del();
+    else box->insert(text);
+}
+inline void paste(QWidget *parent, const QString &name, const QString &text) { paste(child<QLineEdit>(parent, name), text); }
+
 // A test's hold on a screen that keeps its controls to itself: the screen (get()) and the
 // controls the test reads, each found by the name the screen gives it. A view derives from it,
 // declares the controls under the screen's names and finds them in its constructor; then

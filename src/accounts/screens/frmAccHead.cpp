@@ -23,6 +23,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "platform/ui/ui.h"
 
 namespace accounts {
@@ -88,6 +89,7 @@ void frmAccHead::buildTitlesTab(QWidget *page) {
     Combo1 = form.comboBox("Combo1", QStringLiteral("Main Head:"));
     Text1 = form.lineEdit("Text1", QStringLiteral("Sub Head:"));
     Text2 = form.lineEdit("Text2", QStringLiteral("Title ID:"));
+    frame::watchNumberBox(Text2, m_title);
     Text3 = form.lineEdit("Text3", QStringLiteral("Acc. Type"));
     Text5 = form.lineEdit("Text5", QStringLiteral("Default Value:"));
     Text2->setMaximumWidth(100);

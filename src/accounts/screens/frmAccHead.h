@@ -2,6 +2,7 @@
 // "Account Heads": the main heads, the account titles (create, edit, delete) and the titles
 // attached to each program section.
 #include "accounts/chartstore.h"
+#include "accounts/masters.h"
 #include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 
@@ -63,7 +64,7 @@ private:
 
     ChartStore m_store;
     qint64 m_createdHere = 0;     // the title this screen created: saving it again is no edit
-    frame::MasterOnScreen m_title{frame::NumberBox::Typed};  // the title loaded, or the number Clear offered
+    frame::MasterOnScreen m_title{titleTable()};  // the title loaded, or the number Clear offered
     bool m_filling = false;
 };
 

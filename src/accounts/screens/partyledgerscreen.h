@@ -105,7 +105,7 @@ private:
     const LedgerTexts m_texts;
     const std::unique_ptr<PartyMasterStore> m_store;
     bool m_editing = false;
-    frame::MasterOnScreen m_party{frame::NumberBox::Typed};  // the party loaded or saved, or the number Clear offered
+    frame::MasterOnScreen m_party{m_store->master()};  // the party loaded or saved, or the number Clear offered
 
     QTabWidget *m_tabs = nullptr;
     // The master.

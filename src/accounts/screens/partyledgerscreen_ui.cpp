@@ -13,6 +13,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/totals.h"
 #include "platform/ui/clock.h"
 
@@ -72,6 +73,7 @@ QWidget *PartyLedgerScreen::buildMasterTab() {
     auto *page = new QWidget;
     frame::Form form(page);
     m_partyCode = form.lineEdit("Text1", m_texts.codeCaption);
+    frame::watchNumberBox(m_partyCode, m_party);
     auto *fields = new QFormLayout;
     frame::Form::addRow(fields, m_partyCode);
     QList<frame::FieldRule> rules;

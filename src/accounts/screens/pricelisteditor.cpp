@@ -7,6 +7,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "platform/ui/ui.h"
 
 namespace accounts {
@@ -27,7 +28,9 @@ const QString AmountTitle = QStringLiteral("Amount");
 
 PriceListEditor::PriceListEditor(PriceList list, const PriceListControls &controls, const PriceListRules &rules,
                                  std::function<int()> title, std::function<QString()> titleName)
-    : m_store(list), m_c(controls), m_rules(rules), m_title(std::move(title)), m_titleName(std::move(titleName)) {}
+    : m_store(list), m_c(controls), m_rules(rules), m_title(std::move(title)), m_titleName(std::move(titleName)) {
+    frame::watchNumberBox(m_c.id, m_item);
+}
 
 void PriceListEditor::offerNew(qint64 number) {
     m_editing = false;

@@ -77,7 +77,7 @@ private:
     bool m_editing = false;
     // The item in the boxes as it was read, for its save to compare, or the number offered for a
     // new one (the id box can be typed into: a number typed alone still deletes its item).
-    frame::MasterOnScreen m_item{frame::NumberBox::Typed};
+    frame::MasterOnScreen m_item{m_store.master()};
 };
 
 }  // namespace accounts

@@ -21,6 +21,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
@@ -130,6 +131,7 @@ void frmAdmin::buildUsersTab(QWidget *page) {
     Form user = form.within(Frame1);
     Text2 = user.lineEdit("Text2", QStringLiteral("SNO:"));
     Text2->setMaximumWidth(90);
+    watchNumberBox(Text2, m_user);
     Text3 = user.lineEdit("Text3", QStringLiteral("Name:"));
     Text4 = user.lineEdit("Text4", QStringLiteral("Address:"));
     Text5 = user.lineEdit("Text5", QStringLiteral("Ph. No:"));

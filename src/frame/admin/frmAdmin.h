@@ -3,6 +3,7 @@
 // locked (tabs hidden) and unlocks when the administrator password is typed.
 #include <QHash>
 #include "frame/data/masteronscreen.h"
+#include "frame/data/masters.h"
 #include "frame/data/recordread.h"
 #include "frame/widgets/screen.h"
 
@@ -103,7 +104,7 @@ private:
     QCheckBox *m_sectionBoxes[12] = {};
     QGroupBox *m_sectionFrames[12] = {};
     QHash<QString, QCheckBox *> m_flagBoxes;  // by control name ("Ch5(3)")
-    MasterOnScreen m_user{NumberBox::Typed};    // the user loaded from the grid or last saved, or the id ClearAll offered
+    MasterOnScreen m_user{userTable()};    // the user loaded from the grid or last saved, or the id ClearAll offered
     QList<RecordRead> m_rightsRead; // the rights shown, as read, for their save to compare
     bool m_filling = false;
 };

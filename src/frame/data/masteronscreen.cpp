@@ -1,32 +1,64 @@
 #include "frame/data/masteronscreen.h"
 
+#include <QObject>
+
+#include "platform/db/connection.h"
+
 namespace frame {
+
+MasterOnScreen::~MasterOnScreen() { QObject::disconnect(m_edits); }
+
+void MasterOnScreen::noteSet() {
+    m_edited = false;
+    m_since = readsAndDeletesNow();
+}
 
 void MasterOnScreen::offer(const QVariantList &key) {
     m_read = {};
     m_offered = key;
+    noteSet();
 }
 
 void MasterOnScreen::loaded(RecordRead read) {
     m_read = std::move(read);
     m_offered.clear();
+    noteSet();
 }
 
 void MasterOnScreen::clear() {
     m_read = {};
     m_offered.clear();
+    noteSet();
 }
 
-bool MasterOnScreen::isOffered(const QVariantList &key) const {
-    if (m_read.isOf(key)) return !m_read.wasFound();
-    if (m_read.wasDeletedHere() && sameKey(key, m_read.shape().params)) return true;
-    // A box nobody types in holds the record read or a number offered, nothing else.
-    if (m_box == NumberBox::OfferedOnly) return true;
-    return !m_offered.isEmpty() && sameKey(key, m_offered);
+void MasterOnScreen::edited() {
+    m_edited = true;
+    m_since = readsAndDeletesNow();
 }
 
-MasterTarget MasterOnScreen::target(const QVariantList &key) const { return {key, m_read, isOffered(key)}; }
+void MasterOnScreen::watch(QMetaObject::Connection edits) {
+    QObject::disconnect(m_edits);
+    m_edits = std::move(edits);
+}
 
-Shown MasterOnScreen::shown(const QVariantList &key) const { return isOffered(key) ? Shown::offered() : m_read.shown(key); }
+// The screens of a desk delete on its main connection; a delete there after the box was last set
+// or edited freed the number the box still holds.
+bool MasterOnScreen::freedHere(const QVariantList &key) const {
+    return deletedHereSince(m_master->keyOf(key), db::mainConnection(), m_since);
+}
+
+Shown MasterOnScreen::shown(const QVariantList &key) const {
+    if (freedHere(key)) return Shown::offered();
+    if (m_read.isOf(key) && m_read.wasFound()) return m_read.shown(key);
+    return m_edited ? Shown::typedAlone() : Shown::offered();
+}
+
+MasterTarget MasterOnScreen::target(const QVariantList &key) const {
+    const Shown shown = this->shown(key);
+    // A number the user typed names the row under it, whatever the screen read of that number
+    // before (free, or a record it deleted since): the save is not to take it for a new record.
+    const bool typed = !shown.isOffered() && !(m_read.isOf(key) && m_read.wasFound());
+    return {key, typed ? RecordRead() : m_read, shown.isOffered()};
+}
 
 }  // namespace frame

@@ -1,60 +1,85 @@
 #pragma once
-// A master screen's hold on the record its boxes show: the record it read when it loaded one for
-// editing, or the number it offered for a new one. The screen tells it what it did (offered a
-// number, loaded a record, saved one) and hands its save target() and its delete shown(); the
-// frame does the rest: a record read is compared by the save and told from one made anew under
-// its key, a delete names it as read, this desk's own delete drops the read, a record typed as
-// new never lands on a row the screen did not show (frame/data/masterlanding.h), and a number
-// only offered names no record, so a delete of it removes nothing.
+// A master screen's hold on what its number box names: the record it read when it loaded one for
+// editing, a number it offered for a new one, or a number its user typed. The screen tells it
+// what it did (offered a number, loaded a record, saved one) and the box tells it what the user
+// did (frame::watchNumberBox, frame/widgets: every edit of the box by the user); the screen hands
+// its save target() and its delete shown(), and the frame does the rest: a record read is
+// compared by the save and told from one made anew under its key, a delete names it as read, this
+// desk's own delete drops the read, a record typed as new never lands on a row the screen did not
+// show (frame/data/masterlanding.h), and a number the screen offered, or one its own delete freed,
+// names no record until the user edits the box again, so a delete of it removes nothing.
 //
-//   frame::MasterOnScreen m_department{frame::NumberBox::Typed};      // or NumberBox::OfferedOnly
+//   frame::MasterOnScreen m_department{reception::departmentTable()};
+//   frame::watchNumberBox(Text1, m_department);                       // a box the user types in
 //   void frmDepartment::ClearAll() { m_department.offer({expected}); Text1->setText(QString::number(expected)); ... }
 //   bool frmDepartment::showDepartment(qint64 depId) { read first, then m_department.loaded(std::move(read)) when found ... }
 //   m_store.save(m_department.target({Text1->text().toLongLong()}), Text2->text(), mayRename);
 //   m_store.remove(depId, m_department.shown({depId}));  // or the grid row's name: frame::Shown::as(...)
+//
+// What the box holds is told by what happened to it, never by comparing its value with the
+// number offered or read: a number typed that equals the one offered names the record under it,
+// and a box the screen alone fills (a label, a read-only box: never watched) names nothing but
+// the record read.
+#include <QMetaObject>
 #include <QVariantList>
 
 #include "frame/data/masterlanding.h"
+#include "frame/data/mastertable.h"
 #include "frame/data/recordkey.h"
 #include "frame/data/recordread.h"
 #include "frame/data/shown.h"
 
 namespace frame {
 
-// Whether the screen's number box takes a number typed by the user (to edit, rename or delete
-// the record under it), or only ever shows the number the screen read or offered (a label, a
-// read-only box): then every number it holds that is not the record read is one offered.
-enum class NumberBox { Typed, OfferedOnly };
-
 class MasterOnScreen {
 public:
-    explicit MasterOnScreen(NumberBox box) : m_box(box) {}
+    // The master whose records the boxes hold.
+    explicit MasterOnScreen(const MasterTable &master) : m_master(&master) { noteSet(); }
+    ~MasterOnScreen();
+    // The box's edits reach this hold by its address.
+    MasterOnScreen(const MasterOnScreen &) = delete;
+    MasterOnScreen &operator=(const MasterOnScreen &) = delete;
 
     // Nothing read; `key` is the number the boxes now offer for a new record (empty: none).
     void offer(const QVariantList &key);
     // A record loaded for editing, as read before the screen read what it shows (an empty read:
-    // the record was not found, and nothing is loaded).
+    // the record was not found, and nothing is loaded; a read that found nothing: the number is
+    // read as free, as one offered).
     void loaded(RecordRead read);
     // Nothing read and nothing offered.
     void clear();
+    // The user edited the number box: from now on its number names the record under it, until
+    // the screen sets the box again or this desk deletes that record.
+    void edited();
+    // The connection that brings the box's edits here (frame::watchNumberBox); ended with this hold.
+    void watch(QMetaObject::Connection edits);
 
-    // What the save of the key the boxes hold is given: the read, and whether the key is the
-    // number offered for a new record.
+    // What the save of the key the boxes hold is given: the read (none for a number the user
+    // typed, unless it is the record loaded), and whether the key names no record (a number
+    // offered, read as free, or freed by this desk's own delete). A screen hands its save this
+    // read, never read().
     MasterTarget target(const QVariantList &key) const;
     // What the screen showed of the record under `key`: the record as read while it is the one
-    // loaded; an offered number (no record) when the screen offered it, read it free, or deleted
-    // the record itself; otherwise a number typed alone.
+    // loaded; a number typed by the user names the record under it (typedAlone); anything else
+    // the screen put in its boxes itself (offered, read free, freed by its own delete of the
+    // record loaded or typed) names none (offered).
     Shown shown(const QVariantList &key) const;
     const RecordRead &read() const { return m_read; }
     // The key offered for a new record, empty when the boxes hold a record read.
     const QVariantList &offered() const { return m_offered; }
+    const MasterTable &master() const { return *m_master; }
 
 private:
-    bool isOffered(const QVariantList &key) const;
+    void noteSet();
+    bool freedHere(const QVariantList &key) const;
 
-    NumberBox m_box;
+    const MasterTable *m_master;
     RecordRead m_read;
     QVariantList m_offered;
+    // The user edited the box since the screen last set it, and when either last happened.
+    bool m_edited = false;
+    qint64 m_since = 0;
+    QMetaObject::Connection m_edits;
 };
 
 }  // namespace frame

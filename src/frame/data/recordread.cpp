@@ -77,6 +77,14 @@ void dropReadsOf(const RecordKey &record, const db::Connection &c) {
     deletes.deletedAt.insert(recordOnConnection(c.name(), record.table, record.values), ++readsAndDeletes);
 }
 
+qint64 readsAndDeletesNow() { return ++readsAndDeletes; }
+
+bool deletedHereSince(const RecordKey &record, const db::Connection &c, qint64 since) {
+    OwnDeletes &deletes = ownDeletes();
+    const QMutexLocker lock(&deletes.mutex);
+    return deletes.deletedAt.value(recordOnConnection(c.name(), record.table, record.values), 0) > since;
+}
+
 bool RecordRead::live() const {
     if (!m_read) return false;
     if (m_record.isEmpty()) return true;

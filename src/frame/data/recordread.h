@@ -137,6 +137,11 @@ private:
 // record taken on that connection before now is dropped (RecordRead::isEmpty). Called by
 // frame::removeMaster.
 void dropReadsOf(const RecordKey &record, const db::Connection &connection);
+// Reads and this desk's own deletes are ordered by one count; a screen notes it when it last set
+// its number box or its user last edited it (frame::MasterOnScreen).
+qint64 readsAndDeletesNow();
+// Whether this desk itself deleted the master's record on `connection` after the count `since`.
+bool deletedHereSince(const RecordKey &record, const db::Connection &connection, qint64 since);
 
 // "<name> was changed at another desk since it was shown (Fee, Mobile #). It is shown as stored
 // now: repeat the changes."

@@ -14,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
 #include "inpatient/screens/fieldrows.h"
 #include "platform/ui/clock.h"
@@ -64,6 +65,9 @@ frmRooms::frmRooms(QWidget *parent) : Screen(QStringLiteral("frmRooms"), QString
     Text7 = beds.lineEdit("Text7", "Bed Name:");
     MSF3 = beds.listGrid("MSF3", "Beds");
     layOutListPage(bedsPage, {Combo2, Combo3, Text6, Text7}, MSF3);
+    frame::watchNumberBox(Text1, m_type);
+    frame::watchNumberBox(Text3, m_room);
+    frame::watchNumberBox(Text6, m_bed);
 
     cmdSave = form.button("cmdSave", "Save");
     cmdClear = form.button("cmdClear", "Clear");
@@ -190,7 +194,8 @@ void frmRooms::cmdSave_Click() {
         switch (tab) {
         case TypesTab: {
             const qint64 type = Text1->text().trimmed().toLongLong();
-            saved = m_store.saveType({type, Text2->text(), m_type.read(), m_type.target({type}).offered}, mayRewrite);
+            const frame::MasterTarget at = m_type.target({type});
+            saved = m_store.saveType({type, Text2->text(), at.read, at.offered}, mayRewrite);
             if (saved.refusal) break;
             Text1->setText(QString::number(saved.number));
             m_type.loaded(m_store.readType(saved.number));
@@ -199,9 +204,10 @@ void frmRooms::cmdSave_Click() {
         }
         case RoomsTab: {
             const qint64 type = frame::ComboCode(Combo1->currentText()), number = Text3->text().trimmed().toLongLong();
+            const frame::MasterTarget at = m_room.target({type, number});
             const RoomEntry room{type, number, Text4->text(),
                                  db::Money::fromString(Text5->text().trimmed().isEmpty() ? QStringLiteral("0") : Text5->text().trimmed()),
-                                 m_room.read(), Combo1->currentText(), m_room.target({type, number}).offered};
+                                 at.read, Combo1->currentText(), at.offered};
             saved = m_store.saveRoom(room, mayRewrite);
             if (saved.refusal) break;
             Text3->setText(QString::number(saved.number));
@@ -217,8 +223,9 @@ void frmRooms::cmdSave_Click() {
         }
         case BedsTab: {
             const qint64 number = Text6->text().trimmed().toLongLong();
+            const frame::MasterTarget at = m_bed.target({number});
             const BedEntry bed{frame::ComboCode(Combo2->currentText()), frame::ComboCode(Combo3->currentText()), number,
-                               Text7->text(), m_bed.read(), Combo3->currentText(), m_bed.target({number}).offered};
+                               Text7->text(), at.read, Combo3->currentText(), at.offered};
             saved = m_store.saveBed(bed, mayRewrite);
             if (saved.refusal) break;
             Text6->setText(QString::number(saved.number));

@@ -3,6 +3,7 @@
 #include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 #include "inpatient/roomstore.h"
+#include "inpatient/masters.h"
 
 class QComboBox;
 class QLineEdit;
@@ -58,7 +59,7 @@ private:
 
     RoomStore m_store;
     // Each tab's row as read for editing, or the number it offers for a new one.
-    frame::MasterOnScreen m_type{frame::NumberBox::Typed}, m_room{frame::NumberBox::Typed}, m_bed{frame::NumberBox::Typed};
+    frame::MasterOnScreen m_type{roomTypeTable()}, m_room{roomTable()}, m_bed{bedTable()};
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr;                   // type id, type name
     QComboBox *Combo1 = nullptr;                                    // room type

@@ -14,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "frame/widgets/refusalbox.h"
 #include "laboratory/screens/testentrylists.h"
@@ -31,6 +32,7 @@ TestGroupsTab::TestGroupsTab(frmTestEntry &screen, QWidget *parent) : QWidget(pa
     frame::Form form(this);
     grdGroups = form.listGrid(QStringLiteral("grdGroups"), QStringLiteral("Test Headings"));
     txtHID = form.lineEdit(QStringLiteral("txtHID"), QStringLiteral("Head ID:"));
+    frame::watchNumberBox(txtHID, m_group);
     txtHName = form.lineEdit(QStringLiteral("txtHName"), QStringLiteral("H. Name:"));
     cmdNewGroup = form.button(QStringLiteral("cmdNewGroup"), QStringLiteral("New"));
     cmdSaveGroup = form.button(QStringLiteral("cmdSaveGroup"), QStringLiteral("Save"));

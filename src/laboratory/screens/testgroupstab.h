@@ -5,6 +5,7 @@
 
 #include "frame/data/masteronscreen.h"
 #include "laboratory/cataloguestore.h"
+#include "laboratory/masters.h"
 
 class QComboBox;
 class QLineEdit;
@@ -49,7 +50,7 @@ private:
     bool m_canMove = false;
     // The group in the boxes as read, or the number offered for a new one ("Head ID:" is typed
     // into too: a number typed alone names the group under it).
-    frame::MasterOnScreen m_group{frame::NumberBox::Typed};
+    frame::MasterOnScreen m_group{testGroupTable()};
     frame::FlexGrid *grdGroups = nullptr;
     QLineEdit *txtHID = nullptr;
     QLineEdit *txtHName = nullptr;

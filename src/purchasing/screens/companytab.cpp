@@ -21,6 +21,7 @@ CompanyTab::CompanyTab(QWidget *parent) : MasterTab(MasterList::Company, parent)
     QGroupBox *entry = form.frame("Frame1", QStringLiteral("Add Company"));
     frame::Form inEntry = form.within(entry);
     cText1 = inEntry.lineEdit("cText1", "Company Code");
+    watchCodeBox(cText1);
     cCommand5 = makeNextCodeButton(inEntry, QStringLiteral("cCommand5"));
     cText2 = inEntry.lineEdit("cText2", "Company Name");
     Text24 = inEntry.lineEdit("Text24", "Short Name");

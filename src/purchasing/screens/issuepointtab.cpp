@@ -19,6 +19,7 @@ IssuePointTab::IssuePointTab(QWidget *parent) : MasterTab(MasterList::IssuePoint
     QGroupBox *entry = form.frame("Frame7", QStringLiteral("Add Issue Point"));
     frame::Form inEntry = form.within(entry);
     Text12 = inEntry.lineEdit("Text12", "Code");
+    watchCodeBox(Text12);
     Command12 = makeNextCodeButton(inEntry, QStringLiteral("Command12"));
     Text11 = inEntry.lineEdit("Text11", "Name");
     Text25 = inEntry.lineEdit("Text25", "Remarsk");

@@ -8,6 +8,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 
 namespace purchasing {
 
@@ -17,6 +18,8 @@ QLineEdit *MasterTab::box(MasterField field) const {
     const QString name = MasterListStore::boxName(m_list, field);
     return name.isEmpty() ? nullptr : findChild<QLineEdit *>(name);
 }
+
+void MasterTab::watchCodeBox(QLineEdit *code) { frame::watchNumberBox(code, m_onScreen); }
 
 QString MasterTab::typedCode() const { return box(MasterField::Code)->text(); }
 

@@ -62,6 +62,8 @@ protected:
     frame::FlexGrid *makeGrid(frame::Form &form, const QString &name, const QString &caption);
     // A next-code button: the next code into the code box.
     QPushButton *makeNextCodeButton(frame::Form &form, const QString &name);
+    // The code box, typed into: each edit the user makes there reaches the tab's hold.
+    void watchCodeBox(QLineEdit *code);
     // Fills the grid from the statement, its data columns at these widths (twips).
     void fillGrid(const db::Statement &statement, std::initializer_list<int> widths);
     QString cell(int row, int column) const;
@@ -74,7 +76,7 @@ private:
     MasterList m_list;
     frame::FlexGrid *m_grid = nullptr;
     // The row the tab last showed or saved, as read, or the code it proposed for a new one.
-    frame::MasterOnScreen m_onScreen{frame::NumberBox::Typed};
+    frame::MasterOnScreen m_onScreen{MasterListStore::master(m_list)};
 };
 
 }  // namespace purchasing

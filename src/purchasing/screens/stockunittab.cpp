@@ -16,6 +16,7 @@ StockUnitTab::StockUnitTab(QWidget *parent) : MasterTab(MasterList::StockUnit, p
     QGroupBox *entry = form.frame("Frame9", QStringLiteral("Add Stock Unit Name"));
     frame::Form inEntry = form.within(entry);
     Text21 = inEntry.lineEdit("Text21", "Unit ID");
+    watchCodeBox(Text21);
     Text22 = inEntry.lineEdit("Text22", "Name");
     auto *fields = new QFormLayout(entry);
     frame::Form::addRow(fields, Text21);

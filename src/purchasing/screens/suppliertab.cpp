@@ -28,6 +28,7 @@ SupplierTab::SupplierTab(QWidget *parent) : MasterTab(MasterList::Supplier, pare
     Text1->setReadOnly(true);
     Text2->setReadOnly(true);
     Text7 = inEntry.lineEdit("Text7", "Code");
+    watchCodeBox(Text7);
     Command5 = makeNextCodeButton(inEntry, QStringLiteral("Command5"));
     Text8 = inEntry.lineEdit("Text8", "Name");
     Text13 = inEntry.lineEdit("Text13", "Address");

@@ -15,6 +15,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/fieldrows.h"
@@ -30,6 +31,7 @@ frmDepartment::frmDepartment(QWidget *parent)
     frame::Form inBox = form.within(box);
     Text1 = inBox.lineEdit("Text1", "Department ID:");
     Text2 = inBox.lineEdit("Text2", "Department Name:");
+    frame::watchNumberBox(Text1, m_department);
     WanButton1 = inBox.button("WanButton1", "Save");
     WanButton2 = inBox.button("WanButton2", "Clear");
     QFormLayout *fields = fieldRows({Text1, Text2});

@@ -3,6 +3,7 @@
 #include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 #include "reception/departmentstore.h"
+#include "reception/masters.h"
 
 class QLineEdit;
 class QPushButton;
@@ -33,7 +34,7 @@ private:
 
     DepartmentStore m_store;
     // The department in the boxes as read before it was shown, or the number offered for a new one.
-    frame::MasterOnScreen m_department{frame::NumberBox::Typed};
+    frame::MasterOnScreen m_department{departmentTable()};
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     frame::FlexGrid *MSD = nullptr;

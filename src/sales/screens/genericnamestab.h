@@ -5,6 +5,7 @@
 
 #include "frame/data/masteronscreen.h"
 #include "sales/genericnamestore.h"
+#include "sales/masters.h"
 
 class QLineEdit;
 class QPushButton;
@@ -44,7 +45,7 @@ private:
     GenericNameStore m_store;
     // The name loaded from the list (or just saved), as read: only that one is renamed; or the
     // number proposed for a new one.
-    frame::MasterOnScreen m_name{frame::NumberBox::OfferedOnly};  // "GID #" is read-only
+    frame::MasterOnScreen m_name{genericNameTable()};  // "GID #" is read-only: never typed
 
     QLineEdit *Text1 = nullptr;  // GID #, read-only
     QLineEdit *Text2 = nullptr;  // name

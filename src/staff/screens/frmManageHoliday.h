@@ -3,6 +3,7 @@
 #include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 #include "staff/holidaystore.h"
+#include "staff/masters.h"
 
 class QComboBox;
 class QDateEdit;
@@ -47,7 +48,7 @@ private:
     HolidayStore m_store;
     // The holiday clicked or saved, as read before it was shown, or the serial offered for a new
     // one: the serial is a label, never typed.
-    frame::MasterOnScreen m_holiday{frame::NumberBox::OfferedOnly};
+    frame::MasterOnScreen m_holiday{holidayTable()};  // the serial is a label: never typed
     QRadioButton *Option[7] = {};
     QLabel *Label2 = nullptr;
     QLineEdit *Text1 = nullptr;

@@ -15,6 +15,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
 #include "staff/screens/picklists.h"
 #include "staff/screens/readforediting.h"
@@ -66,6 +67,7 @@ frmStaffBasic::frmStaffBasic(QWidget *parent)
     page(QStringLiteral("Staff Type"), {Text5, Combo1, Text6}, MSST);
     page(QStringLiteral("Desgnations"), {Text8, Combo2, Combo3, Text7}, MSDg);
     for (QLineEdit *id : {Text1, Text3, Text5}) id->setReadOnly(true);
+    frame::watchNumberBox(Text8, m_rows[int(BasicList::Designation)]);
 
     WanButton1 = form.button("WanButton1", "Save");
     WanButton2 = form.button("WanButton2", "Clear");

@@ -55,9 +55,9 @@ private:
     StaffBasicsStore m_store;
     // Per tab, the row its boxes hold: read when it was double-clicked or saved here, else the
     // number its ID box offers for a new row (which another desk may take first).
-    // "Designation ID:" is typed into; the other id boxes are read-only.
-    frame::MasterOnScreen m_rows[4]{frame::MasterOnScreen(frame::NumberBox::OfferedOnly), frame::MasterOnScreen(frame::NumberBox::OfferedOnly),
-                                    frame::MasterOnScreen(frame::NumberBox::OfferedOnly), frame::MasterOnScreen(frame::NumberBox::Typed)};
+    // "Designation ID:" is typed into (watched); the other id boxes are read-only.
+    frame::MasterOnScreen m_rows[4]{frame::MasterOnScreen(basicsMaster(BasicList::Category)), frame::MasterOnScreen(basicsMaster(BasicList::DutyType)),
+                                    frame::MasterOnScreen(basicsMaster(BasicList::StaffType)), frame::MasterOnScreen(basicsMaster(BasicList::Designation))};
     QTabWidget *SST = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
               *Text7 = nullptr, *Text8 = nullptr;

@@ -60,8 +60,8 @@ private:
     // Per tab, the row its boxes hold: read when its edit button loaded it or a save here wrote
     // it, else the number its key box offers for a new row (which another desk may take first).
     // Every key box is read-only: a key not read is the one offered.
-    frame::MasterOnScreen m_rows[4]{frame::MasterOnScreen(frame::NumberBox::OfferedOnly), frame::MasterOnScreen(frame::NumberBox::OfferedOnly),
-                                    frame::MasterOnScreen(frame::NumberBox::OfferedOnly), frame::MasterOnScreen(frame::NumberBox::OfferedOnly)};
+    frame::MasterOnScreen m_rows[4]{frame::MasterOnScreen(transportMaster(TransportList::VehicleType)), frame::MasterOnScreen(transportMaster(TransportList::Vehicle)),
+                                    frame::MasterOnScreen(transportMaster(TransportList::Route)), frame::MasterOnScreen(transportMaster(TransportList::Emergency))};
 
     QTabWidget *SST = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr, *Combo6 = nullptr;

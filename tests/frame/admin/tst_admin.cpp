@@ -492,7 +492,7 @@ private slots:
         start();
         frame::frmAdmin *admin = openUnlocked();
         QVERIFY(admin);
-        child<QLineEdit>(admin, "Text2")->setText("4");
+        type(admin, "Text2", "4");
         click(admin, "Command5");
         const int left = db::mainConnection().scalar("select count(*) from Users where UID = 4").toInt();
         if (!refusal.isEmpty()) {
@@ -551,7 +551,7 @@ private slots:
         start();
         frame::frmAdmin *admin = openUnlocked();
         QVERIFY(admin);
-        child<QLineEdit>(admin, "Text2")->setText("4");
+        type(admin, "Text2", "4");
         m_ui->answers << ui::Answer::No;
         click(admin, "Command5");
         QCOMPARE(m_ui->questions.size(), 1);
@@ -566,7 +566,7 @@ private slots:
         start();
         frame::frmAdmin *admin = openUnlocked();
         QVERIFY(admin);
-        child<QLineEdit>(admin, "Text2")->setText("4");
+        type(admin, "Text2", "4");
         click(admin, "Command5");
         QCOMPARE(m_ui->messages.size(), 1);
         QCOMPARE(m_ui->messages.last().title, QStringLiteral("Error"));
@@ -733,7 +733,7 @@ private slots:
         start();
         frame::frmAdmin *admin = openUnlocked();
         QVERIFY(admin);
-        child<QLineEdit>(admin, "Text2")->setText("4");
+        type(admin, "Text2", "4");
         testsupport::WhileAsked asked(*m_ui, [] {
             testsupport::atOtherDesk([](db::Connection &desk) { desk.execute("insert into InvM (UID) values (4)"); });
         });

@@ -84,6 +84,31 @@ std::optional<frame::Refusal> holdShown(const frame::MasterTable &master, const 
 
 const frame::MasterTable &masterAt(int index) { return *frame::registeredMasters().at(index); }
 
+// What the screen's boxes hold under the key, and how it came there: offered by the screen, put
+// there by it without offering (nothing read, nothing typed), read as free, or the number of a
+// record the screen's own delete removed after it loaded it or after its user typed the number.
+void putOnScreen(frame::MasterOnScreen &screen, const frame::MasterTable &m, const QVariantList &key, const QString &how) {
+    if (how == QLatin1String("offered")) {
+        screen.offer(key);
+    } else if (how == QLatin1String("set by the screen")) {
+        screen.clear();
+    } else if (how == QLatin1String("read free")) {
+        screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
+    } else {
+        make(m, key, First, c());
+        if (how == QLatin1String("freed after loaded")) {
+            screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
+        } else {
+            screen.offer({});
+            screen.edited();
+            QCOMPARE(screen.shown(key), frame::Shown::typedAlone());
+        }
+        frame::MasterDelete doomed = deleteOf(m, key, First);
+        doomed.shown = screen.shown(key);
+        QVERIFY(frame::removeMaster(doomed, c()).removed);
+    }
+}
+
 }  // namespace
 
 class tst_everymaster : public QObject {
@@ -185,11 +210,11 @@ private Q_SLOTS:
         }
     }
 
-    // A number the screen offered for a new record (said so, read as free, or freed by the
-    // screen's own delete), taken by another desk meanwhile: the new record takes the next one,
-    // also where the master numbers its records across the table and the other desk's record
-    // stands under another key of the same number; typed over nothing loaded, the row typed is
-    // written over.
+    // A number the screen offered for a new record (said so, read as free, put in the box by the
+    // screen itself, or freed by the screen's own delete of a record it loaded or its user typed),
+    // taken by another desk meanwhile: the new record takes the next one, also where the master
+    // numbers its records across the table and the other desk's record stands under another key
+    // of the same number; typed over nothing loaded, the row typed is written over.
     void aNumberOfferedAndTakenGivesTheNext_data() {
         QTest::addColumn<int>("master");
         QTest::addColumn<QString>("offeredAs");
@@ -198,7 +223,7 @@ private Q_SLOTS:
         for (int i = 0; i < masters.size(); ++i) {
             const db::ColumnDef *last = tableOf(*masters[i]).findColumn(masters[i]->key.last());
             if (last->type == db::Type::Text) continue;
-            for (const char *as : {"offered", "read free", "deleted here"}) {
+            for (const char *as : {"offered", "read free", "freed after loaded", "freed after typed"}) {
                 QTest::addRow("%s %s", qPrintable(masters[i]->table), as) << i << QString::fromLatin1(as) << false;
                 if (masters[i]->numberedAcross) QTest::addRow("%s %s, another key", qPrintable(masters[i]->table), as) << i << QString::fromLatin1(as) << true;
             }
@@ -210,16 +235,9 @@ private Q_SLOTS:
         QFETCH(bool, underAnotherKey);
         const frame::MasterTable &m = masterAt(master);
         const QVariantList key = keyOf(m);
-        frame::MasterOnScreen screen(frame::NumberBox::Typed);
-        if (offeredAs == QLatin1String("offered")) {
-            screen.offer(key);
-        } else if (offeredAs == QLatin1String("read free")) {
-            screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
-        } else {
-            make(m, key, First, c());
-            screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
-            QVERIFY(frame::removeMaster(deleteOf(m, key, First), c()).removed);
-        }
+        frame::MasterOnScreen screen(m);
+        putOnScreen(screen, m, key, offeredAs);
+        if (QTest::currentTestFailed()) return;
         QVariantList taken = key;
         if (underAnotherKey) taken.first() = key.first().toLongLong() + 50;
         testsupport::atOtherDesk([&](db::Connection &desk) { make(m, taken, Second, desk); });
@@ -235,7 +253,9 @@ private Q_SLOTS:
         QVERIFY(none.refusal);
         QCOMPARE(int(none.refusal->meanwhile), int(frame::Meanwhile::Nothing));
         if (underAnotherKey) return;
-        const frame::MasterLanding typed = frame::landMasterSave(m, {key, {}, false}, [&] { return next; }, QStringLiteral("Save"), c());
+        // The user types in the box again: the number names the record under it.
+        screen.edited();
+        const frame::MasterLanding typed = frame::landMasterSave(m, screen.target(key), [&] { return next; }, QStringLiteral("Save"), c());
         QCOMPARE(int(typed.kind), int(frame::MasterLanding::Kind::Typed));
         QVERIFY(frame::sameKey(typed.key, key));
     }
@@ -259,13 +279,16 @@ private Q_SLOTS:
     }
 
     // A number the screen offered for a new record names none: a delete of it removes nothing,
-    // whatever another desk saved under it meanwhile, and counts nothing against it.
+    // whatever another desk saved under it meanwhile, and counts nothing against it. So does a
+    // number the screen put in a box nobody typed in, and one its own delete freed, whether the
+    // record deleted was loaded or typed; until the user types in the box again, when it names
+    // the record under it, whatever its value.
     void aDeleteOfAnOfferedNumberRemovesNothing_data() {
         QTest::addColumn<int>("master");
         QTest::addColumn<QString>("offeredAs");
         const QList<const frame::MasterTable *> masters = frame::registeredMasters();
         for (int i = 0; i < masters.size(); ++i)
-            for (const char *as : {"offered", "offered only", "read free", "deleted here"})
+            for (const char *as : {"offered", "set by the screen", "read free", "freed after loaded", "freed after typed"})
                 QTest::addRow("%s %s", qPrintable(masters[i]->table), as) << i << QString::fromLatin1(as);
     }
     void aDeleteOfAnOfferedNumberRemovesNothing() {
@@ -273,18 +296,9 @@ private Q_SLOTS:
         QFETCH(QString, offeredAs);
         const frame::MasterTable &m = masterAt(master);
         const QVariantList key = keyOf(m);
-        const bool onlyOffered = offeredAs == QLatin1String("offered only");
-        frame::MasterOnScreen screen(onlyOffered ? frame::NumberBox::OfferedOnly : frame::NumberBox::Typed);
-        if (offeredAs == QLatin1String("offered")) {
-            screen.offer(key);
-        } else if (offeredAs == QLatin1String("read free")) {
-            screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
-        } else if (offeredAs == QLatin1String("deleted here")) {
-            make(m, key, First, c());
-            screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
-            QVERIFY(frame::removeMaster(deleteOf(m, key, First), c()).removed);
-        }
-        // A box nobody types in: whatever number it holds besides the record read was offered.
+        frame::MasterOnScreen screen(m);
+        putOnScreen(screen, m, key, offeredAs);
+        if (QTest::currentTestFailed()) return;
         testsupport::atOtherDesk([&](db::Connection &desk) { make(m, key, Second, desk); });
         const frame::Shown shown = screen.shown(key);
         QVERIFY(shown.isOffered());
@@ -296,9 +310,35 @@ private Q_SLOTS:
         QVERIFY(!removal.refusal);
         QVERIFY(!removal.removed);
         QCOMPARE(nameNow(m, key), Second);
-        // A number typed alone on such a screen still names the record under it.
-        if (onlyOffered) return;
-        QCOMPARE(frame::MasterOnScreen(frame::NumberBox::Typed).shown(key), frame::Shown::typedAlone());
+        // Typed again, the same number names the other desk's record: asked about, it is deleted.
+        screen.edited();
+        QCOMPARE(screen.shown(key), frame::Shown::typedAlone());
+        doomed.shown = screen.shown(key);
+        doomed.uses.clear();
+        const frame::MasterRemoval typed = frame::removeMaster(doomed, c());
+        QVERIFY2(!typed.refusal, qPrintable(typed.refusal ? typed.refusal->text : QString()));
+        QVERIFY(typed.removed);
+        QVERIFY(nameNow(m, key).isEmpty());
+        // And its delete freed the number again.
+        QVERIFY(screen.shown(key).isOffered());
+    }
+
+    // A number typed in the box while another record is loaded names the record under it, never
+    // the one loaded; typed over the loaded record's own number, it is that record as read.
+    void aNumberTypedOverALoadedRecordNamesItsOwn() {
+        const frame::MasterTable &m = masterAt(0);
+        const QVariantList key = keyOf(m);
+        QVariantList other = key;
+        other.last() = key.last().toLongLong() + 7;
+        make(m, key, First, c());
+        make(m, other, Second, c());
+        frame::MasterOnScreen screen(m);
+        screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
+        QCOMPARE(screen.shown(key), frame::Shown::as(First));
+        QVERIFY(screen.shown(other).isOffered());  // the screen's own doing, not the user's
+        screen.edited();
+        QCOMPARE(screen.shown(other), frame::Shown::typedAlone());
+        QCOMPARE(screen.shown(key), frame::Shown::as(First));
     }
 
     // Only this desk's own delete drops a read: another desk's leaves it, and it refuses as gone.

@@ -232,7 +232,7 @@ class TestQuestionDefaults : public QObject {
                         conn().execute("insert into StockUnits (UnID, UnitName) values (1, 'Box')");
                         QWidget *w = show<purchasing::frmAdd>({Right::StoreMasterData, Right::StoreSave, Right::StoreEdit});
                         child<QTabWidget>(w, "SST")->setCurrentIndex(3);
-                        child<QLineEdit>(w, "Text21")->setText("1");
+                        testsupport::paste(w, "Text21", "1");
                         child<QLineEdit>(w, "Text22")->setText("Carton");
                         return w;
                     },
@@ -259,7 +259,7 @@ class TestQuestionDefaults : public QObject {
                         QWidget *admin = ws->main()->childScreen("frmAdmin");
                         testsupport::type(admin, "Text1", "Tesna");
                         click(admin, "Command1");
-                        child<QLineEdit>(admin, "Text2")->setText("4");
+                        testsupport::paste(admin, "Text2", "4");
                         return admin;
                     },
                     [](QWidget *w) { click(w, "Command5"); }, [] { return countOf("select count(*) from Users where UID = 4"); }};
