@@ -61,4 +61,10 @@ MasterTarget MasterOnScreen::target(const QVariantList &key) const {
     return {key, typed ? RecordRead() : m_read, shown.isOffered()};
 }
 
+QString notSavedText(const QString &what) { return QStringLiteral("This %1 is not saved, so nothing was deleted.").arg(what); }
+
+QString deletedMeanwhileText(const QString &shownRecordName) {
+    return shownRecordName + QStringLiteral(" was deleted at another desk meanwhile, so nothing was deleted.");
+}
+
 }  // namespace frame

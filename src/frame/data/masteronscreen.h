@@ -82,4 +82,12 @@ private:
     QMetaObject::Connection m_edits;
 };
 
+// What a Delete that removed nothing says, in words true of what the boxes hold whatever another
+// desk stored meanwhile. A number the screen offered, or its own delete freed, names no record:
+// "This user is not saved, so nothing was deleted." (`what`: "user").
+QString notSavedText(const QString &what);
+// The record the boxes named was deleted at another desk before this one's delete held it:
+// "User 4 Ali was deleted at another desk meanwhile, so nothing was deleted."
+QString deletedMeanwhileText(const QString &shownRecordName);
+
 }  // namespace frame
