@@ -17,11 +17,13 @@ QString keptSum(const char *column, bool perBatch) {
         .arg(QLatin1String(column), perBatch ? QStringLiteral(" and t.Batch = b.Batch and t.Batched = 1") : QString());
 }
 
-// The filter's rows as a condition on the table or alias given. The codes are one list, which
-// the server looks up in its index at once; a list of alternatives it looks up one by one and
-// then tests each row found against every alternative, which a run over hundreds of rows (the
-// laboratory's daily chemicals) feels. Batches are found by their codes' list, then picked.
-db::Statement rowCondition(const PointRowFilter &filter, const QString &alias) {
+}  // namespace pointcount
+
+db::Statement pointRowCondition(const PointRowFilter &filter, const QString &alias) {
+    // The codes are one list, which the server looks up in its index at once; a list of
+    // alternatives it looks up one by one and then tests each row found against every
+    // alternative, which a run over hundreds of rows (the laboratory's daily chemicals) feels.
+    // Batches are found by their codes' list, then picked.
     db::Statement s{QStringLiteral("%1.IssID = ?").arg(alias), {filter.point}};
     if (filter.rows.isEmpty()) return s;
     QVariantList codes, batchCodes, batchPairs;
@@ -44,8 +46,6 @@ db::Statement rowCondition(const PointRowFilter &filter, const QString &alias) {
     return s;
 }
 
-}  // namespace pointcount
-
 QString wholePacksSql(const QString &units, const QString &pack) {
     // floor(u / k): u / k where u is not negative, -((k - 1 - u) / k) where it is, so that both
     // servers' integer division, which truncates, only ever divides what is not negative.
@@ -58,7 +58,7 @@ db::Statement countedPointRows(const PointRowFilter &filter) {
     // p, u: opening plus what the lines moved; k: units to a pack. The loose units are then kept
     // below the pack: negative ones borrow whole packs, and a pack's worth or more makes whole
     // packs, so that a point's packs are what it holds whatever way its units came.
-    const db::Statement rows = pointcount::rowCondition(filter, QStringLiteral("b"));
+    const db::Statement rows = pointRowCondition(filter, QStringLiteral("b"));
     const QString inner = QStringLiteral("select b.IssID, b.Code, %1 as Batch, cast(coalesce(b.OpQty, 0) + %2 as bigint) as p, "
                                          "cast(coalesce(b.OpUnit, 0) + %3 as bigint) as u, %4 as k from %5 where %6")
                               .arg(perBatch ? QStringLiteral("b.Batch") : QStringLiteral("''"), keptSum("Qty", perBatch), keptSum("Units", perBatch),
@@ -84,7 +84,7 @@ void rebuildPointRows(const PointRowFilter &filter, db::Connection &connection) 
     const db::Statement counted = countedPointRows(filter);
     // The filter is put on the rows written as well, so that the server finds them by their key
     // and never joins the whole table.
-    const db::Statement target = pointcount::rowCondition(filter, filter.perBatch ? QStringLiteral("BatchExpIssued") : QStringLiteral("StockIssued"));
+    const db::Statement target = pointRowCondition(filter, filter.perBatch ? QStringLiteral("BatchExpIssued") : QStringLiteral("StockIssued"));
     const QString sql =
         filter.perBatch
             ? QStringLiteral("update BatchExpIssued set Qty = n.Qty, Units = n.Units from (%1) n where BatchExpIssued.IssID = n.IssID and "

@@ -37,6 +37,11 @@ struct PointRowFilter {
     bool perBatch = false;
 };
 
+// The filter's rows as a condition on the table or alias given, their codes and batches bound:
+// the rows the recount rewrites, found as the server compares text (any letter case, blanks as
+// stored), so a caller that asks which of them exist asks what the recount will find.
+db::Statement pointRowCondition(const PointRowFilter &filter, const QString &alias);
+
 // The whole packs in `units` loose units, `pack` to a pack, rounded down (negative units give
 // negative packs), as SQL over whole-number expressions, the pack at least 1: what
 // inWholePacks moves between the units and the packs.

@@ -20,7 +20,10 @@ namespace {
 
 constexpr int Pharmacy = stores::SaleCounterPoint;
 
-// A batch as the database tells batches apart (db::foldKey).
+// A batch as the program names it to the server, which binds it without trailing blanks and
+// compares it in any letter case (db::foldKey). Only for batches the program binds, or rows the
+// server found by them: a stored batch read as it is may still end in a blank, which the server
+// keeps, so folding it would take it for a batch it is not.
 QString batchKey(const QString &code, const QString &batch, db::CaseFolding folding) {
     return db::foldKey(code, folding) + QChar(0x1f) + db::foldKey(batch, folding);
 }
@@ -45,15 +48,22 @@ std::function<void(qsizetype)> progressAfterEachGroup(db::Connection &shared, co
     };
 }
 
+// The pharmacy's batch rows of the batches, as the recount finds them.
+stores::PointRowFilter pharmacyBatches(const QList<WalkedBatch> &group) {
+    stores::PointRowFilter rows{.point = Pharmacy, .perBatch = true};
+    for (const WalkedBatch &b : group) rows.rows.append({b.code, b.batch});
+    return rows;
+}
+
 // The pharmacy's batch rows the issued batches lack, made in the order the batches came: each
-// takes the next number among its item's rows there.
+// takes the next number among its item's rows there. The server says which rows there are, by
+// the condition the recount then finds them with: a row stored in another letter case is the
+// batch's, one stored with a blank around the batch (older data) is another batch's.
 void makeMissingPharmacyBatches(const QList<WalkedBatch> &group, db::Connection &c) {
     const db::CaseFolding folding = db::caseFolding(c);
-    QVariantList codes;
-    for (const WalkedBatch &b : group) codes << b.code;
+    const db::Statement rows = stores::pointRowCondition(pharmacyBatches(group), QStringLiteral("BatchExpIssued"));
     QSet<QString> present;
-    db::Result r = c.query(QStringLiteral("select Code, Batch from BatchExpIssued where IssID = ? and Code in (%1)").arg(db::placeholders(codes.size())),
-                           QVariantList{Pharmacy} + codes);
+    db::Result r = c.query(QStringLiteral("select Code, Batch from BatchExpIssued where ") + rows.sql, rows.params);
     while (r.next()) present.insert(batchKey(r.value(0).toString(), r.value(1).toString(), folding));
     for (const WalkedBatch &b : group) {
         if (present.contains(batchKey(b.code, b.batch, folding))) continue;
@@ -155,11 +165,7 @@ int IssuedBatches(db::Connection &shared) {
         rows.pointBatch(Pharmacy, b.code, b.batch);
     };
     walk.makePointRows = [&shared](const QList<WalkedBatch> &group) { makeMissingPharmacyBatches(group, shared); };
-    walk.work = [&shared](const QList<WalkedBatch> &, const stores::StockRows &rows) {
-        stores::PointRowFilter batches{.point = Pharmacy, .perBatch = true};
-        for (const stores::StockRows::Row &row : rows.pointBatches()) batches.rows.append({row.code, row.batch});
-        stores::rebuildPointRows(batches, shared);
-    };
+    walk.work = [&shared](const QList<WalkedBatch> &group, const stores::StockRows &) { stores::rebuildPointRows(pharmacyBatches(group), shared); };
     walkBatches(shared, batches, walk);
     return lines;
 }

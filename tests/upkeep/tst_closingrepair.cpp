@@ -190,6 +190,36 @@ private slots:
         if (!left.isEmpty()) QVERIFY(left != before && left != issuedBatchesRows());
     }
 
+    // "Issued Batches" finds an issued batch's pharmacy row as the server compares batches: in
+    // any letter case, but with its blanks as stored. A row an older release left with a blank
+    // around the batch is another batch to the server and to every save: the issued batch gets a
+    // row of its own, recounted from the documents, and the older row is left as it stands.
+    void issuedBatchFindsItsRowAsTheServerDoes_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("issued");
+        QTest::addColumn<QStringList>("rows");  // the item's pharmacy rows after the tool: [batch], SNO, packs, units
+        QTest::newRow("the same batch") << "B0" << "B0" << QStringList{"[B0] 1 2 0"};
+        QTest::newRow("stored in lower case") << "b0" << "B0" << QStringList{"[b0] 1 2 0"};
+        QTest::newRow("issued in lower case") << "B0" << "b0" << QStringList{"[B0] 1 2 0"};
+        QTest::newRow("stored with a trailing blank") << "B0 " << "B0" << QStringList{"[B0 ] 1 41 0", "[B0] 2 2 0"};
+        QTest::newRow("trailing blank, other case") << "B0 " << "b0" << QStringList{"[B0 ] 1 41 0", "[b0] 2 2 0"};
+        QTest::newRow("stored with a leading blank") << " B0" << "B0" << QStringList{"[ B0] 1 41 0", "[B0] 2 2 0"};
+    }
+    void issuedBatchFindsItsRowAsTheServerDoes() {
+        QFETCH(QString, stored);
+        QFETCH(QString, issued);
+        QFETCH(QStringList, rows);
+        stocktest::item("I0001");
+        stocktest::pointRow(1, "I0001", 10);
+        stocktest::pointBatch(1, "I0001", "B0");
+        // Written past the program's binding, which drops trailing blanks, as older data holds it;
+        // 41 packs from no document.
+        conn().executeDirect(QStringLiteral("update BatchExpIssued set Batch = '%1', Qty = 41 where Code = 'I0001'").arg(stored));
+        stocktest::issue(1, "I0001", issued, 2);
+        upkeep::IssuedBatches(conn());
+        QCOMPARE(rowsOf("select '[' || Batch || ']', SNO, Qty, Units from BatchExpIssued where IssID = 1 and Code = 'I0001'"), sorted(rows));
+    }
+
     void qtyCheck_data() { modes(); }
     void qtyCheck() {
         QFETCH(QString, mode);

@@ -1,10 +1,14 @@
 #pragma once
-// Codes and batches as the database tells them apart. A text column is compared
-// case-insensitively with trailing blanks ignored (blanks are trimmed when text is bound), and
-// each server folds case its own way: SQLite's NOCASE folds the ASCII letters only; PostgreSQL's
-// citext lowercases with the database's character type, every letter on a UTF-8 locale and the
-// ASCII letters only on the C locale. foldKey gives one text per value the database holds
-// equal, so two keys are equal exactly when the server finds the same row for both.
+// Codes and batches as the program names them to the database. A text column is compared
+// case-insensitively, and each server folds case its own way: SQLite's NOCASE folds the ASCII
+// letters only; PostgreSQL's citext lowercases with the database's character type, every letter
+// on a UTF-8 locale and the ASCII letters only on the C locale. Trailing blanks count to both
+// servers, but text is bound without them (db::toBound), so a code the program binds is found
+// as its trimmed text. foldKey gives one text per value the program may bind for one row, so
+// two keys are equal exactly when the server finds the same row for both. A stored value an
+// older program left with a trailing blank is found by no bound text: which stored rows answer
+// to a key is for the server to say (select them by the bound values), not for foldKey of what
+// was read.
 //
 //   const db::CaseFolding folding = db::caseFolding(connection);     // asked once per server
 //   QMap<QString, Line> byItem;                                      // or std::sort(.., db::foldedBefore)
