@@ -40,7 +40,7 @@ WorkAccount::WorkAccount(QString computerName, db::Connection &connection)
 void WorkAccount::clear() {
     // The consultation lines are the workstation's; the tables the admission desk shares, its
     // reception desk's only.
-    frame::WorkRows(QStringLiteral("TempAcc"), {{QStringLiteral("CompN"), m_computer}}, m_connection).removeAll();
+    removeConsultationLines();
     const QVariantMap owner = workOwner(m_computer, ChargeDesk::Reception);
     frame::WorkRows(diagnosticWorkTable(), owner, m_connection).removeAll();
     frame::WorkRows(labWorkTable(), owner, m_connection).removeAll();
@@ -70,10 +70,7 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
     // single statement, so that a visit of many lines loads in as many round trips as one of few.
     savedTokens(c, prNo, tokens);  // a code without one gets its token from its first save
 
-    c.execute(QStringLiteral("insert into TempAcc (PRNO, ACTNo, AccTID, AccTitle, Details, CompN, SecID, Price, Disc, Net, SnID, SNO) "
-                             "select a.PRNO, a.ActNo, a.ActNo, t.account_title, t.account_title, cast(? as varchar(50)), 4, a.Amount, a.Disc, a.AmountIn, a.SnID, a.SNO "
-                             "from PAccount a left join AccTitles t on t.AccTID = a.ActNo where a.PRNO = ? and a.LOC = ?"),
-              {m_computer, prNo, frame::Loc::OpdConsultation});
+    copyConsultationLines(prNo);
     copyDiagnosticLines(m_computer, ChargeDesk::Reception, prNo, c);  // clear() above emptied them
     c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, CompN, Desk, ActNO, Code, AccTitle, Price, Disc, Net, TSNO, "
                              "SnID, Prints, TmpRNDT, SecID, Btch) "
@@ -84,6 +81,25 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
               {m_computer, workDesk(ChargeDesk::Reception), prNo, frame::Loc::OpdLaboratory, labNo});
     tx.commit();
     return tokens;
+}
+
+void WorkAccount::removeConsultationLines() {
+    frame::WorkRows(QStringLiteral("TempAcc"), {{QStringLiteral("CompN"), m_computer}}, m_connection).removeAll();
+}
+
+void WorkAccount::copyConsultationLines(const QString &prNo) {
+    m_connection.execute(
+        QStringLiteral("insert into TempAcc (PRNO, ACTNo, AccTID, AccTitle, Details, CompN, SecID, Price, Disc, Net, SnID, SNO) "
+                       "select a.PRNO, a.ActNo, a.ActNo, t.account_title, t.account_title, cast(? as varchar(50)), 4, a.Amount, a.Disc, a.AmountIn, a.SnID, a.SNO "
+                       "from PAccount a left join AccTitles t on t.AccTID = a.ActNo where a.PRNO = ? and a.LOC = ?"),
+        {m_computer, prNo, frame::Loc::OpdConsultation});
+}
+
+void WorkAccount::reloadConsultation(const QString &prNo) {
+    db::Transaction tx(m_connection);
+    removeConsultationLines();
+    copyConsultationLines(prNo);
+    tx.commit();
 }
 
 void WorkAccount::applyConsultantFee(const QString &prNo, db::Money fee) {

@@ -29,6 +29,9 @@ public:
     // the laboratory lines of order labNo only; gives the tokens recovered from the journal,
     // blank where the visit has none (its first save of that code draws one).
     VisitTokens LoadAccount(int mode, const QString &prNo, int labNo);
+    // The consultation lines alone read again from the visit's ledger: the laboratory and
+    // special-diagnostic work rows stay as the tabs keep them.
+    void reloadConsultation(const QString &prNo);
     // Empties this workstation's reception work lines.
     void clear();
     // The consultation lines of a new visit follow its PR number when the number shown at the
@@ -45,6 +48,9 @@ public:
     db::Money consultationTotal(const QString &prNo);
 
 private:
+    void removeConsultationLines();
+    void copyConsultationLines(const QString &prNo);
+
     QString m_computer;
     db::Connection &m_connection;
 };

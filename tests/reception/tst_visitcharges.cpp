@@ -1,7 +1,7 @@
 // A visit's charges through the registration screen as a new user charges them: a visit moved to
 // another doctor takes its charges along on every report that gives a doctor his takings, a save
 // never undoes a line another desk changed since this desk read it, and the consultation receipt
-// prints what is saved.
+// prints what is saved; the visit's own save keeps what the charge tabs hold unsaved.
 #include <QTest>
 
 #include <QCheckBox>
@@ -20,6 +20,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
+#include "laboratory/ordertestremoval.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/report/preview.h"
@@ -27,6 +28,7 @@
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/frmReports.h"
 #include "support/gridtyping.h"
+#include "support/otherdesk.h"
 #include "support/pickentry.h"
 #include "support/previews.h"
 #include "support/screen.h"
@@ -52,8 +54,8 @@ const QList<Right> Everything = {Right::ReceptionView,   Right::ReceptionSave,  
 const qint64 Saleem = 1, Amina = 2;
 const QStringList Layouts = {"rptConsulAcc", "rptTestAmount", "rptParchi2", "rptParchi3"};
 
-// Two consultants of one department (fees 500 and 700), a laboratory test charged to the
-// laboratory title (Blood Count 300, and Sugar 100), which the charge section lists, and two other charges (Dressing 200,
+// Two consultants of one department (fees 500 and 700), laboratory tests charged to the
+// laboratory title (Blood Count 300, Sugar 100 and Urine 200), which the charge section lists, and two other charges (Dressing 200,
 // Injection 50).
 void seedDesk() {
     conn().execute("insert into Departments (DepID, DepName) values (1, 'Medicine')");
@@ -61,11 +63,12 @@ void seedDesk() {
                    "(2, 'Dr Amina', 1, 1, 700, 1)");
     conn().execute("insert into DepReg (EID, DepID) values (1, 1), (2, 1)");
     conn().execute("insert into TMain (SNO, CODE, NAME, HID, POP, Price, AccTID) values (1, 'CBC', 'Blood Count', 1, 'C', 300, ?), "
-                   "(2, 'SUG', 'Sugar', 1, 'C', 100, ?)",
-                   {frame::LabTestsAccount, frame::LabTestsAccount});
-    conn().execute("insert into THeading (Code, HSNO, Heading, HPNO) values ('CBC', 1, 'Blood', 1), ('SUG', 1, 'Sugar', 1)");
+                   "(2, 'SUG', 'Sugar', 1, 'C', 100, ?), (3, 'URI', 'Urine', 1, 'C', 200, ?)",
+                   {frame::LabTestsAccount, frame::LabTestsAccount, frame::LabTestsAccount});
+    conn().execute("insert into THeading (Code, HSNO, Heading, HPNO) values ('CBC', 1, 'Blood', 1), ('SUG', 1, 'Sugar', 1), "
+                   "('URI', 1, 'Urine', 1)");
     conn().execute("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO) values ('CBC', 1, 1, 'Hb', '', '', '', 1), "
-                   "('SUG', 1, 1, 'Sugar', '', '', '', 1)");
+                   "('SUG', 1, 1, 'Sugar', '', '', '', 1), ('URI', 1, 1, 'Colour', '', '', '', 1)");
     conn().execute("insert into GenExpenses (AccTID, SNO, ExpName, Amount, EDT) values (119, 11, 'Dressing', 200, 0), "
                    "(119, 12, 'Injection', 50, 0)");
     conn().execute("insert into SubAccounts (AccTID, SNO, ExpName, Amount) values (124, 1, 'CT Scan', 3000), (123, 3, 'X-Ray Chest', 500)");
@@ -104,6 +107,23 @@ void addItem(reception::frmPatient *w, int item) {
     for (int row = 1; row < list->Rows(); ++row)
         if (list->TextMatrix(row, 3).toInt() == item) list->setRow(row);
     click(w, "WBadd");
+}
+
+// The laboratory's or the special diagnostics' tab: its lines, its total, its Save, and the
+// ledger code its lines take.
+struct ChargeTab {
+    QString lines, total, save;
+    int loc = 0;
+};
+ChargeTab chargeTab(const QString &kind) {
+    if (kind == "laboratory") return {"MsTest", "Text13", "WanButton3", 3};
+    return {"DgGen", "Text25", "WanButton11", 7};
+}
+
+// A line added on the tab of that kind: a test by its code, an item by its number.
+void addLine(reception::frmPatient *w, const QString &kind, const QString &code) {
+    if (kind == "laboratory") addTest(w, code, "0");
+    else addItem(w, code.toInt());
 }
 
 // Another desk's save took 100 more off the visit's line of that text: the ledger as it left it.
@@ -158,6 +178,22 @@ class TestVisitCharges : public QObject {
         type(w, "Text3", "Sara Bibi");
         click(w, "CmdSave");
         return text("select PRNO from PHistory order by SNO desc limit 1");
+    }
+
+    // Sara Bibi registered on a screen of its own, the lines of that kind saved through their
+    // tab; gives her PR number.
+    QString registerSaraCharged(const QString &kind, const QStringList &codes) {
+        auto w = openPatient();
+        const QString prNo = registerSara(w.get());
+        for (const QString &code : codes) addLine(w.get(), kind, code);
+        click(w.get(), chargeTab(kind).save);
+        return prNo;
+    }
+    // The address corrected and the screen's Save pressed.
+    void saveCorrectedAddress(reception::frmPatient *w) {
+        type(w, "Text7", "Model Town");
+        ws->ui.clear();
+        click(w, "CmdSave");
     }
 
     // What each report gives the consultant for today: the consultant summary, the amount report
@@ -307,6 +343,75 @@ private slots:
         QVERIFY2(!ws->ui.lastMessage().contains("another desk"), qPrintable(ws->ui.lastMessage()));
         QCOMPARE(ledger(prNo, loc), repeated);
         if (kind == "visit") QCOMPARE(text("select PContactNo from Patients where PName = 'Sara Bibi'"), QString("0300-1234567"));
+    }
+
+    // The visit loaded, a line added on the laboratory or special-diagnostics tab without the
+    // tab's Save, the address corrected and the screen's Save pressed: the address is stored, the
+    // tab still shows the line in its total and, for a test, its pending announcement to the
+    // laboratory; the tab's Save then charges it, and the test reaches the laboratory once.
+    void theVisitsSaveKeepsWhatTheTabsHoldUnsaved_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("stored");   // saved through the tab before the visit is loaded
+        QTest::addColumn<QString>("added");        // added after the load, not saved
+        QTest::addColumn<QString>("total");        // the tab's total with the line added
+        QTest::addColumn<QStringList>("charged");  // the code's ledger lines after the tab's Save
+        QTest::newRow("a laboratory test") << "laboratory" << QStringList{"CBC", "SUG"} << "URI" << "600.00"
+                                           << QStringList{"Blood Count 300.00", "Sugar 100.00", "Urine 200.00"};
+        QTest::newRow("a special diagnostic") << "diagnostics" << QStringList{"1"} << "3" << "3500.00"
+                                              << QStringList{"CT Scan 3000.00", "X-Ray Chest 500.00"};
+    }
+    void theVisitsSaveKeepsWhatTheTabsHoldUnsaved() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, stored);
+        QFETCH(QString, added);
+        QFETCH(QString, total);
+        QFETCH(QStringList, charged);
+        const ChargeTab tab = chargeTab(kind);
+        const QString prNo = registerSaraCharged(kind, stored);
+        auto w = loadNewest();
+        addLine(w.get(), kind, added);
+        QCOMPARE(money(child<QLineEdit>(w.get(), tab.total)->text()), total);
+        saveCorrectedAddress(w.get());
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(text("select Address from Patients where PName = 'Sara Bibi'"), QString("Model Town"));
+        QCOMPARE(child<frame::GridView>(w.get(), tab.lines)->Rows() - 1, int(stored.size()) + 1);
+        QCOMPARE(money(child<QLineEdit>(w.get(), tab.total)->text()), total);
+        QCOMPARE(ledger(prNo, tab.loc), charged.mid(0, stored.size()));
+        if (kind == "laboratory") QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = ? and Sav = 0", {prNo, added}), 1);
+
+        ws->ui.clear();
+        click(w.get(), tab.save);
+        QVERIFY2(!ws->ui.lastMessage().contains("another desk"), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(ledger(prNo, tab.loc), charged);
+        if (kind == "laboratory") {
+            QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = ?", {prNo, added}), 1);
+            QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = ? and Sav = 1", {prNo, added}), 1);
+        }
+    }
+
+    // The tab keeps the order as it read it across the visit's save: a test another desk took
+    // off the order meanwhile still makes the tab's Save refuse with nothing written, and the tab
+    // then shows the order as stored, the unsaved test's announcement gone with its line.
+    void aTestKeptAcrossTheVisitsSaveStillMeetsAnotherDesksChange() {
+        const QString prNo = registerSaraCharged("laboratory", {"CBC", "SUG"});
+        const int order = count("select InvNo from Lab where PRNO = ?", {prNo});
+        auto w = loadNewest();
+        addTest(w.get(), "URI", "0");
+        QCOMPARE(testsupport::atOtherDesk([&](db::Connection &c) { return laboratory::removeOrderedTest({prNo, order, "SUG"}, c); }),
+                 std::nullopt);
+        saveCorrectedAddress(w.get());
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(text("select Address from Patients where PName = 'Sara Bibi'"), QString("Model Town"));
+        auto *lines = child<frame::GridView>(w.get(), "MsTest");
+        QCOMPARE(column(lines, 1, false), (QStringList{"CBC", "SUG", "URI"}));
+
+        ws->ui.clear();
+        click(w.get(), "WanButton3");
+        QCOMPARE(ws->ui.lastMessage(), reception::ChargesChangedElsewhereText);
+        QCOMPARE(ledger(prNo, 3), QStringList{"Blood Count 300.00"});
+        QCOMPARE(column(lines, 1, false), QStringList{"CBC"});
+        QCOMPARE(money(child<QLineEdit>(w.get(), "Text13")->text()), QString("300.00"));
+        QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'URI'", {prNo}), 0);
     }
 
     // The fee of 700 saved; 100 typed off, or another consultant chosen, and not saved: the

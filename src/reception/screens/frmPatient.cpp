@@ -482,6 +482,7 @@ void frmPatient::CmdSave_Click() {
             return;
         }
         if (!result.saved()) return;
+        const bool wasNew = m_isNew;
         m_saved = *result.saved();
         m_tokens.consultation = m_saved.token;
         m_prNo = m_saved.prNo;
@@ -494,11 +495,19 @@ void frmPatient::CmdSave_Click() {
         const VisitDetails savedVisit = typedVisit();
         m_savedConsultant = savedVisit.consultant;
         m_savedDepartment = savedVisit.department;
-        // The work lines now come from the ledger, under the number the visit was given.
-        m_work.LoadAccount(2, m_prNo, m_labOrder);
+        if (wasNew) {
+            // The work lines now come from the ledger, under the number the visit was given; its
+            // charge tabs held nothing, their entry being off until this first save.
+            m_work.LoadAccount(2, m_prNo, m_labOrder);
+            LabTest->reloadOrder();
+            Diagnostics->loadStored();
+        } else {
+            // Only the consultation lines are read again: what the charge tabs hold unsaved stays,
+            // with the pending alerts of its tests, until their own Save or a load, Clear,
+            // Refresh or another order.
+            m_work.reloadConsultation(m_prNo);
+        }
         readConsultation();
-        LabTest->reloadOrder();
-        Diagnostics->loadStored();
         BindConsultationLines();
         ShowAccountDetail();
         m_newest = m_patients.newestVisit();
