@@ -50,8 +50,10 @@ std::optional<PriceItem> PriceListStore::item(int title, qint64 number) {
 frame::RecordShape PriceListStore::itemRecord(int title, qint64 number, const QString &name) const {
     QList<frame::RecordField> fields{{QStringLiteral("ExpName"), QStringLiteral("Expense Name:")}, {QStringLiteral("Amount"), QStringLiteral("Charges:")}};
     if (m_list == PriceList::GeneralCharges) fields << frame::RecordField{QStringLiteral("EDT"), QStringLiteral("Value Editable")};
-    return {table(), QStringLiteral("AccTID = ? and SNO = ?"), {title, number}, fields, {}, frame::shownRecord(QStringLiteral("Item"), number, name)};
+    return {table(), QStringLiteral("AccTID = ? and SNO = ?"), {title, number}, fields, {}, itemName(number, name)};
 }
+
+QString PriceListStore::itemName(qint64 number, const QString &name) { return frame::shownRecord(QStringLiteral("Item"), number, name); }
 
 bool PriceListStore::inUse(int title, qint64 number) {
     const db::Statement count = useCount(title, number);
@@ -92,7 +94,7 @@ frame::SaveOutcome<qint64> PriceListStore::save(const PriceItem &item, bool newN
             return;
         }
         const frame::MasterLanding at = frame::landMasterSave(
-            master(), {newNumber ? QVariantList{} : QVariantList{item.title, item.number}, item.read},
+            master(), {newNumber ? QVariantList{} : QVariantList{item.title, item.number}, item.read, item.offered},
             [&] { return QVariantList{item.title, nextNumber()}; }, title, m_db);
         if (at.refusal) {
             outcome = *at.refusal;
@@ -116,7 +118,7 @@ frame::MasterRemoval PriceListStore::remove(int title, qint64 number, const fram
     return frame::removeMaster({.master = master(),
                                 .key = {title, number},
                                 .shown = shown,
-                                .shownRecordName = frame::shownRecord(QStringLiteral("Item"), number, shown.name()),
+                                .shownRecordName = itemName(number, shown.name()),
                                 .inUse = charged,
                                 .uses = {{useCount(title, number), charged}}},
                                m_db);

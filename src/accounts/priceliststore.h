@@ -35,6 +35,7 @@ struct PriceItem {
     bool editable = false;  // EDT, general charges only
     frame::RecordRead read{};  // what the screen last read (itemRecord); empty: nothing
     QString titleName{};       // the title as the screen shows it, for a refusal naming it
+    bool offered = false;      // `number` names no item: offered for a new one, or freed by this desk's delete
 };
 
 class PriceListStore {
@@ -55,11 +56,14 @@ public:
     // The item as its save writes it (name, charges, and the editable flag of a general
     // charge), for the screen that loads it to keep and the save to compare.
     frame::RecordShape itemRecord(int title, qint64 number, const QString &name) const;
+    // "Item 5 Chest PA": an item as a message names it.
+    static QString itemName(qint64 number, const QString &name);
     // Whether a charge names the item (see the .cpp for where each list is charged).
     bool inUse(int title, qint64 number);
     // Writes the item under a fresh number taken inside the save (newNumber: never over an item
     // the screen did not show) or under its own number (the item loaded, or one whose number was
-    // typed), adding it when no such item exists; gives the number written. Refused, nothing
+    // typed), adding it when no such item exists; a number that names no item (item.offered)
+    // another desk took meanwhile gives the next; gives the number written. Refused, nothing
     // written, when another desk deleted its title, or changed or deleted the item loaded.
     frame::SaveOutcome<qint64> save(const PriceItem &item, bool newNumber);
     // Deletes the item as the screen shows it unless a charge names it, counted with the item's

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "accounts/accountsscreen.h"
+#include "accounts/numberboxroads.h"
 #include "accounts/screens/frmBank.h"
 #include "accounts/screens/frmExpenses.h"
 #include "accounts/chartstore.h"
@@ -157,6 +158,44 @@ class TestLedgerScreens : public QObject {
         click(ledger.get(), "cmd_add");
         chooseAgainst(ledger.get(), frame::ExpensesHead, 502);
         return ledger;
+    }
+
+    // The master tab as the number-box roads drive it, on party 1, the only one.
+    static accountstest::MasterDesk partyDesk(QWidget *ledger, bool bank) {
+        return {.seeded = 1,
+                .clear = [ledger] { click(ledger, "Command2"); },
+                .number = [ledger] { return child<QLineEdit>(ledger, "Text1")->text(); },
+                .typeNumber = [ledger](qint64 n) { type(ledger, "Text1", QString::number(n)); },
+                .load = [ledger](qint64 n) {
+                    auto *parties = child<frame::FlexGrid>(ledger, "GRDS");
+                    for (int row = 1; row < parties->Rows(); ++row) {
+                        if (parties->TextMatrix(row, 1) != QString::number(n)) continue;
+                        parties->setRow(row);
+                        emit parties->cellDoubleClicked(row, 1);
+                    }
+                },
+                .remove = [ledger] { click(ledger, "Command3"); },
+                .save = [ledger, bank](const QString &name) {
+                    if (bank) return saveBank(ledger, name);
+                    type(ledger, "Text2", name);
+                    click(ledger, "Command1");
+                },
+                .otherDeskSaves = [bank](const QString &name) {
+                    return testsupport::atOtherDesk([&](db::Connection &desk) {
+                        const std::unique_ptr<accounts::PartyMasterStore> master = masterAt(bank, desk);
+                        const accounts::SectionAccount account = master->sectionAccount();
+                        const QVariantList details = bank ? QVariantList{name, "99", "Hospital", "777"} : QVariantList{name};
+                        return *master->saveParty({master->nextPartyNumber(), account.id.toInt(), account.title, details, {}, true}).saved();
+                    });
+                },
+                .otherDeskDeletes = [bank](qint64 n) {
+                    return testsupport::atOtherDesk([&](db::Connection &desk) { return masterAt(bank, desk)->deleteParty(n, {}, frame::Shown::typedAlone()).removed; });
+                },
+                .nameUnder = [bank](qint64 n) {
+                    return conn().scalar(bank ? "select Name from Bank where BSNO = ?" : "select HName from ExpHead where EHD = ?", {n}).toString();
+                },
+                .question = bank ? QStringLiteral("do you want to delete the selected Bank?") : QStringLiteral("do you want to delete the selected Exp Head?"),
+                .notThere = bank ? QStringLiteral("Enter a valid Bank  please") : QStringLiteral("Enter a valid ExpHead  please")};
     }
 
 private slots:
@@ -704,6 +743,29 @@ private slots:
         QVERIFY(child<QLineEdit>(expenses.get(), "Text12")->text().trimmed().isEmpty());
         click(expenses.get(), "Command1");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account head is not available. Please enter correct account head."));
+    }
+
+    // The code box names the party under it when the user typed it, even the number Clear
+    // offered; offered, or freed by this screen's delete, it names none: Delete removes nothing
+    // another desk saved under it, Save makes a new party under the next number.
+    void theNumberBoxNamesWhatTheUserTyped_data() { accountstest::numberBoxRoads({"bank", "expense head"}); }
+    void theNumberBoxNamesWhatTheUserTyped() {
+        QFETCH(int, screen);
+        const bool bank = screen == 0;
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank);
+        accountstest::runNumberBoxRoad(partyDesk(ledger.get(), bank), m_ws->ui);
+    }
+
+    // Delete confirmed after another desk deleted the party: nothing was left to delete, and the
+    // screen says so, naming the party as it showed it.
+    void aPartyDeletedWhileAskedIsSaidSo_data() {
+        accountstest::deletedWhileAskedRows({{"bank", "Bank 1", "City"}, {"expense head", "Expense head 1", "Fuel"}});
+    }
+    void aPartyDeletedWhileAskedIsSaidSo() {
+        QFETCH(int, screen);
+        const bool bank = screen == 0;
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank);
+        accountstest::runDeletedWhileAsked(partyDesk(ledger.get(), bank), m_ws->ui);
     }
 
     // Delete confirmed on the master tab after another desk posted a voucher naming the party:

@@ -202,7 +202,8 @@ void PartyLedgerScreen::Command3_Click() {
         // Counted again with the party held: a voucher posted since the question keeps it.
         const frame::MasterRemoval removal = m_store->deleteParty(code, {{}, m_texts.attached, m_texts.attachedTitle}, shown);
         if (removal.refusal) refuse(removal.refusal->text, removal.refusal->title, nullptr);
-        else if (!removal.removed) refuse(m_texts.invalidParty, m_texts.invalidPartyTitle, m_partyFields.first());
+        else if (!removal.removed)
+            refuse(frame::deletedMeanwhileText(m_store->partyName(code, shown.name())), m_texts.invalidPartyTitle, m_partyFields.first());
         fillParties();
     });
 }

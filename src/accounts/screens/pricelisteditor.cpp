@@ -39,8 +39,8 @@ void PriceListEditor::offerNew(qint64 number) {
 }
 
 void PriceListEditor::list() {
-    // The title may have changed: the number offered is offered under the one shown now.
-    if (!m_item.offered().isEmpty()) m_item.offer({title(), m_item.offered().last()});
+    // The id box keeps what it holds, and how: a number typed under one title names the item
+    // under the title picked now.
     frame::FillGrid(m_store.items(title()), m_c.grid);
     m_c.grid->setColWidth(ItemColumn::ItemName, 4500);
 }
@@ -114,8 +114,9 @@ void PriceListEditor::save() {
     frame::guard([&] {
         if (!checked()) return;
         const qint64 number = m_c.id->text().toLongLong();
+        const frame::MasterTarget at = m_item.target({title(), number});
         const PriceItem item{title(), number, m_c.name->text(), db::Money::fromString(m_c.charges->text().trimmed()),
-                             m_c.editable && m_c.editable->isChecked(), m_item.read(), m_titleName()};
+                             m_c.editable && m_c.editable->isChecked(), at.read, m_titleName(), at.offered};
         const frame::SaveOutcome<qint64> saved = m_store.save(item, !m_editing);
         if (const frame::Refusal *refused = saved.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
@@ -149,6 +150,7 @@ void PriceListEditor::remove() {
         // Counted again with the item held: a charge saved since the question keeps it.
         const frame::MasterRemoval removal = m_store.remove(title(), number, shown);
         if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title);
+        else if (!removal.removed) ui::message(frame::deletedMeanwhileText(PriceListStore::itemName(number, shown.name())), QStringLiteral("ExpHead"));
         list();
     });
 }

@@ -15,6 +15,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
+#include "accounts/numberboxroads.h"
 #include "accounts/screens/chartfixtures.h"
 #include "support/gridcolumn.h"
 #include "support/meanwhile.h"
@@ -82,6 +83,30 @@ class TestFrmAccHead : public QObject {
     void save(accounts::frmAccHead *w) {
         m_ws->ui.answers << ui::Answer::Yes;
         click(w, "Command1");
+    }
+
+    // The titles tab as the number-box roads drive it, on the revenue title seeded the highest.
+    accountstest::MasterDesk titlesDesk(accounts::frmAccHead *w, qint64 seeded) {
+        return {.seeded = seeded,
+                .clear = [w] { click(w, "Command3"); },
+                .number = [w] { return child<QLineEdit>(w, "Text2")->text(); },
+                .typeNumber = [w](qint64 n) { type(w, "Text2", QString::number(n)); },
+                .load = [w](qint64 n) { editFromGrid(w, frame::RevenueHead, n); },
+                .remove = [w] { click(w, "Command2"); },
+                .save = [this, w](const QString &name) {
+                    type(w, "Text1", name);
+                    save(w);
+                },
+                .otherDeskSaves = [](const QString &name) {
+                    return testsupport::atOtherDesk([&](db::Connection &desk) {
+                        accounts::ChartStore elsewhere(desk);
+                        const qint64 offered = elsewhere.nextTitleNumber();
+                        return elsewhere.saveTitle({offered, frame::RevenueHead, name, ".", {}, {}, true}, {true, true}).number;
+                    });
+                },
+                .nameUnder = [](qint64 n) { return titleRow(n).value(1).toString(); },
+                .question = QStringLiteral("Do you want to delete this account Title?"),
+                .notThere = QStringLiteral("Account record is not present.")};
     }
 
 private Q_SLOTS:
@@ -280,6 +305,17 @@ private Q_SLOTS:
         QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
         QCOMPARE(titleRow(99), (QVariantList{frame::RevenueHead, "Spare Fees", ".", "5.00", 0}));
         QCOMPARE(child<QLineEdit>(w.get(), "Text2")->text(), QStringLiteral("99"));
+    }
+
+    // The number in "Title ID:" names the title under it when the user typed it, even the number
+    // Clear offered; offered, or freed by this screen's delete, it names none: Delete removes
+    // nothing another desk saved under it, Save makes a new title under the next number.
+    void theNumberBoxNamesWhatTheUserTyped_data() { accountstest::numberBoxRoads(); }
+    void theNumberBoxNamesWhatTheUserTyped() {
+        const qint64 seeded = conn().scalar("select max(AccTID) + 1 from AccTitles").toLongLong();
+        addTitle(int(seeded), "Seeded");
+        auto w = open();
+        accountstest::runNumberBoxRoad(titlesDesk(w.get(), seeded), m_ws->ui);
     }
 
     // Delete confirmed after another desk posted a voucher on the title: the journal is counted

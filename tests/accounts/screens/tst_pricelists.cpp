@@ -24,6 +24,7 @@
 #include "support/plantedtrigger.h"
 #include "support/previews.h"
 #include "accounts/screens/chartfixtures.h"
+#include "accounts/numberboxroads.h"
 #include "support/meanwhile.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -55,13 +56,13 @@ int items(const QString &table, const QString &condition = QStringLiteral("1 = 1
 // Tab index and the names of its boxes on the general-charge screen.
 struct Tab {
     int index;
-    const char *id, *name, *charges, *save, *del, *rep, *grid;
+    const char *id, *name, *charges, *save, *del, *rep, *grid, *clear;
 };
-const Tab Admission{0, "Text1", "Text2", "Text3", "cmdSave", "cmdDel", "cmdRep", "GRDS"};
-const Tab Surgery{1, "Text6", "Text5", "Text4", "cmdSave2", "cmdDel2", "cmdRep2", "GRDS2"};
-const Tab Gynea{2, "Text11", "Text14", "Text15", "cmdSave3", "cmdDel3", "cmdRep3", "GRDS3"};
-const Tab Opd{3, "Text18", "Text17", "Text16", "cmdSave4", "cmdDel4", "cmdRep4", "GRDS4"};
-const Tab Treatments{4, "Text23", "Text24", "Text25", "cmdSave5", "cmdDel5", "cmdRep5", "GRDS5"};
+const Tab Admission{0, "Text1", "Text2", "Text3", "cmdSave", "cmdDel", "cmdRep", "GRDS", "CmdClr"};
+const Tab Surgery{1, "Text6", "Text5", "Text4", "cmdSave2", "cmdDel2", "cmdRep2", "GRDS2", "cmdClr2"};
+const Tab Gynea{2, "Text11", "Text14", "Text15", "cmdSave3", "cmdDel3", "cmdRep3", "GRDS3", "cmdClr3"};
+const Tab Opd{3, "Text18", "Text17", "Text16", "cmdSave4", "cmdDel4", "cmdRep4", "GRDS4", "cmdClr4"};
+const Tab Treatments{4, "Text23", "Text24", "Text25", "cmdSave5", "cmdDel5", "cmdRep5", "GRDS5", "cmdClr5"};
 
 // A list as one editor shows it: the sub-account screen on the X-ray title, or the general
 // charges' surgery tab. `other` is another title of the same table.
@@ -73,7 +74,7 @@ struct ListShown {
     Tab tab;
 };
 const ListShown XRayList{true, frame::XRayAccount, frame::SpecialDiagnosticsAccount, "SubAccounts", accounts::PriceList::SubAccounts,
-                         {0, "Text1", "Text2", "Text3", "cmdSave", "cmdDel", "cmdRep", "GRDS"}};
+                         {0, "Text1", "Text2", "Text3", "cmdSave", "cmdDel", "cmdRep", "GRDS", "CmdClr"}};
 const ListShown SurgeryList{false, frame::SurgeryChargesAccount, frame::GeneralChargesAccount, "GenExpenses", accounts::PriceList::GeneralCharges,
                             Surgery};
 const ListShown &listShown(bool subAccounts) { return subAccounts ? XRayList : SurgeryList; }
@@ -109,6 +110,43 @@ class TestPriceLists : public QObject {
         auto *grid = child<frame::FlexGrid>(w, QString::fromLatin1(l.tab.grid));
         grid->setRow(1);
         emit grid->cellDoubleClicked(1, 1);
+    }
+
+    // The list's editor as the number-box roads drive it, on its item 1, the only one.
+    static accountstest::MasterDesk itemDesk(QWidget *w, const ListShown &l) {
+        const QString table = QString::fromLatin1(l.table);
+        return {.seeded = 1,
+                .clear = [w, l] { click(w, l.tab.clear); },
+                .number = [w, l] { return box(w, l.tab.id); },
+                .typeNumber = [w, l](qint64 n) { type(w, l.tab.id, QString::number(n)); },
+                .load = [w, l](qint64 n) {
+                    auto *grid = child<frame::FlexGrid>(w, QString::fromLatin1(l.tab.grid));
+                    for (int row = 1; row < grid->Rows(); ++row) {
+                        if (grid->TextMatrix(row, 2) != QString::number(n)) continue;
+                        grid->setRow(row);
+                        emit grid->cellDoubleClicked(row, 1);
+                    }
+                },
+                .remove = [w, l] { click(w, l.tab.del); },
+                .save = [w, l](const QString &name) {
+                    type(w, l.tab.name, name);
+                    type(w, l.tab.charges, "300");
+                    click(w, l.tab.save);
+                },
+                .otherDeskSaves = [l](const QString &name) {
+                    return testsupport::atOtherDesk([&](db::Connection &desk) {
+                        accounts::PriceListStore elsewhere(l.list, desk);
+                        return *elsewhere.save({l.title, elsewhere.nextNumber(), name, db::Money::fromUnits(800)}, true).saved();
+                    });
+                },
+                .otherDeskDeletes = [l](qint64 n) {
+                    return testsupport::atOtherDesk([&](db::Connection &desk) {
+                        return accounts::PriceListStore(l.list, desk).remove(l.title, n, frame::Shown::typedAlone()).removed;
+                    });
+                },
+                .nameUnder = [table](qint64 n) { return conn().scalar(QStringLiteral("select ExpName from %1 where SNO = ?").arg(table), {n}).toString(); },
+                .question = QStringLiteral("do you want to delete the selected Exp Head?"),
+                .notThere = QStringLiteral("Enter a valid ExpHead  please")};
     }
 
     void fill(QWidget *w, const Tab &tab, const QString &name, const QString &charges) {
@@ -420,6 +458,45 @@ private Q_SLOTS:
         QVERIFY(m_ws->ui.questions.isEmpty());
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Enter a valid ExpHead  please"));
         QCOMPARE(items(l.table, "SNO = 2 and ExpName = 'Knee X-Ray'"), 1);
+    }
+
+    // The ID box names the item under it when the user typed it, even the number Clear offered;
+    // offered, or freed by this screen's delete, it names none: Delete removes nothing another
+    // desk saved under it, Save makes a new item under the next number.
+    void theNumberBoxNamesWhatTheUserTyped_data() { accountstest::numberBoxRoads({"sub-account", "general charge"}); }
+    void theNumberBoxNamesWhatTheUserTyped() {
+        QFETCH(int, screen);
+        const ListShown &l = listShown(screen == 0);
+        addItem(l.table, l.title, 1, "Seeded", 250);
+        auto w = openOn(l);
+        accountstest::runNumberBoxRoad(itemDesk(w.get(), l), m_ws->ui);
+    }
+
+    // Delete confirmed after another desk deleted the item: nothing was left to delete, and the
+    // screen says so, naming the item as it showed it.
+    void anItemDeletedWhileAskedIsSaidSo_data() {
+        accountstest::deletedWhileAskedRows({{"sub-account", "Item 1", "Oxygen"}, {"general charge", "Item 1", "Oxygen"}});
+    }
+    void anItemDeletedWhileAskedIsSaidSo() {
+        QFETCH(int, screen);
+        const ListShown &l = listShown(screen == 0);
+        addItem(l.table, l.title, 1, "Oxygen", 250);
+        auto w = openOn(l);
+        accountstest::runDeletedWhileAsked(itemDesk(w.get(), l), m_ws->ui);
+    }
+
+    // A number typed under one title stays typed when another title is picked: it names that
+    // title's item, which Delete then asks about and removes.
+    void aNumberTypedStaysTypedWhenAnotherTitleIsPicked() {
+        addItem("SubAccounts", frame::SpecialDiagnosticsAccount, 5, "Ultrasound", 900);
+        auto w = openOn(XRayList);
+        QCOMPARE(box(w.get(), "Text1"), QStringLiteral("6"));
+        type(w.get(), "Text1", "5");
+        choose(child<QComboBox>(w.get(), "Combo1"), frame::SpecialDiagnosticsAccount);
+        click(w.get(), "cmdDel");
+        QCOMPARE(m_ws->ui.questions.size(), 1);
+        QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("do you want to delete the selected Exp Head?"));
+        QCOMPARE(items("SubAccounts"), 0);
     }
 
     // A save that meets another record under its number on every try says so in the program's
