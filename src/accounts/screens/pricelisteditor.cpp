@@ -39,8 +39,13 @@ void PriceListEditor::offerNew(qint64 number) {
 }
 
 void PriceListEditor::list() {
-    // The id box keeps what it holds, and how: a number typed under one title names the item
-    // under the title picked now.
+    // An item loaded is its title's: another title picked, the boxes offer a new item of the title
+    // shown (what Save then adds), never a number naming none there. A number typed under one
+    // title names the item under the title picked now.
+    const frame::RecordRead &loaded = m_item.read();
+    if (loaded.wasFound() && loaded.shape().params.value(0).toInt() != title() &&
+        m_c.id->text().trimmed().toLongLong() == loaded.shape().params.value(1).toLongLong())
+        offerNew(m_store.nextNumber());
     frame::FillGrid(m_store.items(title()), m_c.grid);
     m_c.grid->setColWidth(ItemColumn::ItemName, 4500);
 }

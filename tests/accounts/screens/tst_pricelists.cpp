@@ -485,6 +485,27 @@ private Q_SLOTS:
         accountstest::runDeletedWhileAsked(itemDesk(w.get(), l), m_ws->ui);
     }
 
+    // An item loaded under one title, then another title picked: the boxes offer a new item of
+    // that title under the next number, which Delete leaves alone and Save adds, the loaded item
+    // kept as it was.
+    void anotherTitlePickedOverALoadedItemOffersANewOne() {
+        addItem("SubAccounts", frame::XRayAccount, 5, "Chest PA", 400);
+        addItem("SubAccounts", frame::SpecialDiagnosticsAccount, 7, "Ultrasound", 900);
+        auto w = openOn(XRayList);
+        child<frame::FlexGrid>(w.get(), "GRDS")->setRow(1);
+        emit child<frame::FlexGrid>(w.get(), "GRDS")->cellDoubleClicked(0, 1);
+        QCOMPARE(box(w.get(), "Text1"), QStringLiteral("5"));
+        choose(child<QComboBox>(w.get(), "Combo1"), frame::SpecialDiagnosticsAccount);
+        QCOMPARE(box(w.get(), "Text1"), QStringLiteral("8"));
+        click(w.get(), "cmdDel");
+        QVERIFY(m_ws->ui.questions.isEmpty());
+        QCOMPARE(items("SubAccounts"), 2);
+        m_ws->ui.clear();
+        click(w.get(), "cmdSave");
+        QCOMPARE(items("SubAccounts", QStringLiteral("AccTID = %1 and SNO = 8 and ExpName = 'Chest PA'").arg(frame::SpecialDiagnosticsAccount)), 1);
+        QCOMPARE(items("SubAccounts", QStringLiteral("AccTID = %1 and SNO = 5 and ExpName = 'Chest PA' and Amount = 400").arg(frame::XRayAccount)), 1);
+    }
+
     // A number typed under one title stays typed when another title is picked: it names that
     // title's item, which Delete then asks about and removes.
     void aNumberTypedStaysTypedWhenAnotherTitleIsPicked() {
