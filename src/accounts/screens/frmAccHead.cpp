@@ -204,6 +204,10 @@ bool frmAccHead::loadTitle(qint64 number, const QString &shownName) {
     frame::RecordRead read = frame::RecordRead::of(ChartStore::titleRecord(number, shownName));
     const std::optional<StoredTitle> stored = m_store.title(number);
     if (!stored) return false;
+    // A title read from storage is no longer the one this screen created and holds as it wrote
+    // it (another desk may have changed it, or made another under its number): saving it again
+    // is an edit.
+    m_createdHere = 0;
     m_title.loaded(std::move(read));
     Text2->setText(QString::number(number));
     frame::selectCode(Combo1, stored->head);

@@ -133,6 +133,31 @@ private Q_SLOTS:
         QCOMPARE(conn().scalar("select count(*) from AccTitles where AccTID > ?", {next}).toInt(), 0);
     }
 
+    // The title this screen created, deleted at another desk and made anew there under its number:
+    // the refused save shows the other desk's title, which a user without the edit right may not
+    // then save over as if it were his own new title.
+    void anotherDesksTitleUnderTheNumberCreatedHereIsNoNewTitle() {
+        auto w = open({Right::AccountsSave});
+        const qint64 next = child<QLineEdit>(w.get(), "Text2")->text().toLongLong();
+        type(w.get(), "Text1", "Physiotherapy");
+        save(w.get());
+        QCOMPARE(titleRow(next).value(1).toString(), QStringLiteral("Physiotherapy"));
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            accounts::ChartStore elsewhere(desk);
+            QVERIFY(elsewhere.deleteTitle(next, frame::Shown::typedAlone()).removed);
+            QCOMPARE(elsewhere.saveTitle({next, frame::RevenueHead, "Dialysis", ".", db::Money::fromUnits(5)}, {true, true}).outcome,
+                     accounts::TitleSaveOutcome::Created);
+        });
+        type(w.get(), "Text1", "Physiotherapy Unit");
+        save(w.get());
+        QVERIFY2(m_ws->ui.lastMessage().contains(QStringLiteral("was deleted at another desk")), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text1")->text(), QStringLiteral("Dialysis"));
+        type(w.get(), "Text1", "Physiotherapy Unit");
+        save(w.get());
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Permission not granted."));
+        QCOMPARE(titleRow(next).value(1).toString(), QStringLiteral("Dialysis"));
+    }
+
     void twoDesksSavingANewTitleGiveTwoTitles() {
         auto first = open();
         auto second = std::make_unique<accounts::frmAccHead>();
