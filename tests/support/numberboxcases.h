@@ -15,7 +15,7 @@
 //       seed(1); if (testsupport::startsStored(held)) seed(2);
 //       testsupport::checkNumberBox({.screen = w, .box = "txtHID", ...}, held);
 //   }
-#include <QLineEdit>
+#include <QWidget>
 #include <QStringList>
 #include <QTest>
 #include <functional>
@@ -55,6 +55,13 @@ inline void addNumberBoxRows() {
     for (const auto &[name, held] : boxHeldRows()) QTest::newRow(name) << held;
 }
 
+// Column "held", a row for each way a box the user never types in comes to hold a number.
+inline void addUntypedNumberBoxRows() {
+    QTest::addColumn<BoxHeld>("held");
+    for (const auto &[name, held] : boxHeldRows())
+        if (held == BoxHeld::Offered || held == BoxHeld::FreedAfterLoaded) QTest::newRow(name) << held;
+}
+
 // Columns "tab" (its index in `tabs`) and "held", a row for each way on each tab.
 inline void addNumberBoxRows(const QStringList &tabs) {
     QTest::addColumn<int>("tab");
@@ -66,7 +73,7 @@ inline void addNumberBoxRows(const QStringList &tabs) {
 // One tab of a screen, as the cases drive it.
 struct NumberBoxDesk {
     QWidget *screen = nullptr;
-    QString box;  // the number box's objectName
+    QString box;  // the number box's objectName (a line edit, or a label where the number is never typed)
     ScriptedUi *ui = nullptr;
     // The record of the number shown as the screen's list shows it.
     std::function<void(const QString &number)> load;
@@ -86,6 +93,12 @@ struct NumberBoxDesk {
     bool asksFirst = false;
 };
 
+// What the number box shows.
+inline QString boxText(const NumberBoxDesk &desk) {
+    const QWidget *box = child<QWidget>(desk.screen, desk.box);
+    return box ? box->property("text").toString().trimmed() : QString();
+}
+
 inline void typeNumberInto(const NumberBoxDesk &desk, const QString &number) {
     if (desk.typeNumber) desk.typeNumber(number);
     else type(desk.screen, desk.box, number);
@@ -93,19 +106,17 @@ inline void typeNumberInto(const NumberBoxDesk &desk, const QString &number) {
 
 // The box brought to hold the number as `held` says, the other desk's record under it.
 inline void holdNumber(const NumberBoxDesk &desk, BoxHeld held) {
-    QLineEdit *box = child<QLineEdit>(desk.screen, desk.box);
-    QVERIFY(box);
     if (startsStored(held)) {
         if (held == BoxHeld::FreedAfterLoaded) desk.load(HeldNumber);
         else typeNumberInto(desk, HeldNumber);
         desk.remove();
         QVERIFY2(desk.stored().isEmpty(), "the screen's own delete left the record");
     } else {
-        QCOMPARE(box->text(), HeldNumber);  // the number offered
+        QCOMPARE(boxText(desk), HeldNumber);  // the number offered
     }
     desk.elsewhere(HeldNumber, Theirs);
     if (namesRecord(held)) typeNumberInto(desk, HeldNumber);
-    QCOMPARE(box->text().trimmed(), HeldNumber);
+    QCOMPARE(boxText(desk), HeldNumber);
 }
 
 // Delete on the number, then, where it names no record, Save of a new one.
@@ -129,7 +140,7 @@ inline void checkNumberBox(const NumberBoxDesk &desk, BoxHeld held) {
     }
     desk.save(Ours);
     QCOMPARE(desk.stored(), (QStringList{HeldNumber + u'|' + Theirs, NextNumber + u'|' + Ours}));
-    QCOMPARE(child<QLineEdit>(desk.screen, desk.box)->text().trimmed(), NextNumber);
+    QCOMPARE(boxText(desk), NextNumber);
 }
 
 // Record 2 loaded and Delete asked; while the question waits, another desk deletes it: Yes
