@@ -47,6 +47,15 @@ void saveElsewhere(const stores::EquipVoucher &v) {
                                      db::mainConnection()).isSaved());
 }
 
+// "Store room" numbered 1 and, with `second`, "Ward A" numbered 2: sections, or equipment items.
+void seedRows(bool section, bool second) {
+    stores::EquipmentStore s;
+    for (const char *name : {"Store room", "Ward A"}) {
+        QVERIFY(section ? s.saveSection(std::nullopt, name).isSaved() : s.saveItem(std::nullopt, name, "").isSaved());
+        if (!second) return;
+    }
+}
+
 void chooseEntry(QComboBox *list, const QString &start) {
     for (int i = 0; i < list->count(); ++i)
         if (list->itemText(i).startsWith(start)) return list->setCurrentIndex(i);
@@ -339,11 +348,7 @@ private slots:
         QFETCH(int, tab);
         QFETCH(testsupport::BoxHeld, held);
         const bool section = tab == 0;
-        stores::EquipmentStore s;
-        for (const char *name : {"Store room", "Ward A"}) {
-            QVERIFY(section ? s.saveSection(std::nullopt, name).isSaved() : s.saveItem(std::nullopt, name, "").isSaved());
-            if (!testsupport::startsStored(held)) break;
-        }
+        seedRows(section, testsupport::startsStored(held));
         ws->actAs(7, {Right::Equipment});
         stores::frmFAss w;
         testsupport::checkNumberBox(equipmentDesk(&w, section), held);
@@ -359,9 +364,7 @@ private slots:
     void aRowDeletedWhileAskedIsSaidToBeGone() {
         QFETCH(bool, section);
         QFETCH(QString, says);
-        stores::EquipmentStore s;
-        for (const char *name : {"Store room", "Ward A"})
-            QVERIFY(section ? s.saveSection(std::nullopt, name).isSaved() : s.saveItem(std::nullopt, name, "").isSaved());
+        seedRows(section, true);
         ws->actAs(7, {Right::Equipment});
         stores::frmFAss w;
         testsupport::checkGoneWhileAsked(equipmentDesk(&w, section), [section] {
