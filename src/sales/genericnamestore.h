@@ -15,6 +15,7 @@
 #include "frame/core/refusal.h"
 #include "frame/core/saveoutcome.h"
 #include "frame/data/masterlanding.h"
+#include "frame/data/namedrecords.h"
 #include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
@@ -48,8 +49,12 @@ public:
     // Refused while an item has the name the screen shows (a number only offered names none).
     std::optional<frame::Refusal> inUse(qint64 gid, const frame::Shown &shown);
     // The name's row held first, then the items counted (an item given the name meanwhile either
-    // is counted or finds it gone), then the delete, in one transaction.
-    std::optional<frame::Refusal> remove(qint64 gid, const frame::Shown &shown);
+    // is counted or finds it gone), then the delete, in one transaction. Nothing removed without
+    // a refusal: the number names no name the screen showed (a number only offered), or another
+    // desk deleted it already.
+    frame::MasterRemoval remove(qint64 gid, const frame::Shown &shown);
+    // How a message names the generic name the screen showed ("Generic name 5 Paracetamol").
+    static QString shownName(qint64 gid, const QString &name);
 
     // Code, Name, GID of at most ItemListLimit items without the generic name, by name: by code
     // the item whose code is the text, by name those whose name holds it. Items without any

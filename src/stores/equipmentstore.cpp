@@ -60,16 +60,16 @@ const QString SectionNameBox = QStringLiteral("txtSectionName");
 const QString ItemNameBox = QStringLiteral("txtFAName");
 
 // The save of a numbered row (frame::landMasterSave): the row read held and compared; a number
-// read as free, as the tab offers it, that another desk took since draws the next; a number typed
+// offered, or read as free, that another desk took since draws the next; a number typed
 // over it names the row there now, renamed, or a new one; none draws the next number. Then the
 // row written.
 frame::SaveOutcome<qint64> saveNumbered(db::Connection &c, const frame::MasterTable &master, std::optional<qint64> number,
-                                        const frame::RecordRead &read, const QString &title, const QString &field,
+                                        const frame::RecordRead &read, bool offered, const QString &title, const QString &field,
                                         const std::function<void(qint64 number, bool exists)> &write) {
     frame::SaveOutcome<qint64> outcome;
     db::saveWithNumberRetry(c, [&] {
         const frame::MasterLanding at = frame::landMasterSave(
-            master, {number ? QVariantList{*number} : QVariantList{}, read},
+            master, {number ? QVariantList{*number} : QVariantList{}, read, offered && number},
             [&] { return QVariantList{db::nextNumber(c, master.table, master.key.first())}; }, title, c, field);
         if (at.refusal) {
             outcome = *at.refusal;
@@ -95,8 +95,9 @@ frame::RecordShape EquipmentStore::itemRecord(qint64 number) {
             frame::shownRecord(QStringLiteral("Equipment"), number, itemName(number))};
 }
 
-frame::SaveOutcome<qint64> EquipmentStore::saveSection(std::optional<qint64> number, const QString &name, const frame::RecordRead &read) {
-    return saveNumbered(m_conn, sectionTable(), number, read, QStringLiteral("Section"), SectionNameBox,
+frame::SaveOutcome<qint64> EquipmentStore::saveSection(std::optional<qint64> number, const QString &name, const frame::RecordRead &read,
+                                                       bool offered) {
+    return saveNumbered(m_conn, sectionTable(), number, read, offered, QStringLiteral("Section"), SectionNameBox,
                         [&](qint64 saved, bool exists) {
                             if (exists) m_conn.execute("update EQSections set SectionName = ? where ScID = ?", {name.trimmed(), saved});
                             else m_conn.execute("insert into EQSections (ScID, SectionName) values (?, ?)", {saved, name.trimmed()});
@@ -104,9 +105,9 @@ frame::SaveOutcome<qint64> EquipmentStore::saveSection(std::optional<qint64> num
 }
 
 frame::SaveOutcome<qint64> EquipmentStore::saveItem(std::optional<qint64> number, const QString &name, const QString &description,
-                                                    const frame::RecordRead &read) {
+                                                    const frame::RecordRead &read, bool offered) {
     const QString desc = description.trimmed().isEmpty() ? QStringLiteral("..") : description.trimmed();
-    return saveNumbered(m_conn, equipmentTable(), number, read, QStringLiteral("Equipment"), ItemNameBox,
+    return saveNumbered(m_conn, equipmentTable(), number, read, offered, QStringLiteral("Equipment"), ItemNameBox,
                         [&](qint64 saved, bool exists) {
                             if (exists) m_conn.execute("update EQAssets set FAName = ?, FDesc = ? where FID = ?", {name.trimmed(), desc, saved});
                             else m_conn.execute("insert into EQAssets (FID, FAName, FDesc, Qty) values (?, ?, ?, 0)", {saved, name.trimmed(), desc});

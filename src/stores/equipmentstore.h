@@ -54,11 +54,13 @@ public:
     // A number names the row to rename; none takes the next number inside the save. What the
     // tab read of that number is held and compared: a row another desk changed or deleted since
     // is refused (naming it, the focus to the name box) and nothing is written; a number the tab
-    // read as free (the one it offers) that another desk took since gives the next number. Gives
-    // the number saved.
-    frame::SaveOutcome<qint64> saveSection(std::optional<qint64> number, const QString &name, const frame::RecordRead &read = {});
+    // offered (`offered`, or read as free) that another desk took since gives the next number.
+    // Gives the number saved. A tab hands the read and `offered` of its frame::MasterOnScreen's
+    // target.
+    frame::SaveOutcome<qint64> saveSection(std::optional<qint64> number, const QString &name, const frame::RecordRead &read = {},
+                                           bool offered = false);
     frame::SaveOutcome<qint64> saveItem(std::optional<qint64> number, const QString &name, const QString &description,
-                                        const frame::RecordRead &read = {});
+                                        const frame::RecordRead &read = {}, bool offered = false);
 
     // Whether a delete may go on: the row exists and no voucher line names it.
     bool sectionDeletable(qint64 number);

@@ -147,7 +147,9 @@ std::optional<frame::Refusal> ItemStore::deleteRefusal(const QString &code) {
     return std::nullopt;
 }
 
-std::optional<frame::Refusal> ItemStore::deleteItem(const QString &code, const frame::Shown &shown) {
+std::optional<frame::Refusal> ItemStore::deleteItem(const QString &code, const frame::Shown &shown) { return removeItem(code, shown).refusal; }
+
+frame::MasterRemoval ItemStore::removeItem(const QString &code, const frame::Shown &shown) {
     const QString item = code.trimmed();
     return frame::removeMaster(frame::MasterDelete{.master = itemTable(),
                                                    .key = {item},
@@ -156,8 +158,7 @@ std::optional<frame::Refusal> ItemStore::deleteItem(const QString &code, const f
                                                    .inUse = inUse(),
                                                    .title = QStringLiteral("Delete?"),
                                                    .field = itembox::Code},
-                               m_db)
-        .refusal;
+                               m_db);
 }
 
 void ItemStore::refreshQuantities() { refreshMainStoreQuantities(m_db); }

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/data/mastertable.h"
 #include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
@@ -122,6 +123,9 @@ public:
     // holding nothing, go with it. An item made anew under the code since is refused, naming
     // both. Nothing refused when another desk deleted it already.
     std::optional<frame::Refusal> deleteItem(const QString &code, const frame::Shown &shown);
+    // The same, telling a delete that removed nothing (a code that names no item the card showed,
+    // or one another desk deleted already) from one that removed the item.
+    frame::MasterRemoval removeItem(const QString &code, const frame::Shown &shown);
     // "Refresh Quantity": every item's and batch's main-store packs.
     void refreshQuantities();
     // One typed cell of the minimum-quantity grid.

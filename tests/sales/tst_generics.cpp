@@ -15,9 +15,11 @@
 #include "sales/screens/frmGeneric.h"
 #include "stores/itemstore.h"
 #include "support/gridcolumn.h"
+#include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/users.h"
 #include "support/workstation.h"
 
@@ -54,6 +56,33 @@ class TestGenerics : public QObject {
     static void chooseGeneric(QWidget *screen, int gid) {
         auto *combo = child<QComboBox>(screen, "Combo1");
         combo->setCurrentIndex(combo->findText(QString::number(gid) + QStringLiteral("      "), Qt::MatchStartsWith));
+    }
+
+    // The names tab as the number-box cases drive it: "GID #" is read-only.
+    testsupport::NumberBoxDesk namesDesk(QWidget *screen) {
+        return {.screen = screen,
+                .box = "Text1",
+                .ui = &m_ws->ui,
+                .load = [screen](const QString &gid) {
+                    auto *grid = child<frame::FlexGrid>(screen, "MSGn");
+                    for (int row = 1; row < grid->Rows(); ++row)
+                        if (grid->TextMatrix(row, 1) == gid) {
+                            grid->setCurrentCell(row - 1, 1);
+                            emit grid->cellDoubleClicked(row - 1, 1);
+                        }
+                },
+                .remove = [screen] { click(screen, "Command3"); },
+                .save = [screen](const QString &name) {
+                    testsupport::type(screen, "Text2", name);
+                    click(screen, "Command1");
+                },
+                .elsewhere = [](const QString &gid, const QString &name) {
+                    QVERIFY(testsupport::atOtherDesk(
+                        [&](db::Connection &c) { return sales::GenericNameStore(c).save({.key = {gid.toLongLong()}, .offered = true}, name).isSaved(); }));
+                },
+                .stored = [] { return testsupport::textRows({"select GID, GName from GenericNames where GID >= 2 order by GID", {}}); },
+                .keptSays = "This generic name is not saved, so nothing was deleted.",
+                .asksFirst = true};
     }
 
 private slots:
@@ -266,7 +295,7 @@ private slots:
         emit grid->cellDoubleClicked(0, 1);
         QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
             sales::GenericNameStore other(c);
-            if (deleted) return !other.remove(1, frame::Shown::typedAlone());
+            if (deleted) return other.remove(1, frame::Shown::typedAlone()).removed;
             return other.save({.key = {1}, .read = frame::RecordRead::of(other.record(1), c)}, "Acetaminophen").isSaved();
         }));
         child<QLineEdit>(screen.get(), "Text2")->setText("Paracetamol BP");
@@ -328,7 +357,7 @@ private slots:
     }
 
     // The number Clear proposes names no generic name: Delete removes nothing, even the name
-    // another desk saved under it meanwhile (used by an item or not), and says nothing of it.
+    // another desk saved under it meanwhile (used by an item or not), and says the name is not saved.
     void deleteOnTheProposedNumberRemovesNothing_data() {
         QTest::addColumn<bool>("used");
         QTest::newRow("unused") << false;
@@ -348,9 +377,32 @@ private slots:
         if (used) item("L1", "Lorinase", 4);
         m_ws->ui.answers << ui::Answer::Yes;
         click(screen.get(), "Command3");
-        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(m_ws->ui.messages.size(), 1);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("This generic name is not saved, so nothing was deleted."));
         QCOMPARE(conn().scalar("select GName from GenericNames where GID = 4").toString(), QStringLiteral("Loratadine"));
         QCOMPARE(conn().scalar("select count(*) from GenericNames").toInt(), 4);
+    }
+
+    // "GID #" as the tab left it, another desk's name saved under the number: proposed, or freed
+    // by the tab's own Delete, it names none: Delete asks, removes nothing and says so; Save adds
+    // the name under the next number.
+    void theNumberNamesNoNameItDidNotShow_data() { testsupport::addUntypedNumberBoxRows(); }
+    void theNumberNamesNoNameItDidNotShow() {
+        QFETCH(testsupport::BoxHeld, held);
+        generic(1, "Paracetamol");
+        if (testsupport::startsStored(held)) generic(2, "Ibuprofen");
+        auto screen = open();
+        testsupport::checkNumberBox(namesDesk(screen.get()), held);
+    }
+
+    // The name Delete asks about is deleted at another desk while the question waits.
+    void aNameDeletedWhileAskedIsSaidToBeGone() {
+        generic(1, "Paracetamol");
+        generic(2, "Ibuprofen");
+        auto screen = open();
+        testsupport::checkGoneWhileAsked(namesDesk(screen.get()), [] {
+            QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return sales::GenericNameStore(c).remove(2, frame::Shown::typedAlone()).removed; }));
+        }, "Generic name 2 Ibuprofen was deleted at another desk meanwhile, so nothing was deleted.");
     }
 
     // One desk alone: the name shown, deleted here (Yes), and saved again with the boxes as they
@@ -391,7 +443,7 @@ private slots:
         auto *found = child<frame::FlexGrid>(screen.get(), "MSPrd");
         found->setCurrentCell(0, 1);
         QVERIFY(!testsupport::atOtherDesk([&](db::Connection &c) {
-            return itemDeleted ? stores::ItemStore(c).deleteItem("P2", frame::Shown::typedAlone()) : sales::GenericNameStore(c).remove(1, frame::Shown::typedAlone());
+            return itemDeleted ? stores::ItemStore(c).deleteItem("P2", frame::Shown::typedAlone()) : sales::GenericNameStore(c).remove(1, frame::Shown::typedAlone()).refusal;
         }));
         click(screen.get(), "Command5");
         QCOMPARE(m_ws->ui.lastMessage(), message);

@@ -30,6 +30,7 @@
 #include "staff/screens/frmEmp.h"
 #include "staffseed.h"
 #include "support/columnholds.h"
+#include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/pdftext.h"
 #include "support/pickentry.h"
@@ -77,6 +78,35 @@ QString enabledButtons(QWidget *screen) {
         if (button->isEnabled() && !button->isHidden()) on << QString::number(n);
     }
     return on.join(u',');
+}
+
+// The register as the number-box cases drive it. Another desk registers an employee under the
+// number expected as its register saves a new one; a number this desk freed the server never
+// gives again, so there another desk's employee under it is one written with his number.
+testsupport::NumberBoxDesk registerDesk(QWidget *w, testsupport::ScriptedUi &ui, bool freedHere) {
+    return {.screen = w,
+            .box = "Text1",
+            .ui = &ui,
+            .load = [w](const QString &eid) {
+                type(w, "Text1", eid);
+                pressEnter(w, "Text1");
+            },
+            .remove = [w] { click(w, "WB15"); },
+            .save = [w](const QString &name) {
+                type(w, "Text2", name);
+                type(w, "Text3", "Father");
+                click(w, "WB12");
+            },
+            .elsewhere = [freedHere](const QString &eid, const QString &name) {
+                testsupport::atOtherDesk([&](db::Connection &c) {
+                    if (freedHere)
+                        c.execute("insert into Staff (EID, act, EmpName, Fname, CID, TypID, DgID, DtyID, DepID) values (?, 1, ?, 'Father', 1, 1, 1, 1, 1)",
+                                  {eid.toLongLong(), name});
+                    else
+                        QCOMPARE(stafftest::addEmployee(name, 1, 1, 1, 1, 1, "0300-1111111", "Main Road", c), eid.toLongLong());
+                });
+            },
+            .stored = [] { return testsupport::textRows({"select EID, EmpName from Staff where EID >= 2 order by EID", {}}); }};
 }
 
 }  // namespace
@@ -464,6 +494,30 @@ private slots:
         QCOMPARE(ws->ui.lastMessage(), QString("Record Deleted."));
         QCOMPARE(conn().scalar("select count(*) from Staff where EID = ?", {free}).toInt(), 0);
         QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString());
+    }
+
+    // "Employee ID:" as its user left it, another desk's employee under the number: a number
+    // typed names him, and Delete asks and removes him; one expected, read as free or freed by
+    // the register's own delete names none: Delete does nothing, and Save registers a new one.
+    void theNumberBox_data() { testsupport::addNumberBoxRows(); }
+    void theNumberBox() {
+        QFETCH(testsupport::BoxHeld, held);
+        stafftest::seedMasters();
+        stafftest::addEmployee("Asif");
+        if (testsupport::startsStored(held)) QCOMPARE(stafftest::addEmployee("Bilal"), 2);
+        staff::frmEmp *w = openRegister();
+        testsupport::checkNumberBox(registerDesk(w, ws->ui, testsupport::startsStored(held)), held);
+    }
+
+    // The employee Delete asks about is deleted at another desk while the question waits.
+    void anEmployeeDeletedWhileAskedIsSaidToBeGone() {
+        stafftest::seedMasters();
+        stafftest::addEmployee("Asif");
+        stafftest::addEmployee("Bilal");
+        staff::frmEmp *w = openRegister();
+        testsupport::checkGoneWhileAsked(registerDesk(w, ws->ui, false), [] {
+            QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return staff::EmployeeStore(c).remove(2, frame::Shown::typedAlone()).removed; }));
+        }, "Employee 2 Bilal was deleted at another desk meanwhile, so nothing was deleted.");
     }
 
     // The employee shown is the one loaded, whatever his name box holds by the time Delete is

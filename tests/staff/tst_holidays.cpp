@@ -18,6 +18,8 @@
 #include "platform/db/connection.h"
 #include "frame/data/recordread.h"
 #include "staff/holidaystore.h"
+#include "support/numberboxcases.h"
+#include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/textrows.h"
@@ -63,6 +65,44 @@ QStringList entries(QComboBox *combo) {
     QStringList out;
     for (int k = 0; k < combo->count(); ++k) out << combo->itemText(k);
     return out;
+}
+
+// The serial of a new holiday as another desk's screen saves it, in the session its list chose.
+void holidayElsewhere(const QString &session, qint64 serial, const QString &name) {
+    testsupport::atOtherDesk([&](db::Connection &c) {
+        staff::Holiday h;
+        h.session = session;
+        h.serial = serial;
+        h.name = name;
+        h.from = h.to = QDate(2024, 12, 25);
+        h.offered = true;
+        const staff::HolidaySaved saved = staff::HolidayStore(c).save(h);
+        QVERIFY(!saved.refusal);
+        QCOMPARE(saved.serial, serial);
+    });
+}
+
+// The entry area of session 2024-25 as the number-box cases drive it: the serial is a label.
+testsupport::NumberBoxDesk holidayDesk(QWidget *w, testsupport::ScriptedUi &ui) {
+    return {.screen = w,
+            .box = "Label2",
+            .ui = &ui,
+            .load = [w](const QString &serial) {
+                auto *grid = child<frame::FlexGrid>(w, "M1");
+                for (int row = 1; row < grid->Rows(); ++row)
+                    if (grid->TextMatrix(row, 1) == serial) emit grid->cellClicked(row - 1, 1);
+            },
+            .remove = [w] { click(w, "Command3"); },
+            .save = [w](const QString &name) {
+                type(w, "Text1", name);
+                click(w, "Command1");
+            },
+            .elsewhere = [](const QString &serial, const QString &name) { holidayElsewhere("2024-25", serial.toLongLong(), name); },
+            .stored = [] {
+                return testsupport::textRows({QStringLiteral("select SNO, HolidayName from Holidays where SchSession = '2024-25' and SNO >= 2 order by SNO"), {}});
+            },
+            .keptSays = "This holiday is not saved, so nothing was deleted.",
+            .asksFirst = true};
 }
 
 }  // namespace
@@ -327,6 +367,68 @@ private slots:
         QCOMPARE(child<QLabel>(w, "Label2")->text(), QString("3"));
         QCOMPARE(holidays(), (QStringList{"2023-24|1|Spring", "2023-24|2|Summer", "2024-25|1|Autumn", "2024-25|2|HO Saved Elsewhere",
                                           "2024-25|3|HO Typed Only"}));
+    }
+
+    // The serial as the screen left it, another desk's holiday saved under it in the same
+    // session: offered, or freed by the screen's own Delete, it names none: Delete asks, removes
+    // nothing and says so; Save adds the holiday under the next serial.
+    void aSerialNamesNoHolidayItDidNotShow_data() { testsupport::addUntypedNumberBoxRows(); }
+    void aSerialNamesNoHolidayItDidNotShow() {
+        QFETCH(testsupport::BoxHeld, held);
+        addHoliday("2024-25", 1, "Autumn", QDate(2024, 10, 1), QDate(2024, 10, 3));
+        if (testsupport::startsStored(held)) addHoliday("2024-25", 2, "Winter", QDate(2024, 12, 20), QDate(2024, 12, 31));
+        QWidget *w = openHolidays();  // 2024-25 chosen
+        testsupport::checkNumberBox(holidayDesk(w, ws->ui), held);
+    }
+
+    // The holiday Delete asks about is deleted at another desk while the question waits.
+    void aHolidayDeletedWhileAskedIsSaidToBeGone() {
+        addHoliday("2024-25", 1, "Autumn", QDate(2024, 10, 1), QDate(2024, 10, 3));
+        addHoliday("2024-25", 2, "Winter", QDate(2024, 12, 20), QDate(2024, 12, 31));
+        QWidget *w = openHolidays();
+        testsupport::checkGoneWhileAsked(holidayDesk(w, ws->ui), [] {
+            QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return staff::HolidayStore(c).remove("2024-25", 2, frame::Shown::typedAlone()).removed; }));
+        }, "Holiday 2 Winter (2024-25) was deleted at another desk meanwhile, so nothing was deleted.");
+    }
+
+    // Spring (1 of 2023-24) clicked, then a session chosen. Another session: its next serial is
+    // offered with the name and dates kept, so Delete removes nothing and says so, and Save adds
+    // the holiday there under the serial shown. Its own session again: Spring stays the holiday
+    // shown, and Delete removes it.
+    void aSessionChosenOverAClickedHoliday_data() {
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QString>("serial");  // shown once it is chosen
+        QTest::addColumn<QStringList>("afterDelete");
+        QTest::addColumn<QStringList>("afterSave");
+        QTest::newRow("another session") << "2024-25" << "2"
+                                         << QStringList{"2023-24|1|Spring", "2023-24|2|Summer", "2024-25|1|Autumn"}
+                                         << QStringList{"2023-24|1|Spring", "2023-24|2|Summer", "2024-25|1|Autumn", "2024-25|2|Spring"};
+        QTest::newRow("its own session again") << "2023-24" << "1" << QStringList{"2023-24|2|Summer", "2024-25|1|Autumn"}
+                                               << QStringList{"2023-24|1|Spring", "2023-24|2|Summer", "2024-25|1|Autumn"};
+    }
+    void aSessionChosenOverAClickedHoliday() {
+        QFETCH(QString, session);
+        QFETCH(QString, serial);
+        QFETCH(QStringList, afterDelete);
+        QFETCH(QStringList, afterSave);
+        seedTwoSessions();
+        QWidget *w = openHolidays();
+        chooseSession(w, "2023-24");
+        emit child<frame::FlexGrid>(w, "M1")->cellClicked(0, 1);  // Spring, serial 1
+        chooseSession(w, session);
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), serial);
+        QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("Spring"));
+        QCOMPARE(child<QDateEdit>(w, "DTP2")->date(), QDate(2024, 3, 12));
+        const qsizetype said = ws->ui.messages.size();
+        click(w, "Command3");
+        QCOMPARE(ws->ui.questions.size(), 1);
+        QCOMPARE(holidays(), afterDelete);
+        const bool removed = afterDelete.size() < 3;
+        QCOMPARE(ws->ui.messages.size(), said + (removed ? 0 : 1));
+        if (!removed) QCOMPARE(ws->ui.lastMessage(), QString("This holiday is not saved, so nothing was deleted."));
+        click(w, "Command1");
+        QCOMPARE(holidays(), afterSave);
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), serial);
     }
 
     void anEmptyNameIsRefused() {

@@ -15,6 +15,9 @@
 #include "frame/data/recordread.h"
 #include "staff/staffbasics.h"
 #include "support/deskrace.h"
+#include "support/meanwhile.h"
+#include "support/numberboxcases.h"
+#include "support/otherdesk.h"
 #include "staffseed.h"
 #include "support/pickentry.h"
 #include "support/screen.h"
@@ -357,6 +360,84 @@ private slots:
         click(w, "WanButton1");
         QVERIFY(ws->ui.messages.isEmpty());
         QCOMPARE(testsupport::textRows({row, {id}}), stored);
+    }
+
+    // "Designation ID:" as its user left it, another desk's designation saved under the number:
+    // a number typed names it, and Save renames it as the tab saves a number typed; one offered,
+    // or freed by the tab's own Delete, names none, and Save adds the designation under the next.
+    void theDesignationNumberBox_data() { testsupport::addNumberBoxRows(); }
+    void theDesignationNumberBox() {
+        QFETCH(testsupport::BoxHeld, held);
+        conn().execute("insert into StaffCateg (CID, CategName) values (1, 'Medical')");
+        conn().execute("insert into StaffType (TypID, CID, TypeName) values (1, 1, 'Doctors')");
+        conn().execute("insert into Designations (DgID, CID, TypID, Designation) values (1, 1, 1, 'Registrar')");
+        if (testsupport::startsStored(held)) conn().execute("insert into Designations (DgID, CID, TypID, Designation) values (2, 1, 1, 'Consultant')");
+        QWidget *w = openBasics(3);
+        auto *grid = child<frame::FlexGrid>(w, "MSDg");
+        const auto stored = [] { return testsupport::textRows({"select DgID, Designation from Designations where DgID >= 2 order by DgID", {}}); };
+        const testsupport::NumberBoxDesk desk{
+            .screen = w,
+            .box = "Text8",
+            .ui = &ws->ui,
+            .load = [grid](const QString &id) {
+                selectRow(grid, id.toLongLong());
+                emit grid->cellDoubleClicked(grid->Row() - 1, 1);
+            },
+            .remove = [w, grid] {
+                selectRow(grid, testsupport::HeldNumber.toLongLong());
+                click(w, "WanButton3");
+            },
+            .elsewhere = [](const QString &id, const QString &name) {
+                testsupport::atOtherDesk([&](db::Connection &c) {
+                    QCOMPARE(staff::StaffBasicsStore(c).save(BasicList::Designation, {id.toLongLong(), name, 1, 1, "Medical", "Doctors", {}, true}).id,
+                             id.toLongLong());
+                });
+            },
+            .stored = stored};
+        testsupport::holdNumber(desk, held);
+        if (QTest::currentTestFailed()) return;
+        type(w, "Text7", testsupport::Ours);
+        click(w, "WanButton1");
+        QVERIFY(ws->ui.messages.isEmpty());
+        const QString saved = testsupport::namesRecord(held) ? testsupport::HeldNumber : testsupport::NextNumber;
+        QCOMPARE(child<QLineEdit>(w, "Text8")->text(), saved);
+        QCOMPARE(stored(), testsupport::namesRecord(held) ? QStringList{"2|Ours"} : (QStringList{"2|Theirs", "3|Ours"}));
+    }
+
+    // The row Delete asks about is deleted at another desk while the question waits, or named by
+    // a new employee there: Yes removes nothing and says why.
+    void aDeleteKeptAfterItsQuestionSaysWhy_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("meanwhile");  // what the other desk does, SQL; empty: deletes the row
+        QTest::addColumn<QString>("says");
+        QTest::newRow("category deleted") << 0 << 3 << "" << "Staff category 3 Spare was deleted at another desk meanwhile, so nothing was deleted.";
+        QTest::newRow("duty type deleted") << 1 << 2 << "" << "Duty type 2 Night was deleted at another desk meanwhile, so nothing was deleted.";
+        QTest::newRow("designation deleted") << 3 << 4 << "" << "Designation 4 Accountant was deleted at another desk meanwhile, so nothing was deleted.";
+        QTest::newRow("designation given to an employee") << 3 << 4 << "insert into Staff (EmpName, DgID) values ('A', 4)"
+                                                          << "Designation 4 is in use: it cannot be deleted.";
+    }
+    void aDeleteKeptAfterItsQuestionSaysWhy() {
+        QFETCH(int, tab);
+        QFETCH(int, id);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, says);
+        stafftest::seedMasters();
+        conn().execute("insert into StaffCateg (CID, CategName) values (3, 'Spare')");
+        const char *grids[] = {"MSCt", "MSDT", "MSST", "MSDg"};
+        QWidget *w = openBasics(tab);
+        selectRow(child<frame::FlexGrid>(w, grids[tab]), id);
+        {
+            testsupport::WhileAsked asked(ws->ui, [&] {
+                testsupport::atOtherDesk([&](db::Connection &c) {
+                    if (!meanwhile.isEmpty()) c.execute(meanwhile);
+                    else QVERIFY(staff::StaffBasicsStore(c).remove(BasicList(tab), id, frame::Shown::typedAlone()).removed);
+                });
+            });
+            click(w, "WanButton3");
+        }
+        QCOMPARE(ws->ui.questions.size(), 1);
+        QCOMPARE(ws->ui.lastMessage(), says);
     }
 
     void theReportClosesTheScreenFirst_data() {

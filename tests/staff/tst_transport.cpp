@@ -20,6 +20,7 @@
 #include "staff/transportstore.h"
 #include "staffseed.h"
 #include "support/deskrace.h"
+#include "support/meanwhile.h"
 #include "support/otherdesk.h"
 #include "support/pickentry.h"
 #include "support/screen.h"
@@ -329,6 +330,43 @@ private slots:
         click(w, button);
         QCOMPARE(int(ws->ui.questions.size()), asks ? 2 : 0);
         QCOMPARE(conn().scalar(rows).toInt(), 0);
+    }
+
+    // The row Delete asks about is deleted at another desk while the question waits: Yes
+    // removes nothing and says so.
+    void aRowDeletedWhileAskedIsSaidToBeGone_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("keyColumn");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("freeing");  // what names the row, deleted first, statements split by ";"
+        QTest::addColumn<QString>("says");
+        QTest::newRow("vehicle") << 1 << "MSVN" << 3 << "CmdDel" << "delete from Emergency;delete from ActRouts"
+                                 << "Vehicle 1 Rescue One was deleted at another desk meanwhile, so nothing was deleted.";
+        QTest::newRow("route") << 2 << "MSAR" << 1 << "WB7" << "delete from Emergency"
+                               << "Route 1 City Loop was deleted at another desk meanwhile, so nothing was deleted.";
+        QTest::newRow("call") << 3 << "MSEm" << 1 << "WB13" << ""
+                              << "Emergency call 1 Road accident was deleted at another desk meanwhile, so nothing was deleted.";
+    }
+    void aRowDeletedWhileAskedIsSaidToBeGone() {
+        QFETCH(int, tab);
+        QFETCH(QString, grid);
+        QFETCH(int, keyColumn);
+        QFETCH(QString, button);
+        QFETCH(QString, freeing);
+        QFETCH(QString, says);
+        seedFleet();
+        for (const QString &statement : freeing.split(u';', Qt::SkipEmptyParts)) conn().execute(statement);
+        QWidget *w = openTransport(tab);
+        selectRow(child<frame::FlexGrid>(w, grid), keyColumn, 1);
+        {
+            testsupport::WhileAsked asked(ws->ui, [tab] {
+                QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) { return TransportStore(c).remove(TransportList(tab), 1, frame::Shown::typedAlone()).removed; }));
+            });
+            click(w, button);
+        }
+        QCOMPARE(ws->ui.questions.size(), 1);
+        QCOMPARE(ws->ui.lastMessage(), says);
     }
 
     // The drivers are the staff of the saved category, or of the first staff type when none is

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/data/shownrecord.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -206,8 +207,10 @@ void TestGroupsTab::cmdDelGroup_Click() {
             return;
         }
         if (!removal.removed) {
+            // Gone before the delete held it: said so, the number then names no heading here.
             RefreshGroups();
-            ui::message(pick, QStringLiteral("Delete"), ui::Icon::Information);
+            ui::message(frame::deletedMeanwhileText(frame::shownRecord(QStringLiteral("Report heading"), hid, shown.name())),
+                        QStringLiteral("Delete"), ui::Icon::Information);
             return;
         }
         // The boxes keep the heading deleted (the frame dropped its read): a save makes it anew

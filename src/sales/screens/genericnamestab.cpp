@@ -114,7 +114,8 @@ void GenericNamesTab::Command3_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this generic name?"), QStringLiteral("Delete"),
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
-        if (auto used = m_store.remove(gid, shown)) {
+        const frame::MasterRemoval removal = m_store.remove(gid, shown);
+        if (const std::optional<frame::Refusal> &used = removal.refusal) {
             ui::message(used->text, used->title, ui::Icon::Critical);
             // Another name under the number now: the lists show it.
             if (used->meanwhile == frame::Meanwhile::Gone) {
@@ -123,6 +124,12 @@ void GenericNamesTab::Command3_Click() {
             }
             return;
         }
+        // Nothing removed after the question: the number names no name of this tab (proposed, or
+        // freed by its own delete), or the name shown was deleted at another desk already.
+        if (!removal.removed)
+            ui::message(shown.isOffered() ? frame::notSavedText(QStringLiteral("generic name"))
+                                          : frame::deletedMeanwhileText(GenericNameStore::shownName(gid, shown.name())),
+                        QStringLiteral("Delete"), ui::Icon::Information);
         LoadGridGn(Text3->text());
         emit namesChanged();
     });

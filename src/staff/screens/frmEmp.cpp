@@ -18,6 +18,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/waitcursor.h"
 #include "platform/ui/clock.h"
@@ -25,7 +26,6 @@
 #include "staff/screens/frmESearch.h"
 #include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/picklists.h"
-#include "staff/screens/readforediting.h"
 #include "frame/widgets/refusalbox.h"
 #include "staff/screens/staffphoto.h"
 #include "staff/staffbasics.h"
@@ -56,6 +56,7 @@ bool changedSinceRead(const frame::RecordRead &read) {
 frmEmp::frmEmp(QWidget *parent) : Screen(QStringLiteral("frmEmp"), QStringLiteral("Employee Registration"), parent, Qt::Window) {
     buildControls();
     connectHandlers();
+    frame::watchNumberBox(Text1, m_employee);
     // The register takes every key as typed: no Enter-move, no focus colour, no key filter.
 }
 
@@ -72,8 +73,9 @@ void frmEmp::ClearAll() { reset(); }
 bool frmEmp::reset() {
     for (QLineEdit *box : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13}) box->clear();
     m_loaded = 0;
-    m_read = {};
-    Text1->setText(QString::number(m_store.expectedNumber()));
+    const qint64 expected = m_store.expectedNumber();
+    Text1->setText(QString::number(expected));
+    m_employee.offer({expected});
     const QDate today = ui::Clock::today();
     DTB->setDate(today.addMonths(-300));
     DTH->setDate(today);
@@ -156,7 +158,7 @@ void frmEmp::refillLists() {
 }
 
 void frmEmp::showStored() {
-    if (m_loaded > 0 && changedSinceRead(m_read)) {
+    if (m_loaded > 0 && changedSinceRead(m_employee.read())) {
         load(m_loaded);
         return;
     }
@@ -179,7 +181,9 @@ void frmEmp::fillAttachments() {
 void frmEmp::Text1_KeyPress() {
     frame::guardLoad([this] {
         if (Text1->text().trimmed().isEmpty()) {
-            if (reset()) Text1->setText(QStringLiteral("0"));
+            if (!reset()) return;
+            Text1->setText(QStringLiteral("0"));
+            m_employee.clear();
             return;
         }
         load(shownNumber());
@@ -194,14 +198,17 @@ void frmEmp::loadPicked(qint64 eid) {
 }
 
 void frmEmp::load(qint64 eid) {
-    frame::RecordRead read;
-    const std::optional<Employee> e = readForEditing(m_store, read, eid);
+    frame::RecordRead read = frame::RecordRead::of(m_store.record(eid));
+    const std::optional<Employee> e = m_store.load(eid);
     if (!e) {
-        if (reset()) Text1->setText(QString::number(eid));
+        // The number typed stays, read as free: it names no employee of this screen.
+        if (!reset()) return;
+        Text1->setText(QString::number(eid));
+        m_employee.loaded(std::move(read));
         return;
     }
     show(*e);
-    m_read = std::move(read);
+    m_employee.loaded(std::move(read));
 }
 
 void frmEmp::show(const Employee &e) {
@@ -319,7 +326,7 @@ Employee frmEmp::typed() const {
     e.dutyTypeName = entryName(Combo7->currentText());
     e.dutyRemarks = Text12->text();
     e.consultant = mmCC->isChecked();
-    e.read = m_read;
+    e.read = m_employee.target({m_loaded}).read;
     e.fee = e.consultant ? db::Money::fromString(Text14->text().trimmed()) : db::Money();
     return e;
 }
@@ -346,8 +353,9 @@ void frmEmp::WB12_Click() {
         // taken the one that was shown).
         const qint64 eid = *outcome.saved();
         m_loaded = eid;
-        m_read = frame::RecordRead::of(m_store.record(eid));
+        frame::RecordRead read = frame::RecordRead::of(m_store.record(eid));
         Text1->setText(QString::number(eid));
+        m_employee.loaded(std::move(read));
         m_highest = m_store.highestNumber();
         for (int n : {1, 2, 3, 4, 5, 8, 9}) WB[n]->setEnabled(may(Right::StaffSave));
         WB[7]->setEnabled(may(Right::StaffDelete));
@@ -374,16 +382,24 @@ void frmEmp::WB14_Click() {
 
 void frmEmp::WB15_Click() {
     frame::guard([this] {
-        const qint64 eid = m_loaded;
-        if (!m_store.exists(eid)) return;
+        // The number the box shows: the employee loaded, by the name shown; a number typed, the
+        // employee under it; a number offered, read as free or freed by this screen's own delete
+        // names none, whoever was registered under it since: nothing happens, as for no row.
+        const qint64 eid = shownNumber();
+        const frame::Shown shown = m_employee.shown({eid});
+        if (shown.isOffered() || !m_store.exists(eid)) return;
         // Asked only of an employee nothing names; the delete counts again with his row held.
         if (const std::optional<frame::Refusal> attached = m_store.attachedRecords(eid)) return frame::showRefusal(*attached, this);
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        // The employee by the name shown: never one registered under his number after he was
-        // deleted at another desk.
-        const frame::MasterRemoval removal = m_store.remove(eid, m_read.shown({eid}));
+        // Never one registered under his number after he was deleted at another desk.
+        const frame::MasterRemoval removal = m_store.remove(eid, shown);
         if (removal.refusal && removal.refusal->meanwhile == frame::Meanwhile::Gone) return refused(*removal.refusal);
         if (removal.refusal) return frame::showRefusal(*removal.refusal, this);
+        if (!removal.removed) {
+            ui::message(frame::deletedMeanwhileText(EmployeeStore::employeeName(eid, shown.name())), QStringLiteral("Delete"),
+                        ui::Icon::Information);
+            return showStored();
+        }
         if (!reset()) return;
         ui::message(QStringLiteral("Record Deleted."), QStringLiteral("Delete"), ui::Icon::Information);
     });
@@ -421,8 +437,10 @@ void frmEmp::WB20_Click() {
     // register's next save keeps it beside its own change.
     connect(details, &frame::Screen::recordSaved, this, [this, eid] {
         frame::guard([this, eid] {
-            if (m_loaded != eid || m_read.isEmpty()) return;
-            m_read = m_store.withNameAsStored(m_read);
+            if (m_loaded != eid || m_employee.read().isEmpty()) return;
+            frame::RecordRead read = m_store.withNameAsStored(m_employee.read());
+            Text1->setText(QString::number(eid));
+            m_employee.loaded(std::move(read));
             if (const std::optional<Employee> stored = m_store.load(eid)) Text2->setText(stored->name);
         });
     });
@@ -436,15 +454,18 @@ void frmEmp::WB11_Click() {
                 ui::Answer::Yes)
                 return;
             if (Text13->text().trimmed().isEmpty()) Text13->setText(QStringLiteral("Activated"));
-            if (const auto refusal = m_store.activate(eid, m_read)) return refused(*refusal);
+            if (const auto refusal = m_store.activate(eid, m_employee.read())) return refused(*refusal);
         } else {
             if (ui::questionDefaultNo(QStringLiteral("Do you want to de-activate this employee?"), QStringLiteral("De-Activate")) !=
                 ui::Answer::Yes)
                 return;
             if (Text13->text().trimmed().isEmpty()) Text13->setText(QStringLiteral("De-Activated"));
-            if (const auto refusal = m_store.deactivate(eid, DTDep->date(), Text13->text(), m_read)) return refused(*refusal);
+            if (const auto refusal = m_store.deactivate(eid, DTDep->date(), Text13->text(), m_employee.read())) return refused(*refusal);
         }
-        m_read = frame::RecordRead::of(m_store.record(eid));
+        // The employee acted on is the one shown again, his number in the box.
+        frame::RecordRead read = frame::RecordRead::of(m_store.record(eid));
+        Text1->setText(QString::number(eid));
+        m_employee.loaded(std::move(read));
         setLoadedButtons(mmC1->isChecked());
     });
 }
@@ -453,7 +474,7 @@ void frmEmp::WB1_Click() {
     frame::guard([this] {
         const int row = MSDp->Row();
         if (row < 1 || row >= MSDp->Rows()) return;
-        if (const auto refusal = m_store.attach(m_loaded, m_read.shown({m_loaded}), MSDp->TextMatrix(row, 1).toLongLong(), frame::Shown::as(MSDp->TextMatrix(row, 2))))
+        if (const auto refusal = m_store.attach(m_loaded, m_employee.shown({m_loaded}), MSDp->TextMatrix(row, 1).toLongLong(), frame::Shown::as(MSDp->TextMatrix(row, 2))))
             refused(*refusal);
         else
             fillAttachments();
@@ -463,7 +484,7 @@ void frmEmp::WB1_Click() {
 
 void frmEmp::WB4_Click() {
     frame::guard([this] {
-        if (const auto refusal = m_store.attachAll(m_loaded, m_read.shown({m_loaded})))
+        if (const auto refusal = m_store.attachAll(m_loaded, m_employee.shown({m_loaded})))
             refused(*refusal);
         else
             fillAttachments();
@@ -503,7 +524,7 @@ void frmEmp::addPicture(StaffPicture which) {
             ui::message(QStringLiteral("Error %1 selecting file.\n%2").arg(int(in.error())).arg(in.errorString()));
             return;
         }
-        const frame::SaveOutcome<qsizetype> stored = StaffPictureStore().store(eid, which, in.readAll(), m_pictureRead[int(which)], m_read.shown({eid}));
+        const frame::SaveOutcome<qsizetype> stored = StaffPictureStore().store(eid, which, in.readAll(), m_pictureRead[int(which)], m_employee.shown({eid}));
         if (const frame::Refusal *refusal = stored.refusal()) {
             refused(*refusal);
             if (m_loaded != 0) showPictures();

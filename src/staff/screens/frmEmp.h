@@ -1,8 +1,10 @@
 #pragma once
 // The employee register: an employee typed, saved, loaded by number, deleted, activated and
 // de-activated; his out-patient departments, his photo and card image, his printed page.
+#include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 #include "staff/employeestore.h"
+#include "staff/masters.h"
 #include "staff/staffpictures.h"
 
 class QCheckBox;
@@ -32,7 +34,7 @@ public:
     void Text1_KeyPress();
     void picRetrieve1(qint64 eid);
     void picRetrieve2(qint64 eid);
-    // The loaded (or expected) employee number.
+    // The number the box shows: the employee loaded, the one expected, or one typed.
     qint64 shownNumber() const;
     // The search's pick: the number written into the box and loaded.
     void loadPicked(qint64 eid);
@@ -87,7 +89,10 @@ private:
     EmployeeStore m_store;
     qint64 m_highest = 0;
     qint64 m_loaded = 0;  // the employee shown; 0 while the box holds the expected number
-    frame::RecordRead m_read;  // his row as read before he was shown, or as this screen last wrote it
+    // His row as read before he was shown, or as this screen last wrote it; else the number the
+    // box offers, or reads as free. The box is typed into: a number typed names the employee
+    // under it for Delete.
+    frame::MasterOnScreen m_employee{employeeTable()};
     frame::RecordRead m_pictureRead[2];  // his photo and card image, as read before they were shown
     bool m_opened = false;
 

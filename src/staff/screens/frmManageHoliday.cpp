@@ -148,7 +148,11 @@ void frmManageHoliday::Option_Click(int day) {
 void frmManageHoliday::Combo1_Click() {
     frame::guard([this] {
         // A new holiday's serial is drawn for the session it is saved in; the one shown follows.
-        if (m_holiday.read().isEmpty()) offerSerial();
+        // The holiday clicked is kept only while its own session is chosen: under another, its
+        // name and dates make a new holiday of that session, the serial shown the one offered
+        // there, so that Delete never names a holiday the entry area does not show.
+        const frame::RecordRead &read = m_holiday.read();
+        if (read.isEmpty() || !read.isOf(shownKey())) offerSerial();
         fillGrid();
     });
 }
@@ -226,10 +230,20 @@ void frmManageHoliday::Command3_Click() {
         const qint64 serial = key.value(1).toLongLong();
         // The holiday shown, by the name it was read under: never one another desk made under its
         // serial after it was deleted. A serial only offered names no holiday: nothing goes.
-        const frame::MasterRemoval removal = m_store.remove(session, serial, m_holiday.shown(key));
+        const frame::Shown shown = m_holiday.shown(key);
+        const frame::MasterRemoval removal = m_store.remove(session, serial, shown);
         if (removal.refusal) {
             frame::showRefusal(*removal.refusal, this);
             if (!showHoliday(session, serial)) startNew();
+            fillGrid();
+            return;
+        }
+        if (!removal.removed) {
+            // Nothing removed after the question: the serial names no holiday of this screen, or
+            // the holiday shown was deleted at another desk before this delete held it.
+            ui::message(shown.isOffered() ? frame::notSavedText(QStringLiteral("holiday"))
+                                          : frame::deletedMeanwhileText(m_holiday.read().shape().name),
+                        QStringLiteral("Delete"), ui::Icon::Information);
             fillGrid();
             return;
         }

@@ -255,14 +255,14 @@ void frmStaffBasic::WanButton3_Click() {
         const qint64 id = grid->TextMatrix(row, 1).toLongLong();
         if (m_store.inUse(list, id)) return;
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        // In use by now (another desk named it meanwhile): as silent as the check before the question.
-        // Another row under the number (made after the one listed was deleted): said, and shown.
-        const frame::MasterRemoval removal = m_store.remove(list, id, frame::Shown::as(grid->TextMatrix(row, 2)));
-        if (removal.refusal) {
-            if (removal.refusal->meanwhile != frame::Meanwhile::Gone) return;
-            frame::showRefusal(*removal.refusal, this);
-            return showChanged(list);
-        }
+        // After the question nothing that keeps the row is silent: in use by now (another desk
+        // named it meanwhile), another row under the number (made after the one listed was
+        // deleted), or deleted at another desk already.
+        const QString name = grid->TextMatrix(row, 2);
+        const frame::MasterRemoval removal = m_store.remove(list, id, frame::Shown::as(name));
+        if (removal.refusal) frame::showRefusal(*removal.refusal, this);
+        else if (!removal.removed)
+            ui::message(frame::deletedMeanwhileText(StaffBasicsStore::shownRow(list, id, name)), QStringLiteral("Delete"), ui::Icon::Information);
         showChanged(list);
     });
 }

@@ -14,7 +14,9 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/data/shownrecord.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -137,20 +139,22 @@ void frmFAss::buildUi() {
     auto *lock = new NumberLock(this);
     sectionNo->installEventFilter(lock);
     itemNo->installEventFilter(lock);
+    frame::watchNumberBox(sectionNo, m_section);
+    frame::watchNumberBox(itemNo, m_item);
 
     for (QPushButton *b : {sections.close, items.close, close}) connect(b, &QPushButton::clicked, this, &frame::Screen::closeScreen);
     connect(sections.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveSection(); }); });
     connect(items.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveItem(); }); });
     connect(sections.remove, &QPushButton::clicked, this, [this] {
         frame::guard([this] {
-            deleteRow(sectionNo, m_sectionRead, &EquipmentStore::nextSectionNumber, &EquipmentStore::sectionDeletable,
+            deleteRow(sectionNo, m_section, QStringLiteral("Section"), &EquipmentStore::nextSectionNumber, &EquipmentStore::sectionDeletable,
                       &EquipmentStore::deleteSection, &frmFAss::showSection);
         });
     });
     connect(items.remove, &QPushButton::clicked, this, [this] {
         frame::guard([this] {
-            deleteRow(itemNo, m_itemRead, &EquipmentStore::nextItemNumber, &EquipmentStore::itemDeletable, &EquipmentStore::deleteItem,
-                      &frmFAss::showItem);
+            deleteRow(itemNo, m_item, QStringLiteral("Equipment"), &EquipmentStore::nextItemNumber, &EquipmentStore::itemDeletable,
+                      &EquipmentStore::deleteItem, &frmFAss::showItem);
         });
     });
     // Clear starts a new entry on either tab, the cursor in its name.
@@ -188,17 +192,19 @@ void frmFAss::fillLists() {
 
 void frmFAss::showSection(qint64 number) {
     EquipmentStore store;
-    m_sectionRead = frame::RecordRead::of(store.sectionRecord(number));
+    frame::RecordRead read = frame::RecordRead::of(store.sectionRecord(number));
     sectionNo->setText(QString::number(number));
     sectionName->setText(store.sectionName(number));
+    m_section.loaded(std::move(read));
 }
 
 void frmFAss::showItem(qint64 number) {
     EquipmentStore store;
-    m_itemRead = frame::RecordRead::of(store.itemRecord(number));
+    frame::RecordRead read = frame::RecordRead::of(store.itemRecord(number));
     itemNo->setText(QString::number(number));
     itemName->setText(store.itemName(number));
     itemDesc->setText(store.itemDescription(number));
+    m_item.loaded(std::move(read));
 }
 
 void frmFAss::showRefusal(const frame::Refusal &refusal) { frame::showRefusal(refusal, this); }
@@ -211,7 +217,8 @@ void frmFAss::saveSection() {
     }
     EquipmentStore store;
     const std::optional<qint64> number = typedNumber(sectionNo);
-    const frame::SaveOutcome<qint64> outcome = store.saveSection(number, sectionName->text(), m_sectionRead);
+    const frame::MasterTarget at = m_section.target({number.value_or(0)});
+    const frame::SaveOutcome<qint64> outcome = store.saveSection(number, sectionName->text(), at.read, at.offered);
     if (const frame::Refusal *refusal = outcome.refusal()) {
         showRefusal(*refusal);
         // Shown as stored now; one deleted meanwhile leaves the tab to a new section.
@@ -232,7 +239,8 @@ void frmFAss::saveItem() {
     if (itemDesc->text().trimmed().isEmpty()) itemDesc->setText(QStringLiteral(".."));
     EquipmentStore store;
     const std::optional<qint64> number = typedNumber(itemNo);
-    const frame::SaveOutcome<qint64> outcome = store.saveItem(number, itemName->text(), itemDesc->text(), m_itemRead);
+    const frame::MasterTarget at = m_item.target({number.value_or(0)});
+    const frame::SaveOutcome<qint64> outcome = store.saveItem(number, itemName->text(), itemDesc->text(), at.read, at.offered);
     if (const frame::Refusal *refusal = outcome.refusal()) {
         showRefusal(*refusal);
         if (refusal->meanwhile == frame::Meanwhile::Gone) showItem(store.nextItemNumber());
@@ -243,25 +251,33 @@ void frmFAss::saveItem() {
     fillLists();
 }
 
-// Refusals are silent: a section or item that was ever moved, or that does not exist.
-void frmFAss::deleteRow(const QLineEdit *numberBox, const frame::RecordRead &read, qint64 (EquipmentStore::*next)(),
+// Before the question a refusal is silent: a section or item that was ever moved, or that does
+// not exist. After it, what keeps the row (a voucher saved meanwhile, another desk's delete) is said.
+void frmFAss::deleteRow(const QLineEdit *numberBox, const frame::MasterOnScreen &held, const QString &kind, qint64 (EquipmentStore::*next)(),
                         bool (EquipmentStore::*deletable)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &),
                         void (frmFAss::*show)(qint64)) {
     const std::optional<qint64> n = typedNumber(numberBox);
     if (!n) return;
-    // The row the tab showed, known by its name there; a number typed alone names the row under
-    // it; a number the tab offered for a new row (read as free, or its own delete's) names none,
-    // whoever saved under it since: nothing happens, as for no row.
-    const frame::Shown shown = read.shown({*n});
+    // The row the tab showed, known by its name there; a number typed names the row under it; a
+    // number the tab offered (read as free, or freed by its own delete) names none, whoever saved
+    // under it since: nothing happens, as for no row.
+    const frame::Shown shown = held.shown({*n});
     EquipmentStore store;
     if (shown.isOffered() || !(store.*deletable)(*n)) return;
     if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
     const frame::MasterRemoval removal = (store.*remove)(*n, shown);
-    // Deleted, the boxes keep the row (the frame dropped its read): a save makes it anew under
-    // its number, or the next should another desk take it first. Another row made under the
-    // number since it was shown: a new entry, never that row in its place.
-    if (removal.refusal && removal.refusal->meanwhile == frame::Meanwhile::Gone) (this->*show)((store.*next)());
-    else if (!removal.removed) (this->*show)(*n);
+    if (removal.refusal) {
+        showRefusal(*removal.refusal);
+        // Another row made under the number since it was shown: a new entry, never that row in
+        // its place.
+        if (removal.refusal->meanwhile == frame::Meanwhile::Gone) (this->*show)((store.*next)());
+        else (this->*show)(*n);
+    } else if (!removal.removed) {
+        ui::message(frame::deletedMeanwhileText(frame::shownRecord(kind, *n, shown.name())), QStringLiteral("Delete"), ui::Icon::Information);
+        (this->*show)(*n);
+    }
+    // Deleted, the boxes keep the row (the frame freed its number): a save makes it anew under
+    // its number, or the next should another desk take it first.
     fillLists();
 }
 

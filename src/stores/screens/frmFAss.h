@@ -2,9 +2,10 @@
 // "Equipment Store": the sections and the equipment items, with the two summary reports.
 #include <optional>
 
+#include "frame/data/masteronscreen.h"
 #include "frame/data/namedrecords.h"
-#include "frame/data/recordread.h"
 #include "frame/widgets/screen.h"
+#include "stores/masters.h"
 
 class QComboBox;
 class QLineEdit;
@@ -39,14 +40,17 @@ private:
     void saveItem();
     // A refused save's message, its box focused.
     void showRefusal(const frame::Refusal &refusal);
-    // Deletes the row numbered in the box, when the store lets it go and the user agrees; `read`
-    // is what the tab last read, `next` gives the number a new row is offered.
-    void deleteRow(const QLineEdit *numberBox, const frame::RecordRead &read, qint64 (EquipmentStore::*next)(),
+    // Deletes the row numbered in the box, when the store lets it go and the user agrees; `held`
+    // is what the tab holds of it, `kind` how a message names its row ("Section"), `next` gives
+    // the number a new row is offered.
+    void deleteRow(const QLineEdit *numberBox, const frame::MasterOnScreen &held, const QString &kind, qint64 (EquipmentStore::*next)(),
                    bool (EquipmentStore::*deletable)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &),
                    void (frmFAss::*show)(qint64));
     void sectionReport();
 
-    frame::RecordRead m_sectionRead, m_itemRead;  // what each tab shows, as read
+    // What each tab's boxes hold: the row as read (found, or its number read as free, as Clear
+    // offers it), or a number its user typed (the number boxes are typed into to edit or delete).
+    frame::MasterOnScreen m_section{sectionTable()}, m_item{equipmentTable()};
 
     QTabWidget *tabs = nullptr;
     QLineEdit *sectionNo = nullptr, *sectionName = nullptr;

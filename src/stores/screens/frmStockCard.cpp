@@ -9,10 +9,12 @@
 #include <QTabWidget>
 
 #include "frame/core/session.h"
+#include "frame/data/shownrecord.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "platform/ui/ui.h"
 #include "stores/companylists.h"
 #include "stores/itemprices.h"
@@ -30,6 +32,7 @@ constexpr int ListCodeColumn = 2;  // of the item list: the counter, SNO, Code, 
 frmStockCard::frmStockCard() : frame::Screen(QStringLiteral("frmStockCard"), QStringLiteral("Stock Card")) {
     buildControls();
     wireControls();
+    frame::watchNumberBox(txtCode, m_item);
     Form_Load();
 }
 
@@ -73,7 +76,7 @@ void frmStockCard::ClearCard() {
     frame::ClearTextBoxes(SSTab1->widget(0), {QStringLiteral("txtCode")});
     txtCode->clear();
     m_loadedCode.clear();
-    m_read = {};
+    m_item.clear();
     ShowNextCode();
     // A new item takes the next serial of the company the list shows, chosen or not.
     cboCompany_Click();
@@ -88,6 +91,7 @@ void frmStockCard::ShowNextCode() {
         lblSNo->setText(QString::number(next.sno));
         lblLastCode->setText(next.lastCode);
         txtCode->setText(next.proposed);
+        m_item.offer({next.proposed});
     } catch (const db::Error &) {
     }
 }
@@ -130,7 +134,7 @@ StockItemEdit frmStockCard::typedItem() const {
     e.companySerial = lblCmpSNo->text().toInt();
     e.type = entryTypes.type() == ProductType::General ? ProductType::General : ProductType::SehatCard;
     e.companyName = frame::entryName(cboCompany->currentText());
-    e.read = m_read;
+    e.read = m_item.target({txtCode->text().trimmed()}).read;
     return e;
 }
 
@@ -172,16 +176,22 @@ void frmStockCard::showItem(const StockItem &item) {
 
 void frmStockCard::txtCode_Enter() {
     frame::guardField(txtCode, [this] {
-        m_read = frame::RecordRead::of(ItemStore::record(txtCode->text()));
+        // A code without an item stays as the code of a new item, read as free.
+        frame::RecordRead read = frame::RecordRead::of(ItemStore::record(txtCode->text()));
         if (const std::optional<StockItem> item = m_store.loadItem(txtCode->text())) showItem(*item);
+        m_item.loaded(std::move(read));
         txtName->setFocus();
     });
 }
 
 void frmStockCard::showStored(const QString &code) {
-    m_read = frame::RecordRead::of(ItemStore::record(code));
-    if (const std::optional<StockItem> item = m_store.loadItem(code)) showItem(*item);
-    else ClearCard();
+    frame::RecordRead read = frame::RecordRead::of(ItemStore::record(code));
+    if (const std::optional<StockItem> item = m_store.loadItem(code)) {
+        showItem(*item);
+        m_item.loaded(std::move(read));
+    } else {
+        ClearCard();
+    }
 }
 
 void frmStockCard::showAfterRefusal(const frame::Refusal &refusal) {
@@ -246,7 +256,7 @@ void frmStockCard::cmdSave_Click() {
             return;
         }
         m_loadedCode = txtCode->text().trimmed();
-        m_read = frame::RecordRead::of(ItemStore::record(m_loadedCode));
+        m_item.loaded(frame::RecordRead::of(ItemStore::record(m_loadedCode)));
         entryTypes.setEnabled(false);
         LoadItemList();
         ui::message(QStringLiteral("Record Saved"), QStringLiteral("Saved"), ui::Icon::Information);
@@ -267,16 +277,25 @@ void frmStockCard::cmdDelete_Click() {
         const bool onEntry = SSTab1->currentIndex() == 0;
         const QString code = onEntry ? txtCode->text().trimmed() : list.grid->TextMatrix(list.grid->Row(), ListCodeColumn);
         if (code.isEmpty()) return;
-        // The item as the card shows it: the one it read, or the list's row; a code typed and not
-        // loaded names no item of its own.
-        const frame::Shown shown = onEntry ? m_read.shown({code}) : frame::Shown::as(list.grid->TextMatrix(list.grid->Row(), ListCodeColumn + 1));
-        if (const std::optional<frame::Refusal> refusal = m_store.deleteRefusal(code)) {
+        // The item as the card shows it: the one it read, or the list's row; a code typed names the
+        // item under it; a code proposed, read as free or freed by the card's own delete names
+        // none, whoever saved an item under it since, so nothing of that item is counted or removed.
+        const frame::Shown shown = onEntry ? m_item.shown({code}) : frame::Shown::as(list.grid->TextMatrix(list.grid->Row(), ListCodeColumn + 1));
+        if (const std::optional<frame::Refusal> refusal = shown.isOffered() ? std::nullopt : m_store.deleteRefusal(code)) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete the selected Item?"), QStringLiteral("Delete?")) != ui::Answer::Yes) return;
-        if (const std::optional<frame::Refusal> refusal = m_store.deleteItem(code, shown)) {
+        const frame::MasterRemoval removal = m_store.removeItem(code, shown);
+        if (const std::optional<frame::Refusal> &refusal = removal.refusal) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
+            LoadItemList();
+            return;
+        }
+        if (!removal.removed) {
+            ui::message(shown.isOffered() ? frame::notSavedText(QStringLiteral("item"))
+                                          : frame::deletedMeanwhileText(frame::shownRecord(QStringLiteral("Item"), code, shown.name())),
+                        QStringLiteral("Delete?"), ui::Icon::Information);
             LoadItemList();
             return;
         }

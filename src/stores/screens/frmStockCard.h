@@ -2,8 +2,10 @@
 // "Stock Card": the main store's item master. Items are created and edited on "Entry", listed,
 // deleted and their quantities rebuilt on "&List of Stock Items"; the minimum quantities, the
 // stock reports and the short-expiry report with the expiry alert's days have tabs of their own.
+#include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 #include "stores/itemstore.h"
+#include "stores/masters.h"
 #include "stores/screens/cardparts.h"
 
 class QCheckBox;
@@ -92,7 +94,9 @@ private:
 
     ItemStore m_store;
     QString m_loadedCode;  // the code of the item the card shows; empty for a new item
-    frame::RecordRead m_read;  // what the card read of that item
+    // What the code box holds: the item the card read (found, or its code read as free), the code
+    // proposed for a new item, or a code typed, which names the item under it.
+    frame::MasterOnScreen m_item{itemTable()};
 };
 
 }  // namespace stores

@@ -28,10 +28,12 @@
 #include "frame/shell/frmMD.h"
 #include "support/allmodules.h"
 #include "support/meanwhile.h"
+#include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -221,6 +223,28 @@ class TestTestEntry : public QObject {
         return labfixture::openAs<laboratory::frmTestEntry>(*m_ws, rights);
     }
     QString message() const { return m_ws->ui.lastMessage(); }
+
+    // The "Test Headings" tab as the number-box cases drive it.
+    testsupport::NumberBoxDesk headingDesk(QWidget *w) {
+        return {.screen = w,
+                .box = "txtHID",
+                .ui = &m_ws->ui,
+                .load = [w](const QString &hid) {
+                    frame::FlexGrid *groups = grid(w, "grdGroups");
+                    emit groups->cellDoubleClicked(rowWith(groups, 1, hid) - 1, 1);
+                },
+                .remove = [w] { click(w, "cmdDelGroup"); },
+                .save = [w](const QString &name) {
+                    type(w, "txtHName", name);
+                    click(w, "cmdSaveGroup");
+                },
+                .elsewhere = [](const QString &hid, const QString &name) {
+                    QVERIFY(testsupport::atOtherDesk(
+                        [&](db::Connection &c) { return CatalogueStore(c).saveGroup({{hid.toLongLong()}, {}, true}, name).isSaved(); }));
+                },
+                .stored = [] { return testsupport::textRows({"select HID, HeadName from TestRepHeading where HID >= 2 order by HID", {}}); },
+                .keptSays = "Double click a heading to delete."};
+    }
 
 private Q_SLOTS:
     void initTestCase() { testsupport::registerAllModules(); }
@@ -657,6 +681,30 @@ private Q_SLOTS:
         QVERIFY(m_ws->ui.questions.isEmpty());
         QCOMPARE(message(), QStringLiteral("Double click a heading to delete."));
         QCOMPARE(rowsOf("select HID, HeadName from TestRepHeading order by HID"), QStringLiteral("1 Haematology,2 Serology"));
+    }
+
+    // "Head ID:" as its user left it, another desk's heading saved under the number: only a
+    // number typed names that heading; one offered, or freed by the tab's own Delete, names none.
+    void headingNumberBox_data() { testsupport::addNumberBoxRows(); }
+    void headingNumberBox() {
+        QFETCH(testsupport::BoxHeld, held);
+        addGroup(1, "Haematology");
+        if (testsupport::startsStored(held)) addGroup(2, "Parasitology");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(3);
+        testsupport::checkNumberBox(headingDesk(w.get()), held);
+    }
+
+    // The heading Delete asks about is deleted at another desk while the question waits.
+    void aHeadingDeletedWhileAskedIsSaidToBeGone() {
+        addGroup(1, "Haematology");
+        addGroup(2, "Parasitology");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(3);
+        testsupport::checkGoneWhileAsked(
+            headingDesk(w.get()),
+            [] { QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return CatalogueStore(c).deleteGroup(2, frame::Shown::typedAlone()).removed; })); },
+            "Report heading 2 Parasitology was deleted at another desk meanwhile, so nothing was deleted.");
     }
 
     void groupInUseIsKept() {

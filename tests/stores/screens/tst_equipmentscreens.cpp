@@ -20,6 +20,7 @@
 #include "stores/screens/frmFAss.h"
 #include "stores/screens/frmStockReport.h"
 #include "support/allmodules.h"
+#include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/savecontext.h"
 #include "support/screen.h"
@@ -46,6 +47,15 @@ void saveElsewhere(const stores::EquipVoucher &v) {
                                      db::mainConnection()).isSaved());
 }
 
+// "Store room" numbered 1 and, with `second`, "Ward A" numbered 2: sections, or equipment items.
+void seedRows(bool section, bool second) {
+    stores::EquipmentStore s;
+    for (const char *name : {"Store room", "Ward A"}) {
+        QVERIFY(section ? s.saveSection(std::nullopt, name).isSaved() : s.saveItem(std::nullopt, name, "").isSaved());
+        if (!second) return;
+    }
+}
+
 void chooseEntry(QComboBox *list, const QString &start) {
     for (int i = 0; i < list->count(); ++i)
         if (list->itemText(i).startsWith(start)) return list->setCurrentIndex(i);
@@ -58,6 +68,42 @@ class TestEquipmentScreens : public QObject {
     Q_OBJECT
 
     std::optional<testsupport::Workstation> ws;
+
+    // A tab of the equipment store as the number-box cases drive it: the number box unlocked by a
+    // double-click before it is typed into, a row loaded by a double-click on its list.
+    testsupport::NumberBoxDesk equipmentDesk(QWidget *w, bool section) {
+        const QString box = section ? "txtScID" : "txtFID";
+        return {.screen = w,
+                .box = box,
+                .ui = &ws->ui,
+                .load = [w, section](const QString &number) {
+                    auto *grid = child<frame::FlexGrid>(w, section ? "grdSections" : "grdEquipment");
+                    for (int row = 1; row < grid->Rows(); ++row)
+                        if (grid->TextMatrix(row, 1) == number) emit grid->cellDoubleClicked(row - 1, 1);
+                },
+                .remove = [w, section] { click(w, section ? "cmdDeleteSec" : "cmdDeleteEq"); },
+                .save = [w, section](const QString &name) {
+                    type(w, section ? "txtSectionName" : "txtFAName", name);
+                    click(w, section ? "cmdSaveSec" : "cmdSaveEq");
+                },
+                .elsewhere = [section](const QString &number, const QString &name) {
+                    // A new row saved under the number its own tab offered.
+                    QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
+                        stores::EquipmentStore other(c);
+                        return section ? other.saveSection(number.toLongLong(), name, {}, true).isSaved()
+                                       : other.saveItem(number.toLongLong(), name, "", {}, true).isSaved();
+                    }));
+                },
+                .stored = [section] {
+                    return testsupport::textRows({section ? "select ScID, SectionName from EQSections where ScID >= 2 order by ScID"
+                                                          : "select FID, FAName from EQAssets where FID >= 2 order by FID",
+                                                  {}});
+                },
+                .typeNumber = [w, box](const QString &number) {
+                    QTest::mouseDClick(child<QLineEdit>(w, box), Qt::LeftButton);
+                    type(w, box, number);
+                }};
+    }
 
     // The list's row (from 1) double-clicked into its tab's boxes and deleted there, Yes answered.
     void deleteListed(QWidget *w, bool section, int row) {
@@ -292,6 +338,41 @@ private slots:
         click(&w, section ? "cmdDeleteSec" : "cmdDeleteEq");
         QVERIFY(ws->ui.questions.isEmpty());
         QCOMPARE(count(section ? "select count(*) from EQSections" : "select count(*) from EQAssets"), 1);
+    }
+
+    // Either tab's number box as its user left it, another desk's row saved under the number:
+    // only a number typed names that row; one offered, or freed by the tab's own Delete, names
+    // none: Delete does nothing, Save adds the row under the next number.
+    void numberBox_data() { testsupport::addNumberBoxRows({"sections", "equipment"}); }
+    void numberBox() {
+        QFETCH(int, tab);
+        QFETCH(testsupport::BoxHeld, held);
+        const bool section = tab == 0;
+        seedRows(section, testsupport::startsStored(held));
+        ws->actAs(7, {Right::Equipment});
+        stores::frmFAss w;
+        testsupport::checkNumberBox(equipmentDesk(&w, section), held);
+    }
+
+    // The row Delete asks about is deleted at another desk while the question waits: said so.
+    void aRowDeletedWhileAskedIsSaidToBeGone_data() {
+        QTest::addColumn<bool>("section");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("section") << true << "Section 2 Ward A was deleted at another desk meanwhile, so nothing was deleted.";
+        QTest::newRow("item") << false << "Equipment 2 Ward A was deleted at another desk meanwhile, so nothing was deleted.";
+    }
+    void aRowDeletedWhileAskedIsSaidToBeGone() {
+        QFETCH(bool, section);
+        QFETCH(QString, says);
+        seedRows(section, true);
+        ws->actAs(7, {Right::Equipment});
+        stores::frmFAss w;
+        testsupport::checkGoneWhileAsked(equipmentDesk(&w, section), [section] {
+            QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
+                stores::EquipmentStore other(c);
+                return (section ? other.deleteSection(2, frame::Shown::typedAlone()) : other.deleteItem(2, frame::Shown::typedAlone())).removed;
+            }));
+        }, says);
     }
 
     // An issue typed line by line: the store's limit, a saved voucher that takes no new line,

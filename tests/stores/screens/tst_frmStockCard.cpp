@@ -28,10 +28,12 @@
 #include "stores/screens/cardfixture.h"
 #include "support/allmodules.h"
 #include "support/gridcolumn.h"
+#include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -92,6 +94,26 @@ class TestFrmStockCard : public QObject {
         type(w.get(), "txtCode", "P500");
         QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
         return w;
+    }
+
+    // The entry tab's code box as the number-box cases drive it; another desk saves a new item
+    // under a code as its card does.
+    testsupport::NumberBoxDesk codeDesk(frmStockCard *card) {
+        return {.screen = card,
+                .box = "txtCode",
+                .ui = &m_ws->ui,
+                .load = [card](const QString &code) {
+                    type(card, "txtCode", code);
+                    QTest::keyClick(child<QLineEdit>(card, "txtCode"), Qt::Key_Return);
+                },
+                .remove = [card] { click(card, "cmdDelete"); },
+                .elsewhere = [](const QString &code, const QString &name) {
+                    testsupport::atOtherDesk([&](db::Connection &c) {
+                        const stores::StockItemEdit edit{code, name, "1x1", "100", "0", "90", "0", "85.5", "1.25", 7, 1, stores::ProductType::General};
+                        QCOMPARE(stores::ItemStore(c).saveItem(edit, {}), std::nullopt);
+                    });
+                },
+                .stored = [] { return testsupport::textRows({"select Code, Name from Stock where Code <> '1' order by Code", {}}); }};
     }
 
 private Q_SLOTS:
@@ -406,6 +428,50 @@ private Q_SLOTS:
         click(w.get(), "cmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
         QCOMPARE(intAt("select count(*) from Stock where Code = 'P500' and Retail = 130"), 1);
+    }
+
+    // The code box as the card left it, another desk's item saved under the code: a code typed
+    // names that item, and Delete asks and removes it; the code proposed (the numeric serial), or
+    // freed by the card's own Delete, names none: Delete asks, counts and removes nothing and says
+    // so, and Save refuses the code as taken (a typed code is never given another).
+    void theCodeBox_data() { testsupport::addNumberBoxRows(); }
+    void theCodeBox() {
+        QFETCH(testsupport::BoxHeld, held);
+        stores::ItemStore().setNumericSerial(true);
+        item("1", "Amoxil", 7);
+        if (testsupport::startsStored(held)) item("2", "Brufen", 7);
+        auto w = open();
+        frmStockCard *card = w.get();
+        const testsupport::NumberBoxDesk desk = codeDesk(card);
+        const auto stored = desk.stored;
+        testsupport::holdNumber(desk, held);
+        if (QTest::currentTestFailed()) return;
+        const qsizetype asked = m_ws->ui.questions.size();
+        click(card, "cmdDelete");
+        QCOMPARE(m_ws->ui.questions.size(), asked + 1);
+        if (testsupport::namesRecord(held)) {
+            QCOMPARE(stored(), QStringList());
+            return;
+        }
+        QCOMPARE(stored(), QStringList{"2|Theirs"});
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("This item is not saved, so nothing was deleted."));
+        type(card, "txtName", "Ours");
+        type(card, "txtTP", "90");
+        type(card, "txtCost", "85.5");
+        chooseCompany(child<QComboBox>(card, "cboCompany"), 7);
+        click(card, "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Item Code 2 already exists. Press Enter in Item Code to load it."));
+        QCOMPARE(stored(), QStringList{"2|Theirs"});
+    }
+
+    // The item Delete asks about is deleted at another desk while the question waits.
+    void anItemDeletedWhileAskedIsSaidToBeGone() {
+        item("1", "Amoxil", 7);
+        item("2", "Brufen", 7);
+        auto w = open();
+        testsupport::checkGoneWhileAsked(codeDesk(w.get()), [] {
+            QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return stores::ItemStore(c).removeItem("2", frame::Shown::typedAlone()).removed; }));
+        }, "Item 2 Brufen was deleted at another desk meanwhile, so nothing was deleted.");
     }
 
     void answeringNoKeepsTheItem() {
