@@ -24,6 +24,7 @@
 #include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/workstation.h"
 #include "wardfixtures.h"
 
@@ -466,16 +467,16 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("freed");  // the grid row deleted under the number typed
-        QTest::addColumn<QString>("saved");  // "number name" of the tab's rows after Save, Farah typed
+        QTest::addColumn<QString>("saved");  // "number|name, ..." of the tab's rows after Save, Farah typed
         QTest::addColumn<QString>("retyped");
-        QTest::newRow("room type: typed, the number offered") << 0 << "typed as offered" << "" << "1 General Ward|2 Private|3 Deluxe|4 Farah" << "";
-        QTest::newRow("room type: freed by its delete") << 0 << "freed after typed" << "3=Deluxe" << "1 General Ward|2 Private|3 Bilal|4 Farah"
-                                                        << "1 General Ward|2 Private|3 Farah|4 Farah";
-        QTest::newRow("room: typed, the number offered") << 1 << "typed as offered" << "" << "1 Room P1|2 Room P2|9 Room P9|10 Farah" << "";
-        QTest::newRow("room: freed by its delete") << 1 << "freed after typed" << "9=Room P9" << "1 Room P1|2 Room P2|9 Bilal|10 Farah"
-                                                   << "1 Room P1|2 Room P2|9 Farah|10 Farah";
-        QTest::newRow("bed: typed, the number offered") << 2 << "typed as offered" << "" << "1 A-1|2 A-2|3 A-3|6 Farah" << "";
-        QTest::newRow("bed: freed by its delete") << 2 << "freed after typed" << "3=A-3" << "1 A-1|2 A-2|3 Bilal|6 Farah" << "1 A-1|2 A-2|3 Farah|6 Farah";
+        QTest::newRow("room type: typed, the number offered") << 0 << "typed as offered" << "" << "1|General Ward, 2|Private, 3|Deluxe, 4|Farah" << "";
+        QTest::newRow("room type: freed by its delete") << 0 << "freed after typed" << "3=Deluxe" << "1|General Ward, 2|Private, 3|Bilal, 4|Farah"
+                                                        << "1|General Ward, 2|Private, 3|Farah, 4|Farah";
+        QTest::newRow("room: typed, the number offered") << 1 << "typed as offered" << "" << "1|Room P1, 2|Room P2, 9|Room P9, 10|Farah" << "";
+        QTest::newRow("room: freed by its delete") << 1 << "freed after typed" << "9=Room P9" << "1|Room P1, 2|Room P2, 9|Bilal, 10|Farah"
+                                                   << "1|Room P1, 2|Room P2, 9|Farah, 10|Farah";
+        QTest::newRow("bed: typed, the number offered") << 2 << "typed as offered" << "" << "1|A-1, 2|A-2, 3|A-3, 6|Farah" << "";
+        QTest::newRow("bed: freed by its delete") << 2 << "freed after typed" << "3=A-3" << "1|A-1, 2|A-2, 3|Bilal, 6|Farah" << "1|A-1, 2|A-2, 3|Farah, 6|Farah";
     }
     void theNumberBoxNamesARowOnlyWhenTyped() {
         QFETCH(int, tab);
@@ -518,9 +519,7 @@ private slots:
             const QString sql = tab == 0   ? "select RTID, RoomType from RoomTypes order by RTID"
                                 : tab == 1 ? "select RoomID, RoomName from Rooms where RTID = 2 order by RoomID"
                                            : "select BedID, BedRefName from Beds where RTID = 1 and RoomID = 1 order by BedID";
-            QStringList all;
-            for (const QVariantList &row : conn().query(sql).rows()) all << row.value(0).toString() + u' ' + row.value(1).toString();
-            return all.join(u'|');
+            return testsupport::textRows({sql, {}}).join(", ");
         };
         type(w.get(), nameBox, "Farah");
         click(w.get(), "cmdSave");

@@ -27,6 +27,7 @@
 #include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -541,9 +542,9 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("saved");    // every department after Save, Farah typed as the name
         QTest::addColumn<QString>("retyped");  // and after the number is typed again and saved; empty: not done
-        QTest::newRow("typed, the number offered") << "typed as offered" << "1 Medicine|2 Surgery|3 Eye|4 Farah" << "";
+        QTest::newRow("typed, the number offered") << "typed as offered" << "1|Medicine, 2|Surgery, 3|Eye, 4|Farah" << "";
         QTest::newRow("freed by its delete of a department typed")
-            << "freed after typed" << "1 Medicine|2 Surgery|3 Bilal|4 Farah" << "1 Medicine|2 Surgery|3 Farah|4 Farah";
+            << "freed after typed" << "1|Medicine, 2|Surgery, 3|Bilal, 4|Farah" << "1|Medicine, 2|Surgery, 3|Farah, 4|Farah";
     }
     void theNumberBoxNamesADepartmentOnlyWhenTyped() {
         QFETCH(QString, how);
@@ -567,12 +568,7 @@ private slots:
             reception::DepartmentStore store(desk);
             QCOMPARE(store.save({.key = {taken}, .offered = store.expectedNumber() == taken}, "Bilal", true).depId, taken);
         });
-        const auto departments = [] {
-            QStringList all;
-            for (const QVariantList &row : conn().query("select DepID, DepName from Departments order by DepID").rows())
-                all << row.value(0).toString() + u' ' + row.value(1).toString();
-            return all.join(u'|');
-        };
+        const auto departments = [] { return testsupport::textRows({"select DepID, DepName from Departments order by DepID", {}}).join(", "); };
         type(&w, "Text2", "Farah");
         click(&w, "WanButton1");
         QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));

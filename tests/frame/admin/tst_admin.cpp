@@ -31,6 +31,7 @@
 #include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/users.h"
 #include "support/workstation.h"
 
@@ -649,14 +650,14 @@ private slots:
     void theIdBoxNamesAUserOnlyWhenTyped_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("deleteSays");   // after the question, answered Yes; empty: nothing
-        QTest::addColumn<QString>("afterDelete");  // every user, "id name|..."
+        QTest::addColumn<QString>("afterDelete");  // every user, "id|name, ..."
         QTest::addColumn<QString>("afterSave");    // Farah saved from the boxes as they stand
         const QString notSaved = frame::notSavedText("user");
-        QTest::newRow("typed, the id offered") << "typed as offered" << "" << "5 Zara" << "5 Zara|6 Farah";
-        QTest::newRow("offered by Clear") << "offered" << notSaved << "5 Zara|6 Bilal" << "5 Zara|6 Bilal|7 Farah";
-        QTest::newRow("filled in by a Save of a blank box") << "filled by Save" << notSaved << "5 Zara|6 Bilal" << "5 Zara|6 Bilal|7 Farah";
-        QTest::newRow("freed by its delete of a user typed") << "freed after typed" << notSaved << "5 Bilal" << "5 Bilal|6 Farah";
-        QTest::newRow("freed by its delete of a user loaded") << "freed after loaded" << notSaved << "5 Bilal" << "5 Bilal|6 Farah";
+        QTest::newRow("typed, the id offered") << "typed as offered" << "" << "5|Zara" << "5|Zara, 6|Farah";
+        QTest::newRow("offered by Clear") << "offered" << notSaved << "5|Zara, 6|Bilal" << "5|Zara, 6|Bilal, 7|Farah";
+        QTest::newRow("filled in by a Save of a blank box") << "filled by Save" << notSaved << "5|Zara, 6|Bilal" << "5|Zara, 6|Bilal, 7|Farah";
+        QTest::newRow("freed by its delete of a user typed") << "freed after typed" << notSaved << "5|Bilal" << "5|Bilal, 6|Farah";
+        QTest::newRow("freed by its delete of a user loaded") << "freed after loaded" << notSaved << "5|Bilal" << "5|Bilal, 6|Farah";
     }
     void theIdBoxNamesAUserOnlyWhenTyped() {
         QFETCH(QString, how);
@@ -668,12 +669,7 @@ private slots:
         QVERIFY(admin);
         QLineEdit *id = child<QLineEdit>(admin, "Text2");
         QCOMPARE(id->text(), QStringLiteral("6"));
-        const auto users = [] {
-            QStringList all;
-            for (const QVariantList &row : db::mainConnection().query("select UID, Name from Users order by UID").rows())
-                all << row.value(0).toString() + u' ' + row.value(1).toString();
-            return all.join(u'|');
-        };
+        const auto users = [] { return testsupport::textRows({"select UID, Name from Users order by UID", {}}).join(", "); };
         const auto pressDelete = [&] {
             m_ui->clear();
             m_ui->answers << ui::Answer::Yes;
