@@ -115,7 +115,8 @@ public:
     std::optional<Refusal> bedInUse(qint64 type, qint64 room, qint64 bed);
     // The row as its grid showed it, refused while anything names it (inpatient::roomTypeTable and
     // the others) and when the row now under its number is one made after the shown one was
-    // deleted. Nothing refused and nothing removed: another desk deleted the row already.
+    // deleted; refused too when no row stands under the number (another desk deleted it already),
+    // saying so.
     frame::MasterRemoval removeType(qint64 type, const frame::Shown &shown);
     frame::MasterRemoval removeRoom(qint64 type, qint64 room, const frame::Shown &shown);
     frame::MasterRemoval removeBed(qint64 type, qint64 room, qint64 bed, const frame::Shown &shown);

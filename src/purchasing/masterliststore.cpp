@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "frame/data/masterlanding.h"
+#include "frame/data/masteronscreen.h"
 #include "frame/data/namedrecords.h"
 #include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
@@ -360,16 +361,25 @@ std::optional<frame::Refusal> MasterListStore::inUse(MasterList list, qint64 cod
 
 Question MasterListStore::deleteQuestion(MasterList list) { return {tableOf(list).deleteText, QStringLiteral("Delete")}; }
 
+frame::Refusal MasterListStore::notSavedRefusal(MasterList list) {
+    return refused(list, MasterField::Code, frame::notSavedText(tableOf(list).recordNoun.toLower()), QStringLiteral("Delete"));
+}
+
 std::optional<frame::Refusal> MasterListStore::remove(MasterList list, qint64 code, const frame::Shown &shown) {
     const ListTable &t = tableOf(list);
-    return frame::removeMaster(frame::MasterDelete{.master = t.master,
-                                                   .key = {code},
-                                                   .shown = shown,
-                                                   .shownRecordName = frame::shownRecord(t.recordNoun, code, shown.name()),
-                                                   .inUse = refused(list, MasterField::Code, t.inUseText, QStringLiteral("Delete")),
-                                                   .field = t.boxes.code},
-                               m_connection)
-        .refusal;
+    const frame::MasterDelete doomed{.master = t.master,
+                                     .key = {code},
+                                     .shown = shown,
+                                     .shownRecordName = frame::shownRecord(t.recordNoun, code, shown.name()),
+                                     .inUse = refused(list, MasterField::Code, t.inUseText, QStringLiteral("Delete")),
+                                     .field = t.boxes.code};
+    const frame::MasterRemoval removal = frame::removeMaster(doomed, m_connection);
+    if (removal.refusal || removal.removed) return removal.refusal;
+    // Nothing stood under the code when the delete held it: never "Record Deleted" for it.
+    if (shown.isOffered() || shown.name().isEmpty()) return notSavedRefusal(list);
+    frame::Refusal gone = refused(list, MasterField::Code, frame::deletedMeanwhileText(doomed.shownRecordName), QStringLiteral("Delete"));
+    gone.meanwhile = frame::Meanwhile::Gone;
+    return gone;
 }
 
 int MasterListStore::ShiftCompaniesToSuppliers() {

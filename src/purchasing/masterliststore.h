@@ -112,9 +112,12 @@ public:
     // The row the tab shows (`shown`: its name there, or nothing: the code alone tells it) held
     // first, then the checks again (a save naming the row either committed before and is
     // counted, or waits and finds the row gone), then the delete, in one transaction. A row made
-    // anew under the code since the tab showed its own is refused, naming both. Nothing refused
-    // also when another desk deleted the row already.
+    // anew under the code since the tab showed its own is refused, naming both; so is a code under
+    // which no row stands (another desk deleted it already, or none was saved): nothing refused
+    // means the row was deleted.
     std::optional<frame::Refusal> remove(MasterList list, qint64 code, const frame::Shown &shown);
+    // A code that names no row of the list: "This supplier is not saved, so nothing was deleted."
+    static frame::Refusal notSavedRefusal(MasterList list);
 
     // Copies every company whose name (in capitals) no supplier has, numbered on after the
     // highest supplier code in company order, and ensures the default supplier 0 "General";

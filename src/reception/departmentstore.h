@@ -44,7 +44,8 @@ public:
     // number alone tells it): refused while anything names it (reception::departmentTable), the
     // row held before it is counted, so a save naming it meanwhile is counted or finds it gone;
     // refused too when the department now under the number is one made after the shown one was
-    // deleted.
+    // deleted, and when none is (another desk deleted it already: a delete never removes nothing
+    // in silence).
     std::optional<Refusal> remove(qint64 depId, const frame::Shown &shown);
     std::optional<Refusal> inUse(qint64 depId);
 

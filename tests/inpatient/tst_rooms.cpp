@@ -24,6 +24,7 @@
 #include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/workstation.h"
 #include "wardfixtures.h"
 
@@ -458,6 +459,79 @@ private slots:
         QTEST(child<QLineEdit>(w.get(), numberBox)->text(), "shown");
     }
 
+    // The number box holds a number, and another desk then saves its row "Bilal" under it. Typed
+    // by the user, even the number the tab offered, it names Bilal's row: Save rewrites it. Freed
+    // by this screen's delete of the grid's row under a number typed, it names none until typed
+    // again: Save adds a new row under the next number.
+    void theNumberBoxNamesARowOnlyWhenTyped_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("freed");  // the grid row deleted under the number typed
+        QTest::addColumn<QString>("saved");  // "number|name, ..." of the tab's rows after Save, Farah typed
+        QTest::addColumn<QString>("retyped");
+        QTest::newRow("room type: typed, the number offered") << 0 << "typed as offered" << "" << "1|General Ward, 2|Private, 3|Deluxe, 4|Farah" << "";
+        QTest::newRow("room type: freed by its delete") << 0 << "freed after typed" << "3=Deluxe" << "1|General Ward, 2|Private, 3|Bilal, 4|Farah"
+                                                        << "1|General Ward, 2|Private, 3|Farah, 4|Farah";
+        QTest::newRow("room: typed, the number offered") << 1 << "typed as offered" << "" << "1|Room P1, 2|Room P2, 9|Room P9, 10|Farah" << "";
+        QTest::newRow("room: freed by its delete") << 1 << "freed after typed" << "9=Room P9" << "1|Room P1, 2|Room P2, 9|Bilal, 10|Farah"
+                                                   << "1|Room P1, 2|Room P2, 9|Farah, 10|Farah";
+        QTest::newRow("bed: typed, the number offered") << 2 << "typed as offered" << "" << "1|A-1, 2|A-2, 3|A-3, 6|Farah" << "";
+        QTest::newRow("bed: freed by its delete") << 2 << "freed after typed" << "3=A-3" << "1|A-1, 2|A-2, 3|Bilal, 6|Farah" << "1|A-1, 2|A-2, 3|Farah, 6|Farah";
+    }
+    void theNumberBoxNamesARowOnlyWhenTyped() {
+        QFETCH(int, tab);
+        QFETCH(QString, how);
+        QFETCH(QString, freed);
+        QFETCH(QString, retyped);
+        conn().execute("insert into RoomTypes (RTID, RoomType) values (3, 'Deluxe')");
+        conn().execute("insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 9, 'Room P9', 100)");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        // Rooms of the Private type, beds of Ward A.
+        if (tab == 1) pickCode(w.get(), "Combo1", 2);
+        if (tab == 2) {
+            pickCode(w.get(), "Combo2", 1);
+            pickCode(w.get(), "Combo3", 1);
+        }
+        const QString numberBox = QStringList{"Text1", "Text3", "Text6"}.at(tab), nameBox = QStringList{"Text2", "Text4", "Text7"}.at(tab);
+        QLineEdit *number = child<QLineEdit>(w.get(), numberBox);
+        if (how == "typed as offered") {
+            type(w.get(), numberBox, number->text());
+        } else {
+            type(w.get(), numberBox, freed.section(u'=', 0, 0));
+            const char *grid = tab == 0 ? "MSF1" : tab == 1 ? "MSF2" : "MSF3";
+            selectRow(w.get(), grid, 2 * tab + 2, freed.section(u'=', 1));
+            ws->ui.answers << ui::Answer::Yes;
+            click(w.get(), "cmdDelete");
+            QCOMPARE(namedAnywhere(freed.section(u'=', 1)), 0);
+        }
+        const qint64 taken = number->text().toLongLong();
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            inpatient::RoomStore store(desk);
+            const inpatient::RoomStore::Saved saved =
+                tab == 0   ? store.saveType({taken, "Bilal", {}, store.expectedTypeNumber() == taken}, true)
+                : tab == 1 ? store.saveRoom({2, taken, "Bilal", db::Money::fromUnits(100), {}, "Private", store.expectedRoomNumber(2) == taken}, true)
+                           : store.saveBed({1, 1, taken, "Bilal", {}, "Ward A", store.expectedBedNumber() == taken}, true);
+            QVERIFY(!saved.refusal);
+            QCOMPARE(saved.number, taken);
+        });
+        const auto rows = [&] {
+            const QString sql = tab == 0   ? "select RTID, RoomType from RoomTypes order by RTID"
+                                : tab == 1 ? "select RoomID, RoomName from Rooms where RTID = 2 order by RoomID"
+                                           : "select BedID, BedRefName from Beds where RTID = 1 and RoomID = 1 order by BedID";
+            return testsupport::textRows({sql, {}}).join(", ");
+        };
+        type(w.get(), nameBox, "Farah");
+        click(w.get(), "cmdSave");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QTEST(rows(), "saved");
+        if (retyped.isEmpty()) return;
+        type(w.get(), numberBox, QString::number(taken));
+        click(w.get(), "cmdSave");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(rows(), retyped);
+    }
+
     // Its own delete of another row leaves the read of the row loaded: another desk's change to
     // that one is still refused.
     void anOwnDeleteOfAnotherRowKeepsTheLoadedRead() {
@@ -564,6 +638,13 @@ private slots:
             << 2 << "MSF3" << 6 << "P2"
             << QStringList{"delete from Beds where BedID = 5", "insert into Beds (RTID, RoomID, BedID, BedRefName, PID) values (2, 2, 5, 'P-1 corner', 0)"}
             << "P-1 corner" << "Bed 5 P2 was deleted at another desk; 5 is now P-1 corner. Nothing was deleted.";
+        // Deleted and not made anew: nothing is deleted, and the screen says why.
+        QTest::newRow("room type deleted") << 0 << "MSF1" << 2 << "Deluxe" << QStringList{"delete from RoomTypes where RTID = 3"} << ""
+                                           << "Room type 3 Deluxe was deleted at another desk meanwhile, so nothing was deleted.";
+        QTest::newRow("room deleted") << 1 << "MSF2" << 4 << "Room P9" << QStringList{"delete from Rooms where RTID = 2 and RoomID = 9"} << ""
+                                      << "Room 9 Room P9 of room type 2 was deleted at another desk meanwhile, so nothing was deleted.";
+        QTest::newRow("bed deleted") << 2 << "MSF3" << 6 << "A-3" << QStringList{"delete from Beds where BedID = 3"} << ""
+                                     << "Bed 3 A-3 was deleted at another desk meanwhile, so nothing was deleted.";
     }
     void aRowMadeAnewUnderItsNumberIsNotDeleted() {
         QFETCH(int, tab);
@@ -583,7 +664,7 @@ private slots:
         click(w.get(), "cmdDelete");
         const QString stored = tab == 0   ? wardfixtures::value("select RoomType from RoomTypes where RTID = 3")
                                : tab == 1 ? wardfixtures::value("select RoomName from Rooms where RTID = 2 and RoomID = 9")
-                                          : wardfixtures::value("select BedRefName from Beds where BedID = 5");
+                                          : wardfixtures::value("select BedRefName from Beds where BedID = ?", {row == "A-3" ? 3 : 5});
         QCOMPARE(stored, left);
         if (refusal.isEmpty()) {
             QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
@@ -591,11 +672,11 @@ private slots:
         }
         QCOMPARE(ws->ui.lastMessage(), refusal);
         QCOMPARE(ws->ui.messages.last().title, QString("Delete"));
-        // The grid shows the row another desk made.
+        // The grid shows the row as stored now: the one another desk made, or none.
         frame::FlexGrid *g = child<frame::FlexGrid>(w.get(), qPrintable(grid));
         QStringList names;
         for (int r = 1; r < g->Rows(); ++r) names << g->TextMatrix(r, column);
-        QVERIFY2(names.contains(left) && !names.contains(row), qPrintable(names.join(u',')));
+        QVERIFY2((left.isEmpty() || names.contains(left)) && !names.contains(row), qPrintable(names.join(u',')));
     }
 
     // A row of another table naming the row keeps it, counted by the store's delete whatever its

@@ -555,6 +555,9 @@ private slots:
             << 2 << 4 << "replace" << "Issue point 4 Ward Store was deleted at another desk; 4 is now Bashir. Nothing was deleted.";
         QTest::newRow("company made anew under its code")
             << 0 << 1 << "replace" << "Company 3 Getz Pharma was deleted at another desk; 3 is now Bashir. Nothing was deleted.";
+        // Never "Record Deleted" for a row another desk deleted first.
+        QTest::newRow("supplier deleted") << 1 << 2 << "delete" << "Supplier 7 Getz Traders was deleted at another desk meanwhile, so nothing was deleted.";
+        QTest::newRow("stock unit deleted") << 3 << 1 << "delete" << "Stock unit 1 Box was deleted at another desk meanwhile, so nothing was deleted.";
     }
     void aDeleteLandsOnlyOnTheRowShown() {
         QFETCH(int, tab);
@@ -573,6 +576,7 @@ private slots:
             purchasing::MasterListStore store(c);
             purchasing::MasterRecord row = *store.load(list, code);
             row.account = QStringLiteral("104");
+            if (elsewhere == QLatin1String("delete")) return !store.remove(list, code, frame::Shown::typedAlone());
             if (elsewhere == QLatin1String("replace")) {
                 if (store.remove(list, code, frame::Shown::typedAlone())) return false;
                 row.name = QStringLiteral("Bashir");
@@ -585,7 +589,7 @@ private slots:
         m_ws->ui.answers << ui::Answer::Yes;
         press(screen.get(), "cCommand2");
         const QString count = QStringLiteral("select count(*) from %1").arg(QStringList{"Company where ID = 3", "Supplier where SID = 7",
-                                                                                       "IssuePoints where IssID = 4", ""}.at(tab));
+                                                                                       "IssuePoints where IssID = 4", "StockUnits where UnID = 1"}.at(tab));
         if (refusal.isEmpty()) {
             QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Deleted"));
             QCOMPARE(conn().scalar(count).toInt(), 0);
@@ -593,8 +597,139 @@ private slots:
         }
         QCOMPARE(m_ws->ui.lastMessage(), refusal);
         QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Delete"));
+        // The list as stored now.
+        if (elsewhere == QLatin1String("delete")) {
+            QCOMPARE(conn().scalar(count).toInt(), 0);
+            QVERIFY(grid->TextMatrix(gridRow, 1).toLongLong() != code);
+            return;
+        }
         QCOMPARE(conn().scalar(count).toInt(), 1);
-        QCOMPARE(grid->TextMatrix(gridRow, 2), QStringLiteral("Bashir"));  // the list as stored now
+        QCOMPARE(grid->TextMatrix(gridRow, 2), QStringLiteral("Bashir"));
+    }
+
+    // The code box holds a code, and another desk then saves its row "Bilal" under it. What
+    // Delete and Save do follows from how the code came there: typed by the user (even the code
+    // the tab proposed), it names Bilal's row: asked about, it goes. Proposed by the tab, or freed
+    // by the tab's own delete of a row typed or loaded, it names none until the user types it
+    // again: Delete removes nothing and says so, with no question; Save adds a new row under the
+    // next code, with no question about Bilal's. (A company's delete clears the screen, which then
+    // proposes the code freed.)
+    void theCodeBoxNamesARowOnlyWhenTyped_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("ours");        // the row the tab frees: its code and name
+        QTest::addColumn<QString>("deleteSays");  // Yes answered to any question
+        QTest::addColumn<QString>("savedAt");     // the code Farah is saved under
+        const QStringList ours{"3=Getz Pharma", "7=Getz Traders", "3=Lab Collection", "1=Box"};
+        const QStringList proposed{"4", "8", "4", "2"};
+        const QStringList nouns{"company", "supplier", "issue point", "stock unit"};
+        for (int tab = 0; tab < 4; ++tab) {
+            const QByteArray noun = nouns[tab].toLatin1();
+            const QString notSaved = QStringLiteral("This %1 is not saved, so nothing was deleted.").arg(nouns[tab]);
+            const QString after = QString::number(proposed[tab].toInt() + 1);
+            QTest::addRow("%s: typed, the code proposed", noun.constData()) << tab << "typed as offered" << ours[tab] << "Record Deleted" << proposed[tab];
+            QTest::addRow("%s: proposed", noun.constData()) << tab << "offered" << ours[tab] << notSaved << after;
+            if (tab == 0) continue;
+            QTest::addRow("%s: freed by its delete of a row typed", noun.constData()) << tab << "freed after typed" << ours[tab] << notSaved << proposed[tab];
+            QTest::addRow("%s: freed by its delete of a row loaded", noun.constData()) << tab << "freed after loaded" << ours[tab] << notSaved << proposed[tab];
+        }
+    }
+    void theCodeBoxNamesARowOnlyWhenTyped() {
+        QFETCH(int, tab);
+        QFETCH(QString, how);
+        QFETCH(QString, ours);
+        QFETCH(QString, deleteSays);
+        const purchasing::MasterList list = purchasing::MasterList(tab);
+        auto opened = open();
+        QWidget *screen = opened.get();
+        showTab(screen, tab);
+        const auto boxOf = [&](purchasing::MasterField field) { return child<QLineEdit>(screen, purchasing::MasterListStore::boxName(list, field)); };
+        QLineEdit *code = boxOf(purchasing::MasterField::Code);
+        const auto pressDelete = [&] {
+            m_ws->ui.clear();
+            m_ws->ui.answers << ui::Answer::Yes;
+            press(screen, "cCommand2");
+        };
+        const auto named = [&](const QString &name) {
+            return conn().scalar(QStringLiteral("select count(*) from %1 where %2 = ?")
+                                     .arg(QStringList{"Company", "Supplier", "IssuePoints", "StockUnits"}.at(tab),
+                                          QStringList{"Name", "Name", "IssName", "UnitName"}.at(tab)),
+                                 {name})
+                .toInt();
+        };
+        if (how == "typed as offered") {
+            paste(code, code->text());
+        } else if (how.startsWith("freed")) {
+            if (how == "freed after typed") {
+                paste(code, ours.section(u'=', 0, 0));
+            } else {
+                auto *grid = child<frame::FlexGrid>(screen, QStringList{"cMSC", "PMSC", "MSM", "MSSR"}.at(tab));
+                int row = 1;
+                while (row < grid->Rows() && grid->TextMatrix(row, 2) != ours.section(u'=', 1)) ++row;
+                QVERIFY(row < grid->Rows());
+                grid->setCurrentCell(row - 1, 1);
+                emit grid->cellDoubleClicked(row - 1, 1);
+            }
+            QCOMPARE(code->text(), ours.section(u'=', 0, 0));
+            pressDelete();
+            QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Deleted"));
+            QCOMPARE(named(ours.section(u'=', 1)), 0);
+        }
+        const QString number = code->text();
+        QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) {
+            const purchasing::MasterRecord bilal{number, "Bilal", "BLL", "Quetta", "081", "104"};
+            return !purchasing::MasterListStore(desk).save(list, bilal, purchasing::MasterListStore::Write::Insert).refusal;
+        }));
+
+        pressDelete();
+        QCOMPARE(m_ws->ui.lastMessage(), deleteSays);
+        const bool removed = deleteSays == QLatin1String("Record Deleted");
+        QCOMPARE(m_ws->ui.questions.size(), removed ? 1 : 0);
+        QCOMPARE(named("Bilal"), removed ? 0 : 1);
+
+        m_ws->ui.clear();
+        paste(boxOf(purchasing::MasterField::Name), "Farah");
+        if (QLineEdit *address = boxOf(purchasing::MasterField::Address)) paste(address, "Multan");
+        press(screen, "cCommand1");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved "));
+        QVERIFY(m_ws->ui.questions.isEmpty());
+        QTEST(code->text(), "savedAt");
+        QCOMPARE(named("Farah"), 1);
+        QCOMPARE(named("Bilal"), removed ? 0 : 1);
+        if (removed) return;
+        // Typed again, the code names Bilal's row: asked about, it goes.
+        paste(code, number);
+        pressDelete();
+        QCOMPARE(m_ws->ui.questions.size(), 1);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Deleted"));
+        QCOMPARE(named("Bilal"), 0);
+    }
+
+    // Clear blanks the code box of every tab, the one of a row loaded on another tab too: a code
+    // typed there afterwards names the row under it now, not the row the tab had loaded, which
+    // another desk deleted and made anew under the code meanwhile.
+    void aCodeTypedAfterClearNamesTheRowUnderIt() {
+        auto screen = open();
+        showTab(screen.get(), 3);
+        auto *grid = child<frame::FlexGrid>(screen.get(), "MSSR");
+        grid->setCurrentCell(0, 1);
+        emit grid->cellDoubleClicked(0, 1);
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text22")->text(), QStringLiteral("Box"));
+        showTab(screen.get(), 0);
+        click(screen.get(), "cCommand3");
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text21")->text(), QString());
+        testsupport::atOtherDesk([](db::Connection &c) {
+            c.execute("delete from StockUnits where UnID = 1");
+            c.execute("insert into StockUnits (UnID, UnitName) values (1, 'Strip')");
+        });
+        showTab(screen.get(), 3);
+        fill(screen.get(), {"Text21=1", "Text22=Carton"});
+        m_ws->ui.answers << ui::Answer::Yes;
+        press(screen.get(), "cCommand1");
+        QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Stock Unit exists with the name STRIP. Do you want to replace?"));
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved "));
+        QCOMPARE(stored("select UnitName from StockUnits where UnID = 1"), QStringLiteral("Carton"));
     }
 
     // A row loaded by a double-click, deleted here (Yes), and saved again with the boxes as they

@@ -27,6 +27,7 @@
 #include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -531,6 +532,69 @@ private slots:
             departments << row.value(0).toString() + u' ' + row.value(1).toString();
         QCOMPARE(departments.join(u'|'), stored);
         QCOMPARE(child<QLineEdit>(&w, "Text1")->text(), QString(taken.isEmpty() ? "4" : "6"));
+    }
+
+    // The number box holds a number, and another desk then saves its department "Bilal" under
+    // it. Typed by the user, even the number the screen offered, it names Bilal's: Save renames
+    // it. Freed by this screen's delete of the department listed under a number typed, it names
+    // none until typed again: Save adds a new department under the next number.
+    void theNumberBoxNamesADepartmentOnlyWhenTyped_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("saved");    // every department after Save, Farah typed as the name
+        QTest::addColumn<QString>("retyped");  // and after the number is typed again and saved; empty: not done
+        QTest::newRow("typed, the number offered") << "typed as offered" << "1|Medicine, 2|Surgery, 3|Eye, 4|Farah" << "";
+        QTest::newRow("freed by its delete of a department typed")
+            << "freed after typed" << "1|Medicine, 2|Surgery, 3|Bilal, 4|Farah" << "1|Medicine, 2|Surgery, 3|Farah, 4|Farah";
+    }
+    void theNumberBoxNamesADepartmentOnlyWhenTyped() {
+        QFETCH(QString, how);
+        QFETCH(QString, retyped);
+        conn().execute("insert into Departments (DepID, DepName) values (3, 'Eye')");
+        ws->actAs(7, {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsEdit, Right::MasterRecordsDelete});
+        reception::frmDepartment w;
+        auto *number = child<QLineEdit>(&w, "Text1");
+        QCOMPARE(number->text(), QString("4"));
+        if (how == "typed as offered") {
+            type(&w, "Text1", "4");
+        } else {
+            type(&w, "Text1", "3");
+            child<frame::FlexGrid>(&w, "MSD")->setRow(3);
+            ws->ui.answers << ui::Answer::Yes;
+            click(&w, "WanButton3");
+            QCOMPARE(count("select count(*) from Departments where DepID = 3"), 0);
+        }
+        const qint64 taken = number->text().toLongLong();
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            reception::DepartmentStore store(desk);
+            QCOMPARE(store.save({.key = {taken}, .offered = store.expectedNumber() == taken}, "Bilal", true).depId, taken);
+        });
+        const auto departments = [] { return testsupport::textRows({"select DepID, DepName from Departments order by DepID", {}}).join(", "); };
+        type(&w, "Text2", "Farah");
+        click(&w, "WanButton1");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QTEST(departments(), "saved");
+        if (retyped.isEmpty()) return;
+        type(&w, "Text1", QString::number(taken));
+        click(&w, "WanButton1");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(departments(), retyped);
+    }
+
+    // The department listed, deleted at another desk before this one's Delete held it: after the
+    // question the screen says so, and the list shows it gone.
+    void aDepartmentDeletedElsewhereIsSaidToBe() {
+        conn().execute("insert into Departments (DepID, DepName) values (3, 'Eye')");
+        ws->actAs(7, {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsDelete});
+        reception::frmDepartment w;
+        auto *grid = child<frame::FlexGrid>(&w, "MSD");
+        grid->setRow(3);
+        testsupport::atOtherDesk([](db::Connection &desk) { QVERIFY(!reception::DepartmentStore(desk).remove(3, frame::Shown::as("Eye"))); });
+        ws->ui.answers << ui::Answer::Yes;
+        click(&w, "WanButton3");
+        QCOMPARE(ws->ui.questions.size(), 1);
+        QCOMPARE(ws->ui.lastMessage(), QString("Department 3 Eye was deleted at another desk meanwhile, so nothing was deleted."));
+        QCOMPARE(ws->ui.messages.last().title, QString("Delete"));
+        QCOMPARE(grid->Rows(), 3);
     }
 
     void departments() {

@@ -26,6 +26,7 @@
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
+#include "frame/data/shownrecord.h"
 #include "frame/data/userstore.h"
 #include "platform/db/error.h"
 #include "platform/ui/ui.h"
@@ -423,9 +424,13 @@ void frmAdmin::showRefusal(const Refusal &refusal) { frame::showRefusal(refusal,
 
 void frmAdmin::Command3_Click() {
     guard([&] {
-        // A blank id is a new user's: the save takes the next free one.
-        const bool blank = Text2->text().trimmed().isEmpty();
-        if (blank) Text2->setText(QString::number(UserStore().nextUserId()));
+        // A blank id is a new user's: the screen offers the next free one, which the save takes,
+        // or the one after should another desk take it first.
+        if (Text2->text().trimmed().isEmpty()) {
+            const qint64 offered = UserStore().nextUserId();
+            m_user.offer({offered});
+            Text2->setText(QString::number(offered));
+        }
         if (Text3->text().trimmed().isEmpty()) {
             ui::message(QStringLiteral("Enter User Name please."), QStringLiteral("Name"), ui::Icon::Critical);
             Text3->setFocus();
@@ -435,9 +440,9 @@ void frmAdmin::Command3_Click() {
         if (Text5->text().trimmed().isEmpty()) Text5->setText(QStringLiteral("00"));
         UserEdit edit;
         const int typedId = Text2->text().trimmed().toInt();
-        // The id ClearAll offered is a new user's, the next free one when another desk took it.
+        // The id offered is a new user's, the next free one when another desk took it.
         const MasterTarget at = m_user.target({typedId});
-        if (!blank) edit.userId = typedId;
+        edit.userId = typedId;
         edit.read = at.read;
         edit.offered = at.offered;
         edit.name = Text3->text();
@@ -482,6 +487,13 @@ void frmAdmin::Command5_Click() {
         if (removal.refusal) {
             showRefusal(*removal.refusal);
             if (removal.refusal->meanwhile == frame::Meanwhile::Gone) showStoredUser(userId);
+        } else if (!removal.removed) {
+            // No user under the id as the delete held it: one the screen offered or its own delete
+            // freed, one typed that none has, or the one shown, deleted at another desk since.
+            const QString nothing = shown.isOffered() || shown.name().isEmpty()
+                                        ? notSavedText(QStringLiteral("user"))
+                                        : deletedMeanwhileText(shownRecord(QStringLiteral("User"), userId, shown.name()));
+            ui::message(nothing, QStringLiteral("Delete"), ui::Icon::Information);
         }
         ListUsers();
     });

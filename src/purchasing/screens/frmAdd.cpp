@@ -37,8 +37,7 @@ frmAdd::frmAdd(QWidget *parent) : Screen(QStringLiteral("frmAdd"), QStringLitera
 
 void frmAdd::Form_Load() {
     frame::guardLoad([this] {
-        for (MasterTab *tab : {static_cast<MasterTab *>(m_company), static_cast<MasterTab *>(m_supplier),
-                               static_cast<MasterTab *>(m_issuePoint), static_cast<MasterTab *>(m_stockUnit)}) {
+        for (MasterTab *tab : tabs()) {
             tab->fill();
             tab->proposeNextCode();
         }
@@ -46,6 +45,8 @@ void frmAdd::Form_Load() {
         enableByRights();
     });
 }
+
+QList<MasterTab *> frmAdd::tabs() const { return {m_company, m_supplier, m_issuePoint, m_stockUnit}; }
 
 MasterTab *frmAdd::shownTab() const { return static_cast<MasterTab *>(SST->currentWidget()); }
 
@@ -57,6 +58,8 @@ void frmAdd::enableByRights() {
 
 void frmAdd::ClearAll() {
     frame::ClearTextBoxes(this, {QStringLiteral("Text1"), QStringLiteral("Text2")});
+    // Every tab's code box is blank now: none names the row it showed.
+    for (MasterTab *tab : tabs()) tab->codeCleared();
     enableByRights();
 }
 
@@ -128,9 +131,13 @@ void frmAdd::cCommand2_Click() {
         return;
     }
     // The row the tab shows as read; a code typed alone names the row under it; a code the tab
-    // proposed for a new row names none, whoever saved under it since: nothing to delete.
+    // proposed for a new row, or freed by its own delete, names none, whoever saved under it
+    // since: nothing to delete, and the user is told so.
     const frame::Shown shown = tab->shown(*code);
-    if (shown.isOffered()) return;
+    if (shown.isOffered()) {
+        refuse(MasterListStore::notSavedRefusal(list), tab);
+        return;
+    }
     frame::guard([&] {
         if (auto used = m_store.inUse(list, *code)) {
             refuse(*used, tab);
@@ -139,7 +146,8 @@ void frmAdd::cCommand2_Click() {
         const Question q = MasterListStore::deleteQuestion(list);
         if (ui::question(q.text, q.title, ui::Buttons::YesNo, ui::Icon::Warning) != ui::Answer::Yes) return;
         if (auto used = m_store.remove(list, *code, shown)) {
-            // A document naming it was saved since the check above, or the row is another's.
+            // A document naming it was saved since the check above, the row is another's, or
+            // another desk deleted it.
             refuse(*used, tab);
             tab->fill();
             return;

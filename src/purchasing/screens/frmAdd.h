@@ -34,6 +34,7 @@ public:
 private:
     void buildControls();
     void Form_Load();
+    QList<MasterTab *> tabs() const;
     MasterTab *shownTab() const;
     void enableByRights();
 

@@ -34,6 +34,8 @@ public:
     void showCode(qint64 code);
     // The next code of the list into the code box, offered for a new row.
     void proposeNextCode();
+    // The screen blanked the code box: it names no row until the user types a code.
+    void codeCleared() { m_onScreen.clear(); }
     void focusName();
 
     // The row under the code as stored, what its save compares read first, the focus on the

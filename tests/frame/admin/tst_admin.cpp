@@ -20,6 +20,7 @@
 #include "frame/core/loginsteps.h"
 #include "frame/core/modules.h"
 #include "frame/core/passwords.h"
+#include "frame/data/masteronscreen.h"
 #include "frame/data/masters.h"
 #include "frame/data/schemas.h"
 #include "frame/core/session.h"
@@ -30,6 +31,7 @@
 #include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/users.h"
 #include "support/workstation.h"
 
@@ -640,19 +642,95 @@ private slots:
         QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("90"));
     }
 
-    // Clear offered the next id; another desk saved a user under it meanwhile. The user typed
-    // here is a new one: he takes the id after, and the id box shows it.
-    void aNewUserTakesTheNextIdWhenAnotherDeskTookTheOffered() {
-        frame::frmAdmin *admin = usersShown();
+    // The id box holds a number, and another desk then saves user "Bilal" under it. What Delete
+    // and Save do with it follows from how it came there: typed by the user (even the id the
+    // screen offered), it names Bilal; offered by Clear, filled in by a Save of a blank box, or
+    // freed by this screen's own delete of a user typed or loaded, it names nobody until the user
+    // types it again: Delete removes nothing and says so, Save makes a new user under the next id.
+    void theIdBoxNamesAUserOnlyWhenTyped_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("deleteSays");   // after the question, answered Yes; empty: nothing
+        QTest::addColumn<QString>("afterDelete");  // every user, "id|name, ..."
+        QTest::addColumn<QString>("afterSave");    // Farah saved from the boxes as they stand
+        const QString notSaved = frame::notSavedText("user");
+        QTest::newRow("typed, the id offered") << "typed as offered" << "" << "5|Zara" << "5|Zara, 6|Farah";
+        QTest::newRow("offered by Clear") << "offered" << notSaved << "5|Zara, 6|Bilal" << "5|Zara, 6|Bilal, 7|Farah";
+        QTest::newRow("filled in by a Save of a blank box") << "filled by Save" << notSaved << "5|Zara, 6|Bilal" << "5|Zara, 6|Bilal, 7|Farah";
+        QTest::newRow("freed by its delete of a user typed") << "freed after typed" << notSaved << "5|Bilal" << "5|Bilal, 6|Farah";
+        QTest::newRow("freed by its delete of a user loaded") << "freed after loaded" << notSaved << "5|Bilal" << "5|Bilal, 6|Farah";
+    }
+    void theIdBoxNamesAUserOnlyWhenTyped() {
+        QFETCH(QString, how);
+        QFETCH(QString, deleteSays);
+        testdb::fresh();
+        seedUser(5, "Zara");
+        start();
+        frame::frmAdmin *admin = openUnlocked();
         QVERIFY(admin);
-        QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("1"));
-        QCOMPARE(testsupport::atOtherDesk([](db::Connection &desk) { return *frame::UserStore(desk).saveUser({.name = "Bilal"}).saved(); }), 1);
+        QLineEdit *id = child<QLineEdit>(admin, "Text2");
+        QCOMPARE(id->text(), QStringLiteral("6"));
+        const auto users = [] { return testsupport::textRows({"select UID, Name from Users order by UID", {}}).join(", "); };
+        const auto pressDelete = [&] {
+            m_ui->clear();
+            m_ui->answers << ui::Answer::Yes;
+            click(admin, "Command5");
+            QCOMPARE(m_ui->questions.size(), 1);
+            QCOMPARE(m_ui->questions.last().text, QStringLiteral("Are you sure to delete this user?"));
+        };
+        if (how == "typed as offered") {
+            type(admin, "Text2", "6");
+        } else if (how == "filled by Save") {
+            testsupport::paste(admin, "Text2", "");
+            click(admin, "Command3");
+            QCOMPARE(m_ui->lastMessage(), QStringLiteral("Enter User Name please."));
+            QCOMPARE(id->text(), QStringLiteral("6"));
+        } else if (how.startsWith("freed")) {
+            if (how == "freed after typed") {
+                type(admin, "Text2", "5");
+            } else {
+                child<frame::FlexGrid>(admin, "GRD")->setRow(1);
+                admin->GRD_DblClick();
+            }
+            pressDelete();
+            QCOMPARE(users(), QString());
+        }
+        const QString number = id->text();
+        testsupport::atOtherDesk([&](db::Connection &desk) { QVERIFY(frame::UserStore(desk).saveUser({.userId = number.toInt(), .name = "Bilal"}).isSaved()); });
 
+        pressDelete();
+        QCOMPARE(m_ui->messages.isEmpty() ? QString() : m_ui->lastMessage(), deleteSays);
+        QTEST(users(), "afterDelete");
+        QCOMPARE(id->text(), number);
+
+        m_ui->clear();
         type(admin, "Text3", "Farah");
         click(admin, "Command3");
-        QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("2"));
-        QCOMPARE(frame::UserStore().user(1).value_or(frame::UserRow{}).name, QStringLiteral("Bilal"));
-        QCOMPARE(frame::UserStore().user(2).value_or(frame::UserRow{}).name, QStringLiteral("Farah"));
+        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
+        QTEST(users(), "afterSave");
+        if (deleteSays.isEmpty()) return;
+        // Typed again, the number names Bilal: asked about, he goes.
+        type(admin, "Text2", number);
+        pressDelete();
+        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
+        QVERIFY(!frame::UserStore().user(number.toInt()));
+    }
+
+    // User 5 loaded from the grid, deleted at another desk before this one's Delete held him:
+    // after the question the screen says so.
+    void aUserDeletedElsewhereIsSaidToBe() {
+        testdb::fresh();
+        seedUser(5, "Zara");
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY(admin);
+        child<frame::FlexGrid>(admin, "GRD")->setRow(1);
+        admin->GRD_DblClick();
+        testsupport::atOtherDesk([](db::Connection &desk) { QVERIFY(frame::UserStore(desk).deleteUser(5, frame::Shown::as("Zara")).removed); });
+        m_ui->answers << ui::Answer::Yes;
+        click(admin, "Command5");
+        QCOMPARE(m_ui->questions.size(), 1);
+        QCOMPARE(m_ui->lastMessage(), QStringLiteral("User 5 Zara was deleted at another desk meanwhile, so nothing was deleted."));
+        QCOMPARE(m_ui->messages.last().title, QStringLiteral("Delete"));
     }
 
     // "89 Zara" on the rights tab; another desk deleted her and saved user 89 "Bilal". The two
