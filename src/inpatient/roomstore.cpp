@@ -266,30 +266,17 @@ std::optional<Refusal> RoomStore::bedInUse(qint64 type, qint64 room, qint64 bed)
     return frame::usesRefusal(bedDelete(type, room, bed, frame::Shown::typedAlone()), m_connection);
 }
 
-namespace {
-
-// The delete, and when nothing stood under the key as it held it (another desk deleted the row
-// after the grid was read), a refusal saying so: a delete never removes nothing in silence.
-frame::MasterRemoval removeRow(const frame::MasterDelete &doomed, const QString &noun, db::Connection &c) {
-    frame::MasterRemoval removal = frame::removeMaster(doomed, c);
-    if (removal.refusal || removal.removed) return removal;
-    if (doomed.shown.isOffered() || doomed.shown.name().isEmpty()) removal.refusal = Refusal{{}, frame::notSavedText(noun), QStringLiteral("Delete")};
-    else removal.refusal = Refusal{{}, frame::deletedMeanwhileText(doomed.shownRecordName), QStringLiteral("Delete"), -1, frame::Meanwhile::Gone};
-    return removal;
-}
-
-}  // namespace
 
 frame::MasterRemoval RoomStore::removeType(qint64 type, const frame::Shown &shown) {
-    return removeRow(typeDelete(type, shown), QStringLiteral("room type"), m_connection);
+    return frame::removeMasterOrSayWhy(typeDelete(type, shown), QStringLiteral("room type"), m_connection);
 }
 
 frame::MasterRemoval RoomStore::removeRoom(qint64 type, qint64 room, const frame::Shown &shown) {
-    return removeRow(roomDelete(type, room, shown), QStringLiteral("room"), m_connection);
+    return frame::removeMasterOrSayWhy(roomDelete(type, room, shown), QStringLiteral("room"), m_connection);
 }
 
 frame::MasterRemoval RoomStore::removeBed(qint64 type, qint64 room, qint64 bed, const frame::Shown &shown) {
-    return removeRow(bedDelete(type, room, bed, shown), QStringLiteral("bed"), m_connection);
+    return frame::removeMasterOrSayWhy(bedDelete(type, room, bed, shown), QStringLiteral("bed"), m_connection);
 }
 
 reports::ReportRequest RoomStore::report(List list, const QDate &today, bool heading) {

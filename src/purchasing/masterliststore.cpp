@@ -373,13 +373,8 @@ std::optional<frame::Refusal> MasterListStore::remove(MasterList list, qint64 co
                                      .shownRecordName = frame::shownRecord(t.recordNoun, code, shown.name()),
                                      .inUse = refused(list, MasterField::Code, t.inUseText, QStringLiteral("Delete")),
                                      .field = t.boxes.code};
-    const frame::MasterRemoval removal = frame::removeMaster(doomed, m_connection);
-    if (removal.refusal || removal.removed) return removal.refusal;
-    // Nothing stood under the code when the delete held it: never "Record Deleted" for it.
-    if (shown.isOffered() || shown.name().isEmpty()) return notSavedRefusal(list);
-    frame::Refusal gone = refused(list, MasterField::Code, frame::deletedMeanwhileText(doomed.shownRecordName), QStringLiteral("Delete"));
-    gone.meanwhile = frame::Meanwhile::Gone;
-    return gone;
+    // Nothing under the code when the delete held it: never "Record Deleted" for it.
+    return frame::removeMasterOrSayWhy(doomed, t.recordNoun.toLower(), m_connection).refusal;
 }
 
 int MasterListStore::ShiftCompaniesToSuppliers() {

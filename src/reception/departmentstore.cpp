@@ -78,13 +78,9 @@ DepartmentStore::SaveResult DepartmentStore::save(const frame::MasterTarget &dep
 }
 
 std::optional<Refusal> DepartmentStore::remove(qint64 depId, const frame::Shown &shown) {
-    const frame::MasterDelete doomed = departmentDelete(depId, shown);
-    const frame::MasterRemoval removal = frame::removeMaster(doomed, m_connection);
-    if (removal.refusal || removal.removed) return removal.refusal;
-    // Nothing stood under the number when the delete held it: the department listed was deleted at
-    // another desk after the list was read, and the screen is told so, never left to say nothing.
-    if (shown.isOffered() || shown.name().isEmpty()) return Refusal{{}, frame::notSavedText(QStringLiteral("department")), QStringLiteral("Delete")};
-    return Refusal{{}, frame::deletedMeanwhileText(doomed.shownRecordName), QStringLiteral("Delete"), -1, frame::Meanwhile::Gone};
+    // Nothing under the number when the delete held it (the department listed was deleted at
+    // another desk after the list was read): the screen is told so, never left to say nothing.
+    return frame::removeMasterOrSayWhy(departmentDelete(depId, shown), QStringLiteral("department"), m_connection).refusal;
 }
 
 std::optional<Refusal> DepartmentStore::inUse(qint64 depId) { return frame::usesRefusal(departmentDelete(depId, frame::Shown::typedAlone()), m_connection); }

@@ -490,10 +490,8 @@ void frmAdmin::Command5_Click() {
         } else if (!removal.removed) {
             // No user under the id as the delete held it: one the screen offered or its own delete
             // freed, one typed that none has, or the one shown, deleted at another desk since.
-            const QString nothing = shown.isOffered() || shown.name().isEmpty()
-                                        ? notSavedText(QStringLiteral("user"))
-                                        : deletedMeanwhileText(shownRecord(QStringLiteral("User"), userId, shown.name()));
-            ui::message(nothing, QStringLiteral("Delete"), ui::Icon::Information);
+            ui::message(nothingDeletedText(shown, QStringLiteral("user"), shownRecord(QStringLiteral("User"), userId, shown.name())),
+                        QStringLiteral("Delete"), ui::Icon::Information);
         }
         ListUsers();
     });

@@ -67,4 +67,8 @@ QString deletedMeanwhileText(const QString &shownRecordName) {
     return shownRecordName + QStringLiteral(" was deleted at another desk meanwhile, so nothing was deleted.");
 }
 
+QString nothingDeletedText(const Shown &shown, const QString &what, const QString &shownRecordName) {
+    return shown.isOffered() || shown.name().isEmpty() ? notSavedText(what) : deletedMeanwhileText(shownRecordName);
+}
+
 }  // namespace frame

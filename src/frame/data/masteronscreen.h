@@ -89,5 +89,9 @@ QString notSavedText(const QString &what);
 // The record the boxes named was deleted at another desk before this one's delete held it:
 // "User 4 Ali was deleted at another desk meanwhile, so nothing was deleted."
 QString deletedMeanwhileText(const QString &shownRecordName);
+// Which of the two a Delete that removed nothing says: the record shown by its name was deleted
+// at another desk meanwhile; a number offered, freed, or typed with no record under it is not
+// saved.
+QString nothingDeletedText(const Shown &shown, const QString &what, const QString &shownRecordName);
 
 }  // namespace frame

@@ -1,5 +1,6 @@
 #include "frame/data/namedrecords.h"
 
+#include "frame/data/masteronscreen.h"
 #include "frame/data/recordread.h"
 #include "frame/data/shownrecord.h"
 
@@ -269,6 +270,15 @@ MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const 
     // This desk deleted it: what its screens read of it is no longer a record to save over.
     dropReadsOf(key, c);
     return {std::nullopt, true};
+}
+
+MasterRemoval removeMasterOrSayWhy(const MasterDelete &doomed, const QString &what, db::Connection &c, const std::function<void()> &alsoRemove) {
+    MasterRemoval removal = removeMaster(doomed, c, alsoRemove);
+    if (removal.refusal || removal.removed) return removal;
+    const bool gone = !doomed.shown.isOffered() && !doomed.shown.name().isEmpty();
+    removal.refusal = Refusal{doomed.field, nothingDeletedText(doomed.shown, what, doomed.shownRecordName), doomed.title, -1,
+                              gone ? Meanwhile::Gone : Meanwhile::Nothing};
+    return removal;
 }
 
 std::optional<Refusal> usesRefusal(const MasterDelete &doomed, db::Connection &c) {

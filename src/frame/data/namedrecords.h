@@ -109,5 +109,9 @@ MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &connectio
 // Nothing held: what a screen asks before
 // its question (frame/data/masteruses.h).
 std::optional<Refusal> usesRefusal(const MasterDelete &doomed, db::Connection &connection);
+// The delete's removal, with a refusal that says why when it removed nothing without one
+// (frame::nothingDeletedText; `what`: "user"): a delete never removes nothing in silence.
+MasterRemoval removeMasterOrSayWhy(const MasterDelete &doomed, const QString &what, db::Connection &connection,
+                                   const std::function<void()> &alsoRemove = {});
 
 }  // namespace frame

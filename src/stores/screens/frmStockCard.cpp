@@ -293,8 +293,7 @@ void frmStockCard::cmdDelete_Click() {
             return;
         }
         if (!removal.removed) {
-            ui::message(shown.isOffered() ? frame::notSavedText(QStringLiteral("item"))
-                                          : frame::deletedMeanwhileText(frame::shownRecord(QStringLiteral("Item"), code, shown.name())),
+            ui::message(frame::nothingDeletedText(shown, QStringLiteral("item"), frame::shownRecord(QStringLiteral("Item"), code, shown.name())),
                         QStringLiteral("Delete?"), ui::Icon::Information);
             LoadItemList();
             return;
