@@ -25,8 +25,10 @@
 #include "upkeep/databaseupdate.h"
 #include "upkeep/deskatwork.h"
 #include "upkeep/inforows.h"
+#include "upkeep/longrunning.h"
 
 using namespace deskatwork;
+using longrunning::Running;
 
 namespace {
 
@@ -45,44 +47,6 @@ void makeViewsStale() {
 QString viewsMadeLast() {
     return conn().scalar("select Valu from Info where SNO = ?", {upkeep::inforow::ViewFingerprint}).toString();
 }
-
-// What runs while the upkeep begins, on a connection of its own, until end(). "transaction": a
-// desk's transaction under way, which on the server holds the gate shared and on the embedded
-// file the write lock. "read": a read outside any transaction that has read every table and view,
-// as the backup does.
-class Running {
-public:
-    explicit Running(const QString &what) : m_connection(QStringLiteral("Running")), m_read(what == QLatin1String("read")) {
-        testdb::open(m_connection);
-        if (!m_read) {
-            m_connection.begin();
-            m_connection.scalar("select count(*) from Stock");
-            return;
-        }
-        m_connection.executeDirect(QStringLiteral("BEGIN"));
-        const db::Schema &schema = frame::Modules::instance().schema();
-        for (const db::TableDef &t : schema.tables()) m_connection.scalar(QStringLiteral("select count(*) from %1").arg(t.name));
-        for (const db::ViewDef &v : schema.views()) m_connection.scalar(QStringLiteral("select count(*) from %1").arg(v.name));
-    }
-    ~Running() {
-        try {
-            end();
-        } catch (const db::Error &) {
-            // The server ended it already.
-        }
-    }
-    void end() {
-        if (m_ended) return;
-        m_ended = true;
-        if (m_read) m_connection.executeDirect(QStringLiteral("COMMIT"));
-        else m_connection.commit();
-    }
-
-private:
-    db::Connection m_connection;
-    bool m_read;
-    bool m_ended = false;
-};
 
 // The upkeep's desk: says "ready" with its server session's number, starts on a line from the
 // test, logs in as a server install or clears the period once, and reports "done" or "failed"

@@ -102,8 +102,17 @@ private:
 // in another order than its own. On SQLite every write transaction is alone already.
 enum class TransactionMode { Shared, Alone };
 
-// How long a job alone stands in the desks' way at a time: queued at the gate, or, holding it,
-// waiting for a lock a read holds (db::runAlone). A save under way finishes well within it.
+// How long a job alone waits at a time for the transactions under way to end, queued at the gate
+// while those begun meanwhile wait for it (see transactiongate.cpp): longer than a desk's longest
+// usual transaction (a report's read of a long register), so that it gets in among desks whose
+// transactions overlap, and no longer, as the desks wait that long behind it when one runs on.
+inline constexpr int AloneQueueMs = 3000;
+
+// How long a job alone holding the gate waits for a table's lock (db::runAlone), every desk
+// waiting behind it: a read outside any transaction holding the table (a report's, the backup's)
+// is waited for this long, then the job puts its work back and tries again. While the server's
+// housekeeping is at work in the database it waits this long past the server's deadlock check,
+// which cancels an autovacuum in a waiter's way; the autovacuum lets go of the table within it.
 inline constexpr int AloneMomentMs = 500;
 
 class Connection {
@@ -183,12 +192,16 @@ private:
     void retire(std::shared_ptr<QSqlQuery> statement);
     void endTransaction(const QString &sql);
     // PostgreSQL's passes through the gate (transactiongate.cpp): a transaction's start with the
-    // gate shared; one try at the gate whole, a look or a moment in its queue, giving whether it
-    // was taken (a transaction begun) or not (none); the gate taken whole by a transaction
-    // already running.
+    // gate shared; a look at the gate, taking it whole when free (nothing; a transaction begun) or
+    // giving the transactions holding it (none begun); a while in its queue, giving whether it was
+    // taken; the gate taken whole by a transaction already running.
     void beginAtGate();
-    bool tryGateAlone(bool queue);
+    std::optional<QStringList> lookAtGate();
+    bool queueAtGate(std::chrono::milliseconds most);
     void passGateAlone();
+    // A transaction begun with the statements in one exchange, giving the last one's first value
+    // (null for none); nothing, and no transaction, when the server did not grant a lock in time.
+    std::optional<QVariant> beginWith(const QStringList &statements);
 
     QString m_name;
     ConnectionSettings m_settings;

@@ -530,9 +530,9 @@ SchemaReport applySchema(Connection &connection, const Schema &schema, const Sch
     if (backend == Backend::Postgres) connection.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
     // A run that changes the schema has the database to itself: the desks' transactions wait for
     // it as a whole rather than meet its table locks in another order than their own, and it waits
-    // for what runs without holding them up (runAlone: a view or table a read holds is waited
-    // for a moment at a time, the run put back and made again). A run that finds everything in
-    // place takes no table's lock.
+    // for what runs without holding them up longer than it must (runAlone: a view or table a read
+    // holds is waited for a little at a time, the run put back and made again; an autovacuum on
+    // one is cancelled by the server). A run that finds everything in place takes no table's lock.
     SchemaReport ahead = report;
     SchemaChanges look(connection, true);
     changeWhatDiffers(connection, schema, options, readCatalog(connection), ahead, look);

@@ -8,11 +8,17 @@
 // The gate is taken in the same exchange with the server as the transaction's start, so a
 // transaction costs no more round trips than before.
 //
-// The server queues every shared request behind a whole one that waits, so a job alone waiting
-// for a long transaction would hold up every desk as long. It never queues for more than a
-// moment: it looks whether the gate is free without queueing, and queues only now and then, for
-// a moment, so that among desks saving without a pause it still gets its turn; the desks' saves
-// go on in between. It gives up after its bound (ConnectionSettings::aloneWaitSeconds).
+// How a job alone gets its turn. The server queues every shared request behind a whole one that
+// waits, so while the job queues at the gate the transactions begun meanwhile wait for it and
+// those under way end: it gets in once the longest of them has ended. It looks at the gate first
+// without queueing, which among short saves is often enough; then it queues, but for a while at
+// a time (AloneQueueMs), longer than a desk's longest usual transaction, so that a transaction
+// that runs on (a repair tool's, a long save) holds up the desks that long once, not for its whole
+// run. The server ends that while even for a job whose machine stopped. A transaction the job has
+// seen under way for that long already is one that runs on: it does not queue behind it again, it
+// looks until it has ended, then queues. It gives up after its bound
+// (ConnectionSettings::aloneWaitSeconds).
+#include <QHash>
 #include <QThread>
 
 #include "platform/db/connection.h"
@@ -24,20 +30,29 @@ namespace {
 
 // The gate's key among the server's advisory locks: a pair of numbers beside the program's other
 // locks (the numbering locks take pairs of hashes of names, the session locks one number).
-constexpr const char *GateKey = "1464159307, 0";  // "WELK", 0
+constexpr qint64 GateKeyHigh = 1464159307;  // "WELK"
+constexpr qint64 GateKeyLow = 0;
+const QString GateKey = QStringLiteral("%1, %2").arg(GateKeyHigh).arg(GateKeyLow);
 
-// Between two looks at the gate a job alone sleeps this long; it queues for a moment once in so
-// many milliseconds.
+// Between two looks at the gate a job alone sleeps this long.
 constexpr unsigned long LookEveryMs = 100;
-constexpr std::chrono::milliseconds QueueEvery{2000};
 
 QString gateStatement(TransactionMode mode) {
     return QStringLiteral("select %1(%2)")
         .arg(mode == TransactionMode::Alone ? QLatin1StringView("pg_advisory_xact_lock") : QLatin1StringView("pg_advisory_xact_lock_shared"),
-             QLatin1StringView(GateKey));
+             GateKey);
 }
 
-QString lookAtGateStatement() { return QStringLiteral("select pg_try_advisory_xact_lock(%1)").arg(QLatin1StringView(GateKey)); }
+// Takes the gate whole if it is free, giving null; else gives the transactions that hold it, each
+// by the server's name for it, unique while the server runs.
+QString lookAtGateStatement() {
+    return QStringLiteral("select case when pg_try_advisory_xact_lock(%1) then null else "
+                          "(select coalesce(string_agg(virtualtransaction, ' '), '') from pg_locks where locktype = 'advisory' "
+                          "and classid = %2::oid and objid = %3::oid and objsubid = 2 and granted and pid <> pg_backend_pid()) end")
+        .arg(GateKey)
+        .arg(GateKeyHigh)
+        .arg(GateKeyLow);
+}
 
 QString waited(int seconds) {
     if (seconds >= 120 && seconds % 60 == 0) return QStringLiteral("%1 minutes").arg(seconds / 60);
@@ -87,53 +102,54 @@ void Connection::beginAtGate() {
     fail(failure, sql);
 }
 
-// One try at the gate whole: a look whether it is free, or, when asked, a moment in its queue.
-// Taken, the transaction is open and its statements wait for locks as long as ever; not taken,
-// nothing is open.
-bool Connection::tryGateAlone(bool queue) {
-    const QString asEver = QStringLiteral("SET LOCAL lock_timeout = %1").arg(qint64(qMax(1, m_settings.lockWaitSeconds)) * 1000);
-    const QString inQueue = QStringLiteral("SET LOCAL lock_timeout = %1").arg(AloneMomentMs);
+std::optional<QVariant> Connection::beginWith(const QStringList &statements) {
     PGconn *server = server::session(database());
     if (!server) {
         executeDirect(QStringLiteral("BEGIN"));
         try {
-            if (queue) {
-                executeDirect(inQueue);
-                execute(gateStatement(TransactionMode::Alone));
-                executeDirect(asEver);
-            } else if (!scalar(lookAtGateStatement()).toBool()) {
-                executeDirect(QStringLiteral("ROLLBACK"));
-                return false;
-            }
-            return true;
+            for (qsizetype k = 0; k + 1 < statements.size(); ++k) executeDirect(statements.at(k));
+            return scalar(statements.last());
         } catch (const Error &error) {
             try { executeDirect(QStringLiteral("ROLLBACK")); } catch (const Error &) {}
-            if (error.isBusy()) return false;
+            if (error.isBusy()) return std::nullopt;
             throw;
         }
     }
-    // One exchange: a failed statement ends the rest of it, so the lock waits as ever only once
-    // the gate is taken.
-    const QString sql = queue ? QStringLiteral("BEGIN; %1; %2; %3").arg(inQueue, gateStatement(TransactionMode::Alone), asEver)
-                              : QStringLiteral("BEGIN; ") + lookAtGateStatement();
+    // One exchange: a failed statement ends the rest of it.
+    const QString sql = QStringLiteral("BEGIN; ") + statements.join(QStringLiteral("; "));
     server::dropUnreadAnswers(server);
     ++m_statementsRun;
     PGresult *answer = PQexec(server, sql.toUtf8().constData());
     const ExecStatusType status = PQresultStatus(answer);
     if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
-        const bool taken = queue || (PQntuples(answer) == 1 && *PQgetvalue(answer, 0, 0) == 't');
+        QVariant value;
+        if (status == PGRES_TUPLES_OK && PQntuples(answer) > 0 && !PQgetisnull(answer, 0, 0))
+            value = QString::fromUtf8(PQgetvalue(answer, 0, 0));
         PQclear(answer);
-        if (!taken) PQclear(PQexec(server, "ROLLBACK"));
-        return taken;
+        return value;
     }
     const QString code = QString::fromLatin1(PQresultErrorField(answer, PG_DIAG_SQLSTATE));
     const QSqlError failure = server::error(server, answer);
     PQclear(answer);
     const PGTransactionStatusType state = PQtransactionStatus(server);
     if (state == PQTRANS_INTRANS || state == PQTRANS_INERROR) PQclear(PQexec(server, "ROLLBACK"));
-    // Not granted within the moment: the transactions under way go on, and so do the desks'.
-    if (code == QLatin1String("55P03") || code == QLatin1String("40P01")) return false;
+    if (code == QLatin1String("55P03") || code == QLatin1String("40P01")) return std::nullopt;
     fail(failure, sql);
+}
+
+std::optional<QStringList> Connection::lookAtGate() {
+    const std::optional<QVariant> holders = beginWith({lookAtGateStatement()});
+    if (!holders) return QStringList();  // refused before the look; nothing is open
+    if (holders->isNull()) return std::nullopt;
+    executeDirect(QStringLiteral("ROLLBACK"));
+    return holders->toString().split(u' ', Qt::SkipEmptyParts);
+}
+
+bool Connection::queueAtGate(std::chrono::milliseconds most) {
+    // The lock waits as ever only once the gate is taken.
+    return beginWith({QStringLiteral("SET LOCAL lock_timeout = %1").arg(qMax<qint64>(1, most.count())), gateStatement(TransactionMode::Alone),
+                      QStringLiteral("SET LOCAL lock_timeout = %1").arg(qint64(qMax(1, m_settings.lockWaitSeconds)) * 1000)})
+        .has_value();
 }
 
 void Connection::beginAlone(std::chrono::steady_clock::time_point giveUpAt) {
@@ -142,16 +158,30 @@ void Connection::beginAlone(std::chrono::steady_clock::time_point giveUpAt) {
         return;
     }
     using Clock = std::chrono::steady_clock;
-    Clock::time_point queueAt = Clock::now();
+    constexpr std::chrono::milliseconds queueWhile{AloneQueueMs};
+    // The transactions seen holding the gate, each since the look that first saw it.
+    QHash<QString, Clock::time_point> underWay;
     for (;;) {
-        const bool queue = Clock::now() >= queueAt;
-        if (queue) queueAt = Clock::now() + QueueEvery;
         m_depth = 1;
         m_rollbackOnly = false;
         bool begun = false;
         try {
             if (m_settings.backend == Backend::Postgres) {
-                begun = tryGateAlone(queue);
+                const std::optional<QStringList> holders = lookAtGate();
+                begun = !holders;
+                if (holders) {
+                    const Clock::time_point now = Clock::now();
+                    QHash<QString, Clock::time_point> still;
+                    bool onesRunningOn = false;
+                    for (const QString &holder : *holders) {
+                        const Clock::time_point since = underWay.value(holder, now);
+                        still.insert(holder, since);
+                        onesRunningOn = onesRunningOn || now - since >= queueWhile;
+                    }
+                    underWay = std::move(still);
+                    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUpAt - now);
+                    if (!onesRunningOn && left.count() > 0) begun = queueAtGate(std::min(queueWhile, left));
+                }
             } else {
                 // The embedded file lets one writer at a time, and a writer that waits for it
                 // keeps no other out: it waits for as long as its busy timeout, then tries again.
