@@ -98,6 +98,9 @@ testsupport::NumberBoxDesk holidayDesk(QWidget *w, testsupport::ScriptedUi &ui) 
                 click(w, "Command1");
             },
             .elsewhere = [](const QString &serial, const QString &name) { holidayElsewhere("2024-25", serial.toLongLong(), name); },
+            .deleteElsewhere = [](const QString &serial) {
+                QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) { return staff::HolidayStore(c).remove("2024-25", serial.toLongLong(), frame::Shown::typedAlone()).removed; }));
+            },
             .stored = [] {
                 return testsupport::textRows({QStringLiteral("select SNO, HolidayName from Holidays where SchSession = '2024-25' and SNO >= 2 order by SNO"), {}});
             },
@@ -372,23 +375,24 @@ private slots:
     // The serial as the screen left it, another desk's holiday saved under it in the same
     // session: offered, or freed by the screen's own Delete, it names none: Delete asks, removes
     // nothing and says so; Save adds the holiday under the next serial.
-    void aSerialNamesNoHolidayItDidNotShow_data() { testsupport::addUntypedNumberBoxRows(); }
+    void aSerialNamesNoHolidayItDidNotShow_data() { testsupport::addNumberBoxRows({{.typed = false}}); }
     void aSerialNamesNoHolidayItDidNotShow() {
         QFETCH(testsupport::BoxHeld, held);
         addHoliday("2024-25", 1, "Autumn", QDate(2024, 10, 1), QDate(2024, 10, 3));
         if (testsupport::startsStored(held)) addHoliday("2024-25", 2, "Winter", QDate(2024, 12, 20), QDate(2024, 12, 31));
         QWidget *w = openHolidays();  // 2024-25 chosen
-        testsupport::checkNumberBox(holidayDesk(w, ws->ui), held);
+        testsupport::checkNumberBox(holidayDesk(w, ws->ui));
     }
 
     // The holiday Delete asks about is deleted at another desk while the question waits.
+    void aHolidayDeletedWhileAskedIsSaidToBeGone_data() {
+        testsupport::addGoneRows({{.loadedSays = "Holiday 2 Winter (2024-25) was deleted at another desk meanwhile, so nothing was deleted."}});
+    }
     void aHolidayDeletedWhileAskedIsSaidToBeGone() {
         addHoliday("2024-25", 1, "Autumn", QDate(2024, 10, 1), QDate(2024, 10, 3));
         addHoliday("2024-25", 2, "Winter", QDate(2024, 12, 20), QDate(2024, 12, 31));
         QWidget *w = openHolidays();
-        testsupport::checkGoneWhileAsked(holidayDesk(w, ws->ui), [] {
-            QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return staff::HolidayStore(c).remove("2024-25", 2, frame::Shown::typedAlone()).removed; }));
-        }, "Holiday 2 Winter (2024-25) was deleted at another desk meanwhile, so nothing was deleted.");
+        testsupport::checkGone(holidayDesk(w, ws->ui));
     }
 
     // Spring (1 of 2023-24) clicked, then a session chosen. Another session: its next serial is
