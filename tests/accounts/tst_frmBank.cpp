@@ -194,9 +194,8 @@ class TestLedgerScreens : public QObject {
                     QVERIFY(testsupport::atOtherDesk(
                         [&](db::Connection &desk) { return masterAt(bank, desk)->deleteParty(number.toLongLong(), {}, frame::Shown::typedAlone()).removed; }));
                 },
-                .stored = [bank, held] {
-                    return testsupport::textRows({bank ? "select BSNO, Name from Bank where BSNO >= ? order by BSNO" : "select EHD, HName from ExpHead where EHD >= ? order by EHD",
-                                                  {held.toLongLong()}});
+                .stored = [bank] {
+                    return testsupport::textRows({bank ? "select BSNO, Name from Bank order by BSNO" : "select EHD, HName from ExpHead order by EHD", {}});
                 },
                 .question = bank ? QStringLiteral("do you want to delete the selected Bank?") : QStringLiteral("do you want to delete the selected Exp Head?"),
                 .keptSays = bank ? QStringLiteral("Enter a valid Bank  please") : QStringLiteral("Enter a valid ExpHead  please")};
@@ -774,9 +773,7 @@ private slots:
     // Delete confirmed after another desk deleted the party: nothing was left to delete, and the
     // screen says so, naming the party as it showed it.
     void aPartyDeletedWhileAskedIsSaidSo_data() {
-        const QString meanwhile = QStringLiteral(" was deleted at another desk meanwhile, so nothing was deleted.");
-        testsupport::addGoneRows({{"bank", "Bank 1" + meanwhile, "Bank 1 City" + meanwhile},
-                                  {"expense head", "Expense head 1" + meanwhile, "Expense head 1 Fuel" + meanwhile}});
+        testsupport::addGoneRows({testsupport::goneRowsOf("bank", "Bank 1", "City"), testsupport::goneRowsOf("expense head", "Expense head 1", "Fuel")});
     }
     void aPartyDeletedWhileAskedIsSaidSo() {
         QFETCH(int, screen);

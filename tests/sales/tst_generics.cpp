@@ -83,7 +83,7 @@ class TestGenerics : public QObject {
                 .deleteElsewhere = [](const QString &gid) {
                     QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) { return sales::GenericNameStore(c).remove(gid.toLongLong(), frame::Shown::typedAlone()).removed; }));
                 },
-                .stored = [] { return testsupport::textRows({"select GID, GName from GenericNames where GID >= 2 order by GID", {}}); },
+                .stored = [] { return testsupport::textRows({"select GID, GName from GenericNames order by GID", {}}); },
                 .keptSays = "This generic name is not saved, so nothing was deleted.",
                 .asksFirst = true};
     }

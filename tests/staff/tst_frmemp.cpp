@@ -110,7 +110,7 @@ testsupport::NumberBoxDesk registerDesk(QWidget *w, testsupport::ScriptedUi &ui,
             .deleteElsewhere = [](const QString &eid) {
                 QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) { return staff::EmployeeStore(c).remove(eid.toLongLong(), frame::Shown::typedAlone()).removed; }));
             },
-            .stored = [] { return testsupport::textRows({"select EID, EmpName from Staff where EID >= 2 order by EID", {}}); },
+            .stored = [] { return testsupport::textRows({"select EID, EmpName from Staff order by EID", {}}); },
             .deletedSays = "Record Deleted.",
             .savedSays = "Record Saved.",
             .reusesFreed = false};

@@ -397,7 +397,7 @@ private slots:
                              id.toLongLong());
                 });
             },
-            .stored = [] { return testsupport::textRows({"select DgID, Designation from Designations where DgID >= 2 order by DgID", {}}); }});
+            .stored = [] { return testsupport::textRows({"select DgID, Designation from Designations order by DgID", {}}); }});
     }
 
     // The row Delete asks about is deleted at another desk while the question waits, or named by

@@ -7,13 +7,14 @@
 // stored record for an edit. Any other number names none: Delete removes nothing and says so as
 // the screen says it, and Save adds the record typed under the next number (or refuses the
 // number, where the screen never gives a typed number another), the other desk's left as it is.
-// And the record the boxes name, deleted at another desk while Delete asks, or before it is
-// pressed: nothing is removed, and the screen says so.
+// And the record the boxes name, deleted at another desk while Delete asks (or before it is
+// pressed): nothing is removed, and the screen says so (checkGone).
 //
 // The screen starts with the records below the number at stake (the desk's `held`) stored, and
-// that one too where the way frees it (startsStored), so that the screen offers it or frees it.
-// The few steps only the screen knows are the desk's; what its rules make of the box (the user
-// types in it or not, its Delete acts on the box or on the list's row) picks the rows.
+// that one too where the way frees it (startsStored), so that the screen offers it or frees it;
+// no step may touch those below it. The few steps only the screen knows are the desk's
+// (NumberBoxDesk); what its rules make of the box (the user types in it or not, its Delete acts
+// on the box or on a list's row, a typed number is an edit) picks the rows (NumberBoxRules).
 //
 //   void numberBox_data() { testsupport::addNumberBoxRows({{.name = "sections"}, {.name = "items"}}); }
 //   void numberBox() {
@@ -57,7 +58,7 @@ inline bool typesInTheBox(BoxHeld held) { return held != BoxHeld::Offered && hel
 
 // What a screen's rules make of its number box, which picks its rows.
 struct NumberBoxRules {
-    QString name;               // the screen or tab, before each row's name; empty: none
+    QString name = {};          // the screen or tab, before each row's name; empty: none
     bool typed = true;          // the user types in the box (false: a label or a read-only box the screen alone fills)
     bool deletes = true;        // Delete acts on the number in the box (false: on the list's row selected, so it only frees a number)
     bool typedSaves = false;    // Save of a typed number of a stored record is driven: an edit, it writes over that record
@@ -74,6 +75,11 @@ Q_DECLARE_METATYPE(testsupport::GoneWhen)
 Q_DECLARE_METATYPE(testsupport::NumberBoxRules)
 
 namespace testsupport {
+
+// A row's name: the screen's (where several share the test) before what the row drives.
+inline QByteArray rowName(const QString &screen, const QString &what) {
+    return (screen.isEmpty() ? what : screen + QStringLiteral(", ") + what).toUtf8();
+}
 
 inline const QList<std::pair<const char *, BoxHeld>> &boxHeldRows() {
     static const QList<std::pair<const char *, BoxHeld>> rows{{"typed equal to the number offered", BoxHeld::TypedAsOffered},
@@ -95,12 +101,14 @@ inline void addNumberBoxRows(const QList<NumberBoxRules> &screens = {{}}) {
     QTest::addColumn<NumberBoxRules>("rules");
     for (int screen = 0; screen < screens.size(); ++screen) {
         const NumberBoxRules &rules = screens[screen];
-        const QString before = rules.name.isEmpty() ? QString() : rules.name + QStringLiteral(", ");
-        for (const auto &[name, held] : boxHeldRows()) {
+        for (const auto &[way, held] : boxHeldRows()) {
             if (!rules.typed && typesInTheBox(held)) continue;
             if (!rules.ways.isEmpty() && !rules.ways.contains(held)) continue;
-            if (rules.deletes) QTest::addRow("%s%s: Delete", qPrintable(before), name) << screen << held << BoxPress::Delete << rules;
-            if (!namesRecord(held) || rules.typedSaves) QTest::addRow("%s%s: Save", qPrintable(before), name) << screen << held << BoxPress::Save << rules;
+            const auto add = [&](BoxPress press, const char *pressed) {
+                QTest::newRow(rowName(rules.name, QLatin1String(way) + QLatin1String(pressed)).constData()) << screen << held << press << rules;
+            };
+            if (rules.deletes) add(BoxPress::Delete, ": Delete");
+            if (!namesRecord(held) || rules.typedSaves) add(BoxPress::Save, ": Save");
         }
     }
 }
@@ -125,7 +133,7 @@ struct NumberBoxDesk {
     std::function<void(const QString &number, const QString &name)> elsewhere;
     // Another desk deletes the record under the number, as that desk's screen deletes it.
     std::function<void(const QString &number)> deleteElsewhere = {};
-    // "number|name" of the records numbered `held` and up, by number.
+    // "number|name" of every record of the master (of the list the screen shows), by number.
     std::function<QStringList()> stored;
     // The number typed into the box (default: cleared and typed with the keys).
     std::function<void(const QString &number)> typeNumber = {};
@@ -178,8 +186,16 @@ inline void checkTold(const ScriptedUi &ui, qsizetype asked, qsizetype said, con
     QCOMPARE(textsSince(ui.messages, said), says);
 }
 
+// The records below the number at stake, as they stand before the case: no step of it may touch them.
+inline QStringList recordsBelow(const NumberBoxDesk &desk) {
+    QStringList below;
+    for (const QString &record : desk.stored())
+        if (record.section(u'|', 0, 0).toLongLong() < desk.held.toLongLong()) below << record;
+    return below;
+}
+
 // The box brought to hold the number as `held` says, the other desk's record under it.
-inline void holdNumber(const NumberBoxDesk &desk, BoxHeld held) {
+inline void holdNumber(const NumberBoxDesk &desk, BoxHeld held, const QStringList &below) {
     if (desk.clear) desk.clear();
     if (startsStored(held)) {
         if (loadsFirst(held)) desk.load(desk.held);
@@ -187,7 +203,7 @@ inline void holdNumber(const NumberBoxDesk &desk, BoxHeld held) {
         QCOMPARE(boxText(desk), desk.held);
         desk.remove();
         if (QTest::currentTestFailed()) return;
-        QVERIFY2(desk.stored().isEmpty(), qPrintable("the screen's own delete left the record: " + desk.ui->lastMessage()));
+        QVERIFY2(desk.stored() == below, qPrintable("its own delete left the records otherwise: " + desk.ui->lastMessage()));
     }
     QCOMPARE(boxText(desk), desk.held);  // the number offered, or freed
     desk.elsewhere(desk.held, Theirs);
@@ -195,7 +211,7 @@ inline void holdNumber(const NumberBoxDesk &desk, BoxHeld held) {
     QCOMPARE(boxText(desk), desk.held);
 }
 
-// Delete on a number that names the record under it: asked, removed.
+// Delete on a number that names the record under it: asked, that record removed alone.
 inline void checkRemoved(const NumberBoxDesk &desk) {
     QStringList left = desk.stored();
     QVERIFY(left.removeOne(recordRow(desk.held, Theirs)));
@@ -216,15 +232,15 @@ inline void checkSaved(const NumberBoxDesk &desk, const QStringList &stored, con
     QCOMPARE(boxText(desk), shown);
 }
 
-// Save on a number that names none, the other desk's record under it: the next number, or the
-// screen's refusal of a number taken.
-inline void checkSavedBeside(const NumberBoxDesk &desk) {
-    if (desk.takenSays.isEmpty()) return checkSaved(desk, {recordRow(desk.held, Theirs), recordRow(numberAfter(desk), Ours)}, numberAfter(desk));
+// Save on a number that names none, the other desk's record under it: ours under the next
+// number, or the screen's refusal of a number taken.
+inline void checkSavedBeside(const NumberBoxDesk &desk, const QStringList &below) {
+    const QStringList theirs = below + QStringList{recordRow(desk.held, Theirs)};
+    if (desk.takenSays.isEmpty()) return checkSaved(desk, theirs + QStringList{recordRow(numberAfter(desk), Ours)}, numberAfter(desk));
     const qsizetype said = desk.ui->messages.size();
     desk.save(Ours);
-    QCOMPARE(desk.ui->messages.size(), said + 1);
-    QCOMPARE(desk.ui->lastMessage(), desk.takenSays);
-    QCOMPARE(desk.stored(), QStringList{recordRow(desk.held, Theirs)});
+    QCOMPARE(textsSince(desk.ui->messages, said), desk.takenSays);
+    QCOMPARE(desk.stored(), theirs);
 }
 
 // Save on a number typed that names the record under it: written over.
@@ -246,25 +262,26 @@ inline void checkNumberBox(const NumberBoxDesk &desk) {
     QFETCH(BoxHeld, held);
     QFETCH(BoxPress, press);
     QFETCH(NumberBoxRules, rules);
-    holdNumber(desk, held);
+    const QStringList below = recordsBelow(desk);
+    holdNumber(desk, held, below);
     if (QTest::currentTestFailed()) return;
     if (namesRecord(held)) {
-        if (press == BoxPress::Save && rules.editsOnlyLoaded && held != BoxHeld::TypedAgainAfterLoaded) return checkSavedBeside(desk);
+        if (press == BoxPress::Save && rules.editsOnlyLoaded && held != BoxHeld::TypedAgainAfterLoaded) return checkSavedBeside(desk, below);
         if (press == BoxPress::Save) return checkSavedOver(desk);
         checkRemoved(desk);
         if (QTest::currentTestFailed()) return;
         const QString freed = desk.reusesFreed ? desk.held : numberAfter(desk);
-        return checkSaved(desk, {recordRow(freed, Ours)}, freed);
+        return checkSaved(desk, below + QStringList{recordRow(freed, Ours)}, freed);
     }
     if (press == BoxPress::Delete) {
         const qsizetype asked = desk.ui->questions.size(), said = desk.ui->messages.size();
         desk.remove();
-        QCOMPARE(desk.stored(), QStringList{recordRow(desk.held, Theirs)});
+        QCOMPARE(desk.stored(), below + QStringList{recordRow(desk.held, Theirs)});
         checkTold(*desk.ui, asked, said, desk.question, desk.asksFirst, desk.keptSays);
         QCOMPARE(boxText(desk), desk.held);
         if (QTest::currentTestFailed()) return;
     }
-    checkSavedBeside(desk);
+    checkSavedBeside(desk, below);
     if (QTest::currentTestFailed() || !rules.typed) return;
     typeNumberInto(desk, desk.held);
     QCOMPARE(boxText(desk), desk.held);
@@ -272,14 +289,22 @@ inline void checkNumberBox(const NumberBoxDesk &desk) {
     else if (rules.typedSaves) checkSavedOver(desk);
 }
 
-// The rows of a screen's record deleted at another desk while its Delete asks: the number typed
-// and the record loaded, with what the screen then says of each (empty: no such row).
+// The rows of a screen's record deleted at another desk while its Delete asks (or before it is
+// pressed): the number typed and the record loaded, with what the screen then says of each
+// (empty: no such row).
 struct GoneRows {
-    QString name;        // the screen or tab, before each row's name; empty: none
-    QString typedSays;   // the number typed
-    QString loadedSays;  // the record loaded
+    QString name = {};        // the screen or tab, before each row's name; empty: none
+    QString typedSays = {};   // the number typed
+    QString loadedSays = {};  // the record loaded
     QList<GoneWhen> when = {GoneWhen::WhileAsked};
 };
+
+// The rows of a record the screen's messages name `record` ("Bank 1") and show as `name`
+// ("City"): typed, "Bank 1 was deleted ..."; loaded, "Bank 1 City was deleted ...".
+inline GoneRows goneRowsOf(const QString &screen, const QString &record, const QString &name) {
+    const QString meanwhile = QStringLiteral(" was deleted at another desk meanwhile, so nothing was deleted.");
+    return {screen, record + meanwhile, record + u' ' + name + meanwhile};
+}
 
 // Columns "screen" (its index in `screens`), "loaded", "when" and "says".
 inline void addGoneRows(const QList<GoneRows> &screens) {
@@ -289,11 +314,14 @@ inline void addGoneRows(const QList<GoneRows> &screens) {
     QTest::addColumn<QString>("says");
     for (int screen = 0; screen < screens.size(); ++screen) {
         const GoneRows &rows = screens[screen];
-        const QString before = rows.name.isEmpty() ? QString() : rows.name + QStringLiteral(", ");
         for (GoneWhen when : rows.when) {
-            const char *at = when == GoneWhen::WhileAsked ? "while Delete asks" : "before Delete";
-            if (!rows.typedSays.isEmpty()) QTest::addRow("%styped, deleted %s", qPrintable(before), at) << screen << false << when << rows.typedSays;
-            if (!rows.loadedSays.isEmpty()) QTest::addRow("%sloaded, deleted %s", qPrintable(before), at) << screen << true << when << rows.loadedSays;
+            const auto add = [&](bool loaded, const QString &says) {
+                const QString at = when == GoneWhen::WhileAsked ? QStringLiteral(", deleted while Delete asks") : QStringLiteral(", deleted before Delete");
+                if (!says.isEmpty()) QTest::newRow(rowName(rows.name, (loaded ? QStringLiteral("loaded") : QStringLiteral("typed")) + at).constData())
+                                         << screen << loaded << when << says;
+            };
+            add(false, rows.typedSays);
+            add(true, rows.loadedSays);
         }
     }
 }
@@ -304,11 +332,14 @@ inline void checkGone(const NumberBoxDesk &desk) {
     QFETCH(bool, loaded);
     QFETCH(GoneWhen, when);
     QFETCH(QString, says);
+    const QStringList below = recordsBelow(desk);
+    const QStringList standing = desk.stored();  // the number's own record after those below it
+    QCOMPARE(standing.size(), below.size() + 1);
+    QCOMPARE(standing.last().section(u'|', 0, 0), desk.held);
     if (desk.clear) desk.clear();
     if (loaded) desk.load(desk.held);
     else typeNumberInto(desk, desk.held);
     QCOMPARE(boxText(desk), desk.held);
-    QVERIFY(!desk.stored().isEmpty());
     const qsizetype asked = desk.ui->questions.size(), said = desk.ui->messages.size();
     if (when == GoneWhen::BeforeDelete) {
         desk.deleteElsewhere(desk.held);
@@ -318,7 +349,7 @@ inline void checkGone(const NumberBoxDesk &desk) {
         desk.remove();
     }
     if (QTest::currentTestFailed()) return;
-    QVERIFY2(desk.stored().isEmpty(), "the other desk's delete did not happen");
+    QVERIFY2(desk.stored() == below, "the other desk's delete did not happen");
     checkTold(*desk.ui, asked, said, desk.question, true, says);
 }
 

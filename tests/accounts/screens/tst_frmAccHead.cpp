@@ -105,7 +105,7 @@ class TestFrmAccHead : public QObject {
                         QCOMPARE(elsewhere.saveTitle({number.toLongLong(), frame::RevenueHead, name, ".", {}, {}, true}, {true, true}).number, number.toLongLong());
                     });
                 },
-                .stored = [held] { return testsupport::textRows({"select AccTID, account_title from AccTitles where AccTID >= ? order by AccTID", {held.toLongLong()}}); },
+                .stored = [] { return testsupport::textRows({"select AccTID, account_title from AccTitles order by AccTID", {}}); },
                 .question = QStringLiteral("Do you want to delete this account Title?"),
                 .keptSays = QStringLiteral("Account record is not present."),
                 .saveAsks = QStringLiteral("Do you want to save?")};

@@ -146,9 +146,7 @@ class TestPriceLists : public QObject {
                         return accounts::PriceListStore(l.list, desk).remove(l.title, number.toLongLong(), frame::Shown::typedAlone()).removed;
                     }));
                 },
-                .stored = [table, held] {
-                    return testsupport::textRows({QStringLiteral("select SNO, ExpName from %1 where SNO >= ? order by SNO").arg(table), {held.toLongLong()}});
-                },
+                .stored = [table] { return testsupport::textRows({QStringLiteral("select SNO, ExpName from %1 order by SNO").arg(table), {}}); },
                 .question = QStringLiteral("do you want to delete the selected Exp Head?"),
                 .keptSays = QStringLiteral("Enter a valid ExpHead  please")};
     }
@@ -484,9 +482,7 @@ private Q_SLOTS:
     // Delete confirmed after another desk deleted the item: nothing was left to delete, and the
     // screen says so, naming the item as it showed it.
     void anItemDeletedWhileAskedIsSaidSo_data() {
-        const QString meanwhile = QStringLiteral(" was deleted at another desk meanwhile, so nothing was deleted.");
-        testsupport::addGoneRows({{"sub-account", "Item 1" + meanwhile, "Item 1 Oxygen" + meanwhile},
-                                  {"general charge", "Item 1" + meanwhile, "Item 1 Oxygen" + meanwhile}});
+        testsupport::addGoneRows({testsupport::goneRowsOf("sub-account", "Item 1", "Oxygen"), testsupport::goneRowsOf("general charge", "Item 1", "Oxygen")});
     }
     void anItemDeletedWhileAskedIsSaidSo() {
         QFETCH(int, screen);

@@ -245,7 +245,7 @@ class TestTestEntry : public QObject {
                 .deleteElsewhere = [](const QString &hid) {
                     QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) { return CatalogueStore(c).deleteGroup(hid.toLongLong(), frame::Shown::typedAlone()).removed; }));
                 },
-                .stored = [] { return testsupport::textRows({"select HID, HeadName from TestRepHeading where HID >= 2 order by HID", {}}); },
+                .stored = [] { return testsupport::textRows({"select HID, HeadName from TestRepHeading order by HID", {}}); },
                 .keptSays = "Double click a heading to delete."};
     }
 

@@ -102,8 +102,8 @@ class TestEquipmentScreens : public QObject {
                     }));
                 },
                 .stored = [section] {
-                    return testsupport::textRows({section ? "select ScID, SectionName from EQSections where ScID >= 2 order by ScID"
-                                                          : "select FID, FAName from EQAssets where FID >= 2 order by FID",
+                    return testsupport::textRows({section ? "select ScID, SectionName from EQSections order by ScID"
+                                                          : "select FID, FAName from EQAssets order by FID",
                                                   {}});
                 },
                 .typeNumber = [w, box](const QString &number) {

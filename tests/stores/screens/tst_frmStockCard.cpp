@@ -123,7 +123,7 @@ class TestFrmStockCard : public QObject {
                 .deleteElsewhere = [](const QString &code) {
                     QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) { return stores::ItemStore(c).removeItem(code, frame::Shown::typedAlone()).removed; }));
                 },
-                .stored = [] { return testsupport::textRows({"select Code, Name from Stock where Code <> '1' order by Code", {}}); },
+                .stored = [] { return testsupport::textRows({"select Code, Name from Stock order by Code", {}}); },
                 .keptSays = "This item is not saved, so nothing was deleted.",
                 .asksFirst = true,
                 .savedSays = "Record Saved",
