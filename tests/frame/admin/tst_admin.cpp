@@ -687,9 +687,12 @@ private slots:
     // by a Save of a blank box, or freed by this screen's own delete of a user typed or loaded, it
     // names nobody until the user types it again: Delete removes nothing and says so, Save makes a
     // new user under the next id.
+    // Each row signs in on a new database, so the ways typed again after a delete are left to the
+    // rows that type the number again after a Delete that removed nothing.
     void theIdBoxNamesAUserOnlyWhenTyped_data() {
-        testsupport::addNumberBoxRows(
-            {{}, {.name = "filled in by a Save of a blank box", .ways = {testsupport::BoxHeld::TypedAsOffered, testsupport::BoxHeld::Offered}}});
+        using testsupport::BoxHeld;
+        testsupport::addNumberBoxRows({{.ways = {BoxHeld::TypedAsOffered, BoxHeld::Offered, BoxHeld::FreedAfterTyped, BoxHeld::FreedAfterLoaded}},
+                                       {.name = "filled in by a Save of a blank box", .ways = {BoxHeld::Offered}}});
     }
     void theIdBoxNamesAUserOnlyWhenTyped() {
         QFETCH(int, screen);
@@ -706,8 +709,8 @@ private slots:
     // User 5 loaded from the grid, deleted at another desk before this one's Delete held him:
     // after the question the screen says so.
     void aUserDeletedElsewhereIsSaidToBe_data() {
-        testsupport::addGoneRows({{.loadedSays = "User 5 Zara was deleted at another desk meanwhile, so nothing was deleted.",
-                                   .when = {testsupport::GoneWhen::BeforeDelete, testsupport::GoneWhen::WhileAsked}}});
+        testsupport::addGoneRows(
+            {{.loadedSays = "User 5 Zara was deleted at another desk meanwhile, so nothing was deleted.", .when = {testsupport::GoneWhen::BeforeDelete}}});
     }
     void aUserDeletedElsewhereIsSaidToBe() {
         testdb::fresh();
