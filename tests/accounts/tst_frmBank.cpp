@@ -11,7 +11,6 @@
 #include <QTabWidget>
 
 #include "accounts/accountsscreen.h"
-#include "accounts/numberboxroads.h"
 #include "accounts/screens/frmBank.h"
 #include "accounts/screens/frmExpenses.h"
 #include "accounts/chartstore.h"
@@ -31,6 +30,7 @@
 #include "support/allmodules.h"
 #include "support/journalline.h"
 #include "support/meanwhile.h"
+#include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/postings.h"
 #include "support/screen.h"
@@ -160,16 +160,17 @@ class TestLedgerScreens : public QObject {
         return ledger;
     }
 
-    // The master tab as the number-box roads drive it, on party 1, the only one.
-    static accountstest::MasterDesk partyDesk(QWidget *ledger, bool bank) {
-        return {.seeded = 1,
+    // The master tab as the number-box cases drive it, on the party numbered `held` and those below.
+    testsupport::NumberBoxDesk partyDesk(QWidget *ledger, bool bank, const QString &held) {
+        return {.screen = ledger,
+                .box = "Text1",
+                .ui = &m_ws->ui,
+                .held = held,
                 .clear = [ledger] { click(ledger, "Command2"); },
-                .number = [ledger] { return child<QLineEdit>(ledger, "Text1")->text(); },
-                .typeNumber = [ledger](qint64 n) { type(ledger, "Text1", QString::number(n)); },
-                .load = [ledger](qint64 n) {
+                .load = [ledger](const QString &number) {
                     auto *parties = child<frame::FlexGrid>(ledger, "GRDS");
                     for (int row = 1; row < parties->Rows(); ++row) {
-                        if (parties->TextMatrix(row, 1) != QString::number(n)) continue;
+                        if (parties->TextMatrix(row, 1) != number) continue;
                         parties->setRow(row);
                         emit parties->cellDoubleClicked(row, 1);
                     }
@@ -180,22 +181,24 @@ class TestLedgerScreens : public QObject {
                     type(ledger, "Text2", name);
                     click(ledger, "Command1");
                 },
-                .otherDeskSaves = [bank](const QString &name) {
-                    return testsupport::atOtherDesk([&](db::Connection &desk) {
+                .elsewhere = [bank](const QString &number, const QString &name) {
+                    testsupport::atOtherDesk([&](db::Connection &desk) {
                         const std::unique_ptr<accounts::PartyMasterStore> master = masterAt(bank, desk);
                         const accounts::SectionAccount account = master->sectionAccount();
                         const QVariantList details = bank ? QVariantList{name, "99", "Hospital", "777"} : QVariantList{name};
-                        return *master->saveParty({master->nextPartyNumber(), account.id.toInt(), account.title, details, {}, true}).saved();
+                        QCOMPARE(master->nextPartyNumber(), number.toLongLong());
+                        QVERIFY(master->saveParty({number.toLongLong(), account.id.toInt(), account.title, details, {}, true}).isSaved());
                     });
                 },
-                .otherDeskDeletes = [bank](qint64 n) {
-                    return testsupport::atOtherDesk([&](db::Connection &desk) { return masterAt(bank, desk)->deleteParty(n, {}, frame::Shown::typedAlone()).removed; });
+                .deleteElsewhere = [bank](const QString &number) {
+                    QVERIFY(testsupport::atOtherDesk(
+                        [&](db::Connection &desk) { return masterAt(bank, desk)->deleteParty(number.toLongLong(), {}, frame::Shown::typedAlone()).removed; }));
                 },
-                .nameUnder = [bank](qint64 n) {
-                    return conn().scalar(bank ? "select Name from Bank where BSNO = ?" : "select HName from ExpHead where EHD = ?", {n}).toString();
+                .stored = [bank] {
+                    return testsupport::textRows({bank ? "select BSNO, Name from Bank order by BSNO" : "select EHD, HName from ExpHead order by EHD", {}});
                 },
                 .question = bank ? QStringLiteral("do you want to delete the selected Bank?") : QStringLiteral("do you want to delete the selected Exp Head?"),
-                .notThere = bank ? QStringLiteral("Enter a valid Bank  please") : QStringLiteral("Enter a valid ExpHead  please")};
+                .keptSays = bank ? QStringLiteral("Enter a valid Bank  please") : QStringLiteral("Enter a valid ExpHead  please")};
     }
 
 private slots:
@@ -748,24 +751,35 @@ private slots:
     // The code box names the party under it when the user typed it, even the number Clear
     // offered; offered, or freed by this screen's delete, it names none: Delete removes nothing
     // another desk saved under it, Save makes a new party under the next number.
-    void theNumberBoxNamesWhatTheUserTyped_data() { accountstest::numberBoxRoads({"bank", "expense head"}); }
+    void theNumberBoxNamesWhatTheUserTyped_data() {
+        testsupport::addNumberBoxRows({{.name = "bank", .typedSaves = true}, {.name = "expense head", .typedSaves = true}});
+    }
     void theNumberBoxNamesWhatTheUserTyped() {
         QFETCH(int, screen);
+        QFETCH(testsupport::BoxHeld, held);
         const bool bank = screen == 0;
-        const std::unique_ptr<QWidget> ledger = openWithParties(bank);
-        accountstest::runNumberBoxRoad(partyDesk(ledger.get(), bank), m_ws->ui);
+        // Party 2 too where the screen's own delete frees it.
+        const bool second = testsupport::startsStored(held);
+        QList<QPair<int, QString>> heads{{1, QStringLiteral("Fuel")}};
+        if (second) heads.append({2, QStringLiteral("Stationery")});
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank, heads);
+        if (bank && second) {
+            click(ledger.get(), "Command2");
+            saveBank(ledger.get(), "Savings");
+        }
+        testsupport::checkNumberBox(partyDesk(ledger.get(), bank, QStringLiteral("2")));
     }
 
     // Delete confirmed after another desk deleted the party: nothing was left to delete, and the
     // screen says so, naming the party as it showed it.
     void aPartyDeletedWhileAskedIsSaidSo_data() {
-        accountstest::deletedWhileAskedRows({{"bank", "Bank 1", "City"}, {"expense head", "Expense head 1", "Fuel"}});
+        testsupport::addGoneRows({testsupport::goneRowsOf("bank", "Bank 1", "City"), testsupport::goneRowsOf("expense head", "Expense head 1", "Fuel")});
     }
     void aPartyDeletedWhileAskedIsSaidSo() {
         QFETCH(int, screen);
         const bool bank = screen == 0;
         const std::unique_ptr<QWidget> ledger = openWithParties(bank);
-        accountstest::runDeletedWhileAsked(partyDesk(ledger.get(), bank), m_ws->ui);
+        testsupport::checkGone(partyDesk(ledger.get(), bank, QStringLiteral("1")));
     }
 
     // Delete confirmed on the master tab after another desk posted a voucher naming the party:

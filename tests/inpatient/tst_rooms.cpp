@@ -19,6 +19,7 @@
 #include "platform/report/preview.h"
 #include "inpatient/roomstore.h"
 #include "support/deskrace.h"
+#include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/pdftext.h"
 #include "support/pickentry.h"
@@ -459,77 +460,74 @@ private slots:
         QTEST(child<QLineEdit>(w.get(), numberBox)->text(), "shown");
     }
 
-    // The number box holds a number, and another desk then saves its row "Bilal" under it. Typed
-    // by the user, even the number the tab offered, it names Bilal's row: Save rewrites it. Freed
-    // by this screen's delete of the grid's row under a number typed, it names none until typed
-    // again: Save adds a new row under the next number.
+    // The number box holds a number, and another desk then saves its row under it: a room type,
+    // a room of the Private type, a bed of Ward A. Typed by the user, even the number the tab
+    // offered, it names that row: Save rewrites it. Offered, or freed by this screen's delete of
+    // the grid's row under the number, it names none until typed again: Save adds a new row under
+    // the next number. Delete acts on the grid's row selected, whatever the box holds: it only
+    // frees a number here.
     void theNumberBoxNamesARowOnlyWhenTyped_data() {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("freed");  // the grid row deleted under the number typed
-        QTest::addColumn<QString>("saved");  // "number|name, ..." of the tab's rows after Save, Farah typed
-        QTest::addColumn<QString>("retyped");
-        QTest::newRow("room type: typed, the number offered") << 0 << "typed as offered" << "" << "1|General Ward, 2|Private, 3|Deluxe, 4|Farah" << "";
-        QTest::newRow("room type: freed by its delete") << 0 << "freed after typed" << "3=Deluxe" << "1|General Ward, 2|Private, 3|Bilal, 4|Farah"
-                                                        << "1|General Ward, 2|Private, 3|Farah, 4|Farah";
-        QTest::newRow("room: typed, the number offered") << 1 << "typed as offered" << "" << "1|Room P1, 2|Room P2, 9|Room P9, 10|Farah" << "";
-        QTest::newRow("room: freed by its delete") << 1 << "freed after typed" << "9=Room P9" << "1|Room P1, 2|Room P2, 9|Bilal, 10|Farah"
-                                                   << "1|Room P1, 2|Room P2, 9|Farah, 10|Farah";
-        QTest::newRow("bed: typed, the number offered") << 2 << "typed as offered" << "" << "1|A-1, 2|A-2, 3|A-3, 6|Farah" << "";
-        QTest::newRow("bed: freed by its delete") << 2 << "freed after typed" << "3=A-3" << "1|A-1, 2|A-2, 3|Bilal, 6|Farah" << "1|A-1, 2|A-2, 3|Farah, 6|Farah";
+        testsupport::addNumberBoxRows({{.name = "room type", .deletes = false, .typedSaves = true},
+                                       {.name = "room", .deletes = false, .typedSaves = true},
+                                       {.name = "bed", .deletes = false, .typedSaves = true}});
     }
     void theNumberBoxNamesARowOnlyWhenTyped() {
-        QFETCH(int, tab);
-        QFETCH(QString, how);
-        QFETCH(QString, freed);
-        QFETCH(QString, retyped);
+        QFETCH(int, screen);
+        QFETCH(testsupport::BoxHeld, held);
+        const int tab = screen;
         conn().execute("insert into RoomTypes (RTID, RoomType) values (3, 'Deluxe')");
         conn().execute("insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 9, 'Room P9', 100)");
-        auto w = open();
-        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        if (testsupport::startsStored(held)) {
+            const char *seed[] = {"insert into RoomTypes (RTID, RoomType) values (4, 'Suite')",
+                                  "insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 10, 'Room P10', 100)",
+                                  "insert into Beds (RTID, RoomID, BedID, BedRefName, PID) values (1, 1, 6, 'A-6', 0)"};
+            conn().execute(seed[tab]);
+        }
+        auto opened = open();
+        QWidget *w = opened.get();
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(tab);
         // Rooms of the Private type, beds of Ward A.
-        if (tab == 1) pickCode(w.get(), "Combo1", 2);
+        if (tab == 1) pickCode(w, "Combo1", 2);
         if (tab == 2) {
-            pickCode(w.get(), "Combo2", 1);
-            pickCode(w.get(), "Combo3", 1);
+            pickCode(w, "Combo2", 1);
+            pickCode(w, "Combo3", 1);
         }
-        const QString numberBox = QStringList{"Text1", "Text3", "Text6"}.at(tab), nameBox = QStringList{"Text2", "Text4", "Text7"}.at(tab);
-        QLineEdit *number = child<QLineEdit>(w.get(), numberBox);
-        if (how == "typed as offered") {
-            type(w.get(), numberBox, number->text());
-        } else {
-            type(w.get(), numberBox, freed.section(u'=', 0, 0));
-            const char *grid = tab == 0 ? "MSF1" : tab == 1 ? "MSF2" : "MSF3";
-            selectRow(w.get(), grid, 2 * tab + 2, freed.section(u'=', 1));
-            ws->ui.answers << ui::Answer::Yes;
-            click(w.get(), "cmdDelete");
-            QCOMPARE(namedAnywhere(freed.section(u'=', 1)), 0);
-        }
-        const qint64 taken = number->text().toLongLong();
-        testsupport::atOtherDesk([&](db::Connection &desk) {
-            inpatient::RoomStore store(desk);
-            const inpatient::RoomStore::Saved saved =
-                tab == 0   ? store.saveType({taken, "Bilal", {}, store.expectedTypeNumber() == taken}, true)
-                : tab == 1 ? store.saveRoom({2, taken, "Bilal", db::Money::fromUnits(100), {}, "Private", store.expectedRoomNumber(2) == taken}, true)
-                           : store.saveBed({1, 1, taken, "Bilal", {}, "Ward A", store.expectedBedNumber() == taken}, true);
-            QVERIFY(!saved.refusal);
-            QCOMPARE(saved.number, taken);
-        });
-        const auto rows = [&] {
-            const QString sql = tab == 0   ? "select RTID, RoomType from RoomTypes order by RTID"
-                                : tab == 1 ? "select RoomID, RoomName from Rooms where RTID = 2 order by RoomID"
-                                           : "select BedID, BedRefName from Beds where RTID = 1 and RoomID = 1 order by BedID";
-            return testsupport::textRows({sql, {}}).join(", ");
-        };
-        type(w.get(), nameBox, "Farah");
-        click(w.get(), "cmdSave");
-        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
-        QTEST(rows(), "saved");
-        if (retyped.isEmpty()) return;
-        type(w.get(), numberBox, QString::number(taken));
-        click(w.get(), "cmdSave");
-        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
-        QCOMPARE(rows(), retyped);
+        const char *grid = tab == 0 ? "MSF1" : tab == 1 ? "MSF2" : "MSF3";
+        const int numberColumn = 2 * tab + 1;
+        const QString nameBox = QStringList{"Text2", "Text4", "Text7"}.at(tab);
+        const QString atStake = QStringList{"4", "10", "6"}.at(tab);
+        testsupport::checkNumberBox({.screen = w,
+                                     .box = QStringList{"Text1", "Text3", "Text6"}.at(tab),
+                                     .ui = &ws->ui,
+                                     .held = atStake,
+                                     .load = [=](const QString &number) { loadRow(w, grid, numberColumn, number); },
+                                     .remove = [=] {
+                                         selectRow(w, grid, numberColumn, atStake);
+                                         click(w, "cmdDelete");
+                                     },
+                                     .save = [=](const QString &name) {
+                                         type(w, nameBox, name);
+                                         if (tab == 1) type(w, "Text5", "100");
+                                         click(w, "cmdSave");
+                                     },
+                                     .elsewhere = [tab](const QString &number, const QString &name) {
+                                         testsupport::atOtherDesk([&](db::Connection &desk) {
+                                             inpatient::RoomStore store(desk);
+                                             const qint64 taken = number.toLongLong();
+                                             const inpatient::RoomStore::Saved saved =
+                                                 tab == 0   ? store.saveType({taken, name, {}, store.expectedTypeNumber() == taken}, true)
+                                                 : tab == 1 ? store.saveRoom({2, taken, name, db::Money::fromUnits(100), {}, "Private", store.expectedRoomNumber(2) == taken}, true)
+                                                            : store.saveBed({1, 1, taken, name, {}, "Ward A", store.expectedBedNumber() == taken}, true);
+                                             QVERIFY(!saved.refusal);
+                                             QCOMPARE(saved.number, taken);
+                                         });
+                                     },
+                                     .stored = [tab] {
+                                         return testsupport::textRows({tab == 0   ? "select RTID, RoomType from RoomTypes order by RTID"
+                                                                       : tab == 1 ? "select RoomID, RoomName from Rooms where RTID = 2 order by RoomID"
+                                                                                  : "select BedID, BedRefName from Beds where RTID = 1 and RoomID = 1 order by BedID",
+                                                                       {}});
+                                     }});
     }
 
     // Its own delete of another row leaves the read of the row loaded: another desk's change to

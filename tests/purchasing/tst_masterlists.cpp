@@ -19,6 +19,7 @@
 #include "stores/issuestore.h"
 #include "support/allmodules.h"
 #include "support/deskrace.h"
+#include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/savecontext.h"
 #include "support/screen.h"
@@ -92,6 +93,47 @@ class TestMasterLists : public QObject {
     }
 
     static void showTab(QWidget *screen, int tab) { child<QTabWidget>(screen, "SST")->setCurrentIndex(tab); }
+
+    // A tab as the number-box cases drive it, on its rows up to the code it proposes (`held`).
+    // Another desk saves its row as that desk's tab writes a new one.
+    testsupport::NumberBoxDesk tabDesk(QWidget *screen, int tab, const QString &held) {
+        const purchasing::MasterList list = purchasing::MasterList(tab);
+        const auto boxOf = [screen, list](purchasing::MasterField field) {
+            return child<QLineEdit>(screen, purchasing::MasterListStore::boxName(list, field));
+        };
+        const QString noun = QStringList{"company", "supplier", "issue point", "stock unit"}.at(tab);
+        const QString rows = QStringList{"select ID, Name from Company order by ID", "select SID, Name from Supplier order by SID",
+                                         "select IssID, IssName from IssuePoints order by IssID", "select UnID, UnitName from StockUnits order by UnID"}.at(tab);
+        return {.screen = screen,
+                .box = purchasing::MasterListStore::boxName(list, purchasing::MasterField::Code),
+                .ui = &m_ws->ui,
+                .held = held,
+                .load = [screen, tab](const QString &code) {
+                    auto *grid = child<frame::FlexGrid>(screen, QStringList{"cMSC", "PMSC", "MSM", "MSSR"}.at(tab));
+                    int row = 1;
+                    while (row < grid->Rows() && grid->TextMatrix(row, 1) != code) ++row;
+                    QVERIFY(row < grid->Rows());
+                    grid->setCurrentCell(row - 1, 1);
+                    emit grid->cellDoubleClicked(row - 1, 1);
+                },
+                .remove = [screen] { press(screen, "cCommand2"); },
+                .save = [screen, boxOf](const QString &name) {
+                    paste(boxOf(purchasing::MasterField::Name), name);
+                    if (QLineEdit *address = boxOf(purchasing::MasterField::Address)) paste(address, "Multan");
+                    press(screen, "cCommand1");
+                },
+                .elsewhere = [list](const QString &code, const QString &name) {
+                    QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) {
+                        const purchasing::MasterRecord row{code, name, "BLL", "Quetta", "081", "104"};
+                        return !purchasing::MasterListStore(desk).save(list, row, purchasing::MasterListStore::Write::Insert).refusal;
+                    }));
+                },
+                .stored = [rows] { return testsupport::textRows({rows, {}}); },
+                .typeNumber = [boxOf](const QString &code) { paste(boxOf(purchasing::MasterField::Code), code); },
+                .deletedSays = "Record Deleted",
+                .keptSays = QStringLiteral("This %1 is not saved, so nothing was deleted.").arg(noun),
+                .savedSays = "Record Saved "};
+    }
 
 private slots:
     void init() {
@@ -608,102 +650,31 @@ private slots:
         QCOMPARE(grid->TextMatrix(gridRow, 2), QStringLiteral("Bashir"));
     }
 
-    // The code box holds a code, and another desk then saves its row "Bilal" under it. What
-    // Delete and Save do follows from how the code came there: typed by the user (even the code
-    // the tab proposed), it names Bilal's row: asked about, it goes. Proposed by the tab, or freed
-    // by the tab's own delete of a row typed or loaded, it names none until the user types it
-    // again: Delete removes nothing and says so, with no question; Save adds a new row under the
-    // next code, with no question about Bilal's. (A company's delete clears the screen, which then
-    // proposes the code freed.)
+    // The code box holds a code, and another desk then saves its row under it. What Delete and
+    // Save do follows from how the code came there: typed by the user (even the code the tab
+    // proposed), it names that row: asked about, it goes. Proposed by the tab, or freed by the
+    // tab's own delete of a row typed or loaded (a company's delete clears the screen, which then
+    // proposes the code freed), it names none until the user types it again: Delete removes
+    // nothing and says so, with no question; Save adds a new row under the next code, with no
+    // question about the other desk's.
     void theCodeBoxNamesARowOnlyWhenTyped_data() {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("ours");        // the row the tab frees: its code and name
-        QTest::addColumn<QString>("deleteSays");  // Yes answered to any question
-        QTest::addColumn<QString>("savedAt");     // the code Farah is saved under
-        const QStringList ours{"3=Getz Pharma", "7=Getz Traders", "3=Lab Collection", "1=Box"};
-        const QStringList proposed{"4", "8", "4", "2"};
-        const QStringList nouns{"company", "supplier", "issue point", "stock unit"};
-        for (int tab = 0; tab < 4; ++tab) {
-            const QByteArray noun = nouns[tab].toLatin1();
-            const QString notSaved = QStringLiteral("This %1 is not saved, so nothing was deleted.").arg(nouns[tab]);
-            const QString after = QString::number(proposed[tab].toInt() + 1);
-            QTest::addRow("%s: typed, the code proposed", noun.constData()) << tab << "typed as offered" << ours[tab] << "Record Deleted" << proposed[tab];
-            QTest::addRow("%s: proposed", noun.constData()) << tab << "offered" << ours[tab] << notSaved << after;
-            if (tab == 0) continue;
-            QTest::addRow("%s: freed by its delete of a row typed", noun.constData()) << tab << "freed after typed" << ours[tab] << notSaved << proposed[tab];
-            QTest::addRow("%s: freed by its delete of a row loaded", noun.constData()) << tab << "freed after loaded" << ours[tab] << notSaved << proposed[tab];
-        }
+        testsupport::addNumberBoxRows({{.name = "company"}, {.name = "supplier"}, {.name = "issue point"}, {.name = "stock unit"}});
     }
     void theCodeBoxNamesARowOnlyWhenTyped() {
-        QFETCH(int, tab);
-        QFETCH(QString, how);
-        QFETCH(QString, ours);
-        QFETCH(QString, deleteSays);
-        const purchasing::MasterList list = purchasing::MasterList(tab);
-        auto opened = open();
-        QWidget *screen = opened.get();
-        showTab(screen, tab);
-        const auto boxOf = [&](purchasing::MasterField field) { return child<QLineEdit>(screen, purchasing::MasterListStore::boxName(list, field)); };
-        QLineEdit *code = boxOf(purchasing::MasterField::Code);
-        const auto pressDelete = [&] {
-            m_ws->ui.clear();
-            m_ws->ui.answers << ui::Answer::Yes;
-            press(screen, "cCommand2");
-        };
-        const auto named = [&](const QString &name) {
-            return conn().scalar(QStringLiteral("select count(*) from %1 where %2 = ?")
-                                     .arg(QStringList{"Company", "Supplier", "IssuePoints", "StockUnits"}.at(tab),
-                                          QStringList{"Name", "Name", "IssName", "UnitName"}.at(tab)),
-                                 {name})
-                .toInt();
-        };
-        if (how == "typed as offered") {
-            paste(code, code->text());
-        } else if (how.startsWith("freed")) {
-            if (how == "freed after typed") {
-                paste(code, ours.section(u'=', 0, 0));
-            } else {
-                auto *grid = child<frame::FlexGrid>(screen, QStringList{"cMSC", "PMSC", "MSM", "MSSR"}.at(tab));
-                int row = 1;
-                while (row < grid->Rows() && grid->TextMatrix(row, 2) != ours.section(u'=', 1)) ++row;
-                QVERIFY(row < grid->Rows());
-                grid->setCurrentCell(row - 1, 1);
-                emit grid->cellDoubleClicked(row - 1, 1);
-            }
-            QCOMPARE(code->text(), ours.section(u'=', 0, 0));
-            pressDelete();
-            QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Deleted"));
-            QCOMPARE(named(ours.section(u'=', 1)), 0);
+        QFETCH(int, screen);
+        QFETCH(testsupport::BoxHeld, held);
+        const int tab = screen;
+        const QString proposed = QStringList{"4", "8", "4", "2"}.at(tab);
+        if (testsupport::startsStored(held)) {
+            const char *seed[] = {"insert into Company (ID, Name, Address, Contact, ShtName) values (4, 'Hilton Pharma', 'Karachi', '021', 'HLT')",
+                                  "insert into Supplier (SID, Name, Address, Contact, Balance, ACCTID) values (8, 'Hilal Traders', 'Multan', '061', 0, 104)",
+                                  "insert into IssuePoints (IssID, IssName, Remarks) values (4, 'Ward Store', '...')",
+                                  "insert into StockUnits (UnID, UnitName) values (2, 'Strip')"};
+            conn().execute(seed[tab]);
         }
-        const QString number = code->text();
-        QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) {
-            const purchasing::MasterRecord bilal{number, "Bilal", "BLL", "Quetta", "081", "104"};
-            return !purchasing::MasterListStore(desk).save(list, bilal, purchasing::MasterListStore::Write::Insert).refusal;
-        }));
-
-        pressDelete();
-        QCOMPARE(m_ws->ui.lastMessage(), deleteSays);
-        const bool removed = deleteSays == QLatin1String("Record Deleted");
-        QCOMPARE(m_ws->ui.questions.size(), removed ? 1 : 0);
-        QCOMPARE(named("Bilal"), removed ? 0 : 1);
-
-        m_ws->ui.clear();
-        paste(boxOf(purchasing::MasterField::Name), "Farah");
-        if (QLineEdit *address = boxOf(purchasing::MasterField::Address)) paste(address, "Multan");
-        press(screen, "cCommand1");
-        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved "));
-        QVERIFY(m_ws->ui.questions.isEmpty());
-        QTEST(code->text(), "savedAt");
-        QCOMPARE(named("Farah"), 1);
-        QCOMPARE(named("Bilal"), removed ? 0 : 1);
-        if (removed) return;
-        // Typed again, the code names Bilal's row: asked about, it goes.
-        paste(code, number);
-        pressDelete();
-        QCOMPARE(m_ws->ui.questions.size(), 1);
-        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Deleted"));
-        QCOMPARE(named("Bilal"), 0);
+        auto opened = open();
+        showTab(opened.get(), tab);
+        testsupport::checkNumberBox(tabDesk(opened.get(), tab, proposed));
     }
 
     // Clear blanks the code box of every tab, the one of a row loaded on another tab too: a code

@@ -23,6 +23,7 @@
 #include "reception/visitsave.h"
 #include "reception/workaccount.h"
 #include "support/gridtyping.h"
+#include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/savecontext.h"
 #include "support/screen.h"
@@ -534,50 +535,47 @@ private slots:
         QCOMPARE(child<QLineEdit>(&w, "Text1")->text(), QString(taken.isEmpty() ? "4" : "6"));
     }
 
-    // The number box holds a number, and another desk then saves its department "Bilal" under
-    // it. Typed by the user, even the number the screen offered, it names Bilal's: Save renames
-    // it. Freed by this screen's delete of the department listed under a number typed, it names
-    // none until typed again: Save adds a new department under the next number.
-    void theNumberBoxNamesADepartmentOnlyWhenTyped_data() {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("saved");    // every department after Save, Farah typed as the name
-        QTest::addColumn<QString>("retyped");  // and after the number is typed again and saved; empty: not done
-        QTest::newRow("typed, the number offered") << "typed as offered" << "1|Medicine, 2|Surgery, 3|Eye, 4|Farah" << "";
-        QTest::newRow("freed by its delete of a department typed")
-            << "freed after typed" << "1|Medicine, 2|Surgery, 3|Bilal, 4|Farah" << "1|Medicine, 2|Surgery, 3|Farah, 4|Farah";
-    }
+    // The number box holds a number, and another desk then saves a department under it. Typed
+    // by the user, even the number the screen offered, it names that department: Save renames it.
+    // Offered, or freed by this screen's delete of the department listed under the number, it
+    // names none until typed again: Save adds a new department under the next number. Delete acts
+    // on the list's row selected, whatever the box holds: it only frees a number here.
+    void theNumberBoxNamesADepartmentOnlyWhenTyped_data() { testsupport::addNumberBoxRows({{.deletes = false, .typedSaves = true}}); }
     void theNumberBoxNamesADepartmentOnlyWhenTyped() {
-        QFETCH(QString, how);
-        QFETCH(QString, retyped);
+        QFETCH(testsupport::BoxHeld, held);
         conn().execute("insert into Departments (DepID, DepName) values (3, 'Eye')");
+        if (testsupport::startsStored(held)) conn().execute("insert into Departments (DepID, DepName) values (4, 'Physiotherapy')");
         ws->actAs(7, {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsEdit, Right::MasterRecordsDelete});
         reception::frmDepartment w;
-        auto *number = child<QLineEdit>(&w, "Text1");
-        QCOMPARE(number->text(), QString("4"));
-        if (how == "typed as offered") {
-            type(&w, "Text1", "4");
-        } else {
-            type(&w, "Text1", "3");
-            child<frame::FlexGrid>(&w, "MSD")->setRow(3);
-            ws->ui.answers << ui::Answer::Yes;
-            click(&w, "WanButton3");
-            QCOMPARE(count("select count(*) from Departments where DepID = 3"), 0);
-        }
-        const qint64 taken = number->text().toLongLong();
-        testsupport::atOtherDesk([&](db::Connection &desk) {
-            reception::DepartmentStore store(desk);
-            QCOMPARE(store.save({.key = {taken}, .offered = store.expectedNumber() == taken}, "Bilal", true).depId, taken);
-        });
-        const auto departments = [] { return testsupport::textRows({"select DepID, DepName from Departments order by DepID", {}}).join(", "); };
-        type(&w, "Text2", "Farah");
-        click(&w, "WanButton1");
-        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
-        QTEST(departments(), "saved");
-        if (retyped.isEmpty()) return;
-        type(&w, "Text1", QString::number(taken));
-        click(&w, "WanButton1");
-        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
-        QCOMPARE(departments(), retyped);
+        auto *grid = child<frame::FlexGrid>(&w, "MSD");
+        const auto selectRow = [grid](const QString &number) {
+            for (int row = 1; row < grid->Rows(); ++row)
+                if (grid->TextMatrix(row, 1) == number) grid->setRow(row);
+        };
+        testsupport::checkNumberBox({.screen = &w,
+                                     .box = "Text1",
+                                     .ui = &ws->ui,
+                                     .held = "4",
+                                     .load = [&](const QString &number) {
+                                         selectRow(number);
+                                         click(&w, "WanButton6");
+                                     },
+                                     .remove = [&] {
+                                         selectRow("4");
+                                         click(&w, "WanButton3");
+                                     },
+                                     .save = [&](const QString &name) {
+                                         type(&w, "Text2", name);
+                                         click(&w, "WanButton1");
+                                     },
+                                     .elsewhere = [](const QString &number, const QString &name) {
+                                         testsupport::atOtherDesk([&](db::Connection &desk) {
+                                             reception::DepartmentStore store(desk);
+                                             const qint64 taken = number.toLongLong();
+                                             QCOMPARE(store.save({.key = {taken}, .offered = store.expectedNumber() == taken}, name, true).depId, taken);
+                                         });
+                                     },
+                                     .stored = [] { return testsupport::textRows({"select DepID, DepName from Departments order by DepID", {}}); }});
     }
 
     // The department listed, deleted at another desk before this one's Delete held it: after the

@@ -80,7 +80,10 @@ class TestGenerics : public QObject {
                     QVERIFY(testsupport::atOtherDesk(
                         [&](db::Connection &c) { return sales::GenericNameStore(c).save({.key = {gid.toLongLong()}, .offered = true}, name).isSaved(); }));
                 },
-                .stored = [] { return testsupport::textRows({"select GID, GName from GenericNames where GID >= 2 order by GID", {}}); },
+                .deleteElsewhere = [](const QString &gid) {
+                    QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) { return sales::GenericNameStore(c).remove(gid.toLongLong(), frame::Shown::typedAlone()).removed; }));
+                },
+                .stored = [] { return testsupport::textRows({"select GID, GName from GenericNames order by GID", {}}); },
                 .keptSays = "This generic name is not saved, so nothing was deleted.",
                 .asksFirst = true};
     }
@@ -386,23 +389,24 @@ private slots:
     // "GID #" as the tab left it, another desk's name saved under the number: proposed, or freed
     // by the tab's own Delete, it names none: Delete asks, removes nothing and says so; Save adds
     // the name under the next number.
-    void theNumberNamesNoNameItDidNotShow_data() { testsupport::addUntypedNumberBoxRows(); }
+    void theNumberNamesNoNameItDidNotShow_data() { testsupport::addNumberBoxRows({{.typed = false}}); }
     void theNumberNamesNoNameItDidNotShow() {
         QFETCH(testsupport::BoxHeld, held);
         generic(1, "Paracetamol");
         if (testsupport::startsStored(held)) generic(2, "Ibuprofen");
         auto screen = open();
-        testsupport::checkNumberBox(namesDesk(screen.get()), held);
+        testsupport::checkNumberBox(namesDesk(screen.get()));
     }
 
     // The name Delete asks about is deleted at another desk while the question waits.
+    void aNameDeletedWhileAskedIsSaidToBeGone_data() {
+        testsupport::addGoneRows({{.loadedSays = "Generic name 2 Ibuprofen was deleted at another desk meanwhile, so nothing was deleted."}});
+    }
     void aNameDeletedWhileAskedIsSaidToBeGone() {
         generic(1, "Paracetamol");
         generic(2, "Ibuprofen");
         auto screen = open();
-        testsupport::checkGoneWhileAsked(namesDesk(screen.get()), [] {
-            QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return sales::GenericNameStore(c).remove(2, frame::Shown::typedAlone()).removed; }));
-        }, "Generic name 2 Ibuprofen was deleted at another desk meanwhile, so nothing was deleted.");
+        testsupport::checkGone(namesDesk(screen.get()));
     }
 
     // One desk alone: the name shown, deleted here (Yes), and saved again with the boxes as they

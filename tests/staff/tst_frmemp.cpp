@@ -82,7 +82,8 @@ QString enabledButtons(QWidget *screen) {
 
 // The register as the number-box cases drive it. Another desk registers an employee under the
 // number expected as its register saves a new one; a number this desk freed the server never
-// gives again, so there another desk's employee under it is one written with his number.
+// gives again (a new employee here takes the next), so there another desk's employee under it
+// is one written with his number.
 testsupport::NumberBoxDesk registerDesk(QWidget *w, testsupport::ScriptedUi &ui, bool freedHere) {
     return {.screen = w,
             .box = "Text1",
@@ -106,7 +107,13 @@ testsupport::NumberBoxDesk registerDesk(QWidget *w, testsupport::ScriptedUi &ui,
                         QCOMPARE(stafftest::addEmployee(name, 1, 1, 1, 1, 1, "0300-1111111", "Main Road", c), eid.toLongLong());
                 });
             },
-            .stored = [] { return testsupport::textRows({"select EID, EmpName from Staff where EID >= 2 order by EID", {}}); }};
+            .deleteElsewhere = [](const QString &eid) {
+                QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) { return staff::EmployeeStore(c).remove(eid.toLongLong(), frame::Shown::typedAlone()).removed; }));
+            },
+            .stored = [] { return testsupport::textRows({"select EID, EmpName from Staff order by EID", {}}); },
+            .deletedSays = "Record Deleted.",
+            .savedSays = "Record Saved.",
+            .reusesFreed = false};
 }
 
 }  // namespace
@@ -506,18 +513,19 @@ private slots:
         stafftest::addEmployee("Asif");
         if (testsupport::startsStored(held)) QCOMPARE(stafftest::addEmployee("Bilal"), 2);
         staff::frmEmp *w = openRegister();
-        testsupport::checkNumberBox(registerDesk(w, ws->ui, testsupport::startsStored(held)), held);
+        testsupport::checkNumberBox(registerDesk(w, ws->ui, testsupport::startsStored(held)));
     }
 
     // The employee Delete asks about is deleted at another desk while the question waits.
+    void anEmployeeDeletedWhileAskedIsSaidToBeGone_data() {
+        testsupport::addGoneRows({{.loadedSays = "Employee 2 Bilal was deleted at another desk meanwhile, so nothing was deleted."}});
+    }
     void anEmployeeDeletedWhileAskedIsSaidToBeGone() {
         stafftest::seedMasters();
         stafftest::addEmployee("Asif");
         stafftest::addEmployee("Bilal");
         staff::frmEmp *w = openRegister();
-        testsupport::checkGoneWhileAsked(registerDesk(w, ws->ui, false), [] {
-            QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return staff::EmployeeStore(c).remove(2, frame::Shown::typedAlone()).removed; }));
-        }, "Employee 2 Bilal was deleted at another desk meanwhile, so nothing was deleted.");
+        testsupport::checkGone(registerDesk(w, ws->ui, false));
     }
 
     // The employee shown is the one loaded, whatever his name box holds by the time Delete is

@@ -61,6 +61,15 @@ void chooseSession(QWidget *w, const QString &label) {
     emit combo->activated(at);
 }
 
+// The screen opened on session 2023-24, its holiday of the grid row given (from 0: Spring,
+// Summer) clicked.
+QWidget *openOnClicked(int row) {
+    QWidget *w = openHolidays();
+    chooseSession(w, "2023-24");
+    emit child<frame::FlexGrid>(w, "M1")->cellClicked(row, 1);
+    return w;
+}
+
 QStringList entries(QComboBox *combo) {
     QStringList out;
     for (int k = 0; k < combo->count(); ++k) out << combo->itemText(k);
@@ -98,8 +107,11 @@ testsupport::NumberBoxDesk holidayDesk(QWidget *w, testsupport::ScriptedUi &ui) 
                 click(w, "Command1");
             },
             .elsewhere = [](const QString &serial, const QString &name) { holidayElsewhere("2024-25", serial.toLongLong(), name); },
+            .deleteElsewhere = [](const QString &serial) {
+                QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) { return staff::HolidayStore(c).remove("2024-25", serial.toLongLong(), frame::Shown::typedAlone()).removed; }));
+            },
             .stored = [] {
-                return testsupport::textRows({QStringLiteral("select SNO, HolidayName from Holidays where SchSession = '2024-25' and SNO >= 2 order by SNO"), {}});
+                return testsupport::textRows({QStringLiteral("select SNO, HolidayName from Holidays where SchSession = '2024-25' order by SNO"), {}});
             },
             .keptSays = "This holiday is not saved, so nothing was deleted.",
             .asksFirst = true};
@@ -243,9 +255,7 @@ private slots:
     void aClickedHolidaySavedInAnotherSessionIsAddedThere() {
         seedTwoSessions();
         addHoliday("2024-25", 2, "Winter", QDate(2024, 12, 20), QDate(2024, 12, 31));
-        QWidget *w = openHolidays();
-        chooseSession(w, "2023-24");
-        emit child<frame::FlexGrid>(w, "M1")->cellClicked(1, 1);  // Summer, serial 2
+        QWidget *w = openOnClicked(1);  // Summer, serial 2
         chooseSession(w, "2024-25");
         click(w, "Command1");
         QVERIFY(ws->ui.messages.isEmpty());
@@ -273,9 +283,7 @@ private slots:
         QFETCH(QStringList, stored);
         QFETCH(QString, shown);
         seedTwoSessions();
-        QWidget *w = openHolidays();
-        chooseSession(w, "2023-24");
-        emit child<frame::FlexGrid>(w, "M1")->cellClicked(1, 1);  // Summer, serial 2
+        QWidget *w = openOnClicked(1);  // Summer, serial 2
         db::Connection second(QStringLiteral("second desk"));
         testdb::open(second);
         staff::HolidayStore otherDesk(second);
@@ -305,9 +313,7 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(QStringList, left);
         seedTwoSessions();
-        QWidget *w = openHolidays();
-        chooseSession(w, "2023-24");
-        emit child<frame::FlexGrid>(w, "M1")->cellClicked(0, 1);
+        QWidget *w = openOnClicked(0);
         ws->ui.answers << (yes ? ui::Answer::Yes : ui::Answer::No);
         click(w, "Command3");
         QCOMPARE(ws->ui.questions.size(), 1);
@@ -321,9 +327,7 @@ private slots:
     // and serial, as it was, with no word of another desk.
     void aHolidayDeletedHereIsMadeAnewBySave() {
         seedTwoSessions();
-        QWidget *w = openHolidays();
-        chooseSession(w, "2023-24");
-        emit child<frame::FlexGrid>(w, "M1")->cellClicked(0, 1);  // Spring, serial 1
+        QWidget *w = openOnClicked(0);  // Spring, serial 1
         ws->ui.answers << ui::Answer::Yes;
         click(w, "Command3");
         QCOMPARE(holidays(), (QStringList{"2023-24|2|Summer", "2024-25|1|Autumn"}));
@@ -372,23 +376,24 @@ private slots:
     // The serial as the screen left it, another desk's holiday saved under it in the same
     // session: offered, or freed by the screen's own Delete, it names none: Delete asks, removes
     // nothing and says so; Save adds the holiday under the next serial.
-    void aSerialNamesNoHolidayItDidNotShow_data() { testsupport::addUntypedNumberBoxRows(); }
+    void aSerialNamesNoHolidayItDidNotShow_data() { testsupport::addNumberBoxRows({{.typed = false}}); }
     void aSerialNamesNoHolidayItDidNotShow() {
         QFETCH(testsupport::BoxHeld, held);
         addHoliday("2024-25", 1, "Autumn", QDate(2024, 10, 1), QDate(2024, 10, 3));
         if (testsupport::startsStored(held)) addHoliday("2024-25", 2, "Winter", QDate(2024, 12, 20), QDate(2024, 12, 31));
         QWidget *w = openHolidays();  // 2024-25 chosen
-        testsupport::checkNumberBox(holidayDesk(w, ws->ui), held);
+        testsupport::checkNumberBox(holidayDesk(w, ws->ui));
     }
 
     // The holiday Delete asks about is deleted at another desk while the question waits.
+    void aHolidayDeletedWhileAskedIsSaidToBeGone_data() {
+        testsupport::addGoneRows({{.loadedSays = "Holiday 2 Winter (2024-25) was deleted at another desk meanwhile, so nothing was deleted."}});
+    }
     void aHolidayDeletedWhileAskedIsSaidToBeGone() {
         addHoliday("2024-25", 1, "Autumn", QDate(2024, 10, 1), QDate(2024, 10, 3));
         addHoliday("2024-25", 2, "Winter", QDate(2024, 12, 20), QDate(2024, 12, 31));
         QWidget *w = openHolidays();
-        testsupport::checkGoneWhileAsked(holidayDesk(w, ws->ui), [] {
-            QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return staff::HolidayStore(c).remove("2024-25", 2, frame::Shown::typedAlone()).removed; }));
-        }, "Holiday 2 Winter (2024-25) was deleted at another desk meanwhile, so nothing was deleted.");
+        testsupport::checkGone(holidayDesk(w, ws->ui));
     }
 
     // Spring (1 of 2023-24) clicked, then a session chosen. Another session: its next serial is
@@ -412,9 +417,7 @@ private slots:
         QFETCH(QStringList, afterDelete);
         QFETCH(QStringList, afterSave);
         seedTwoSessions();
-        QWidget *w = openHolidays();
-        chooseSession(w, "2023-24");
-        emit child<frame::FlexGrid>(w, "M1")->cellClicked(0, 1);  // Spring, serial 1
+        QWidget *w = openOnClicked(0);  // Spring, serial 1
         chooseSession(w, session);
         QCOMPARE(child<QLabel>(w, "Label2")->text(), serial);
         QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("Spring"));

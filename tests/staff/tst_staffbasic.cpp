@@ -365,7 +365,8 @@ private slots:
     // "Designation ID:" as its user left it, another desk's designation saved under the number:
     // a number typed names it, and Save renames it as the tab saves a number typed; one offered,
     // or freed by the tab's own Delete, names none, and Save adds the designation under the next.
-    void theDesignationNumberBox_data() { testsupport::addNumberBoxRows(); }
+    // Delete acts on the list's row selected, whatever the box holds: it only frees a number here.
+    void theDesignationNumberBox_data() { testsupport::addNumberBoxRows({{.deletes = false, .typedSaves = true}}); }
     void theDesignationNumberBox() {
         QFETCH(testsupport::BoxHeld, held);
         conn().execute("insert into StaffCateg (CID, CategName) values (1, 'Medical')");
@@ -374,8 +375,7 @@ private slots:
         if (testsupport::startsStored(held)) conn().execute("insert into Designations (DgID, CID, TypID, Designation) values (2, 1, 1, 'Consultant')");
         QWidget *w = openBasics(3);
         auto *grid = child<frame::FlexGrid>(w, "MSDg");
-        const auto stored = [] { return testsupport::textRows({"select DgID, Designation from Designations where DgID >= 2 order by DgID", {}}); };
-        const testsupport::NumberBoxDesk desk{
+        testsupport::checkNumberBox({
             .screen = w,
             .box = "Text8",
             .ui = &ws->ui,
@@ -384,8 +384,12 @@ private slots:
                 emit grid->cellDoubleClicked(grid->Row() - 1, 1);
             },
             .remove = [w, grid] {
-                selectRow(grid, testsupport::HeldNumber.toLongLong());
+                selectRow(grid, 2);
                 click(w, "WanButton3");
+            },
+            .save = [w](const QString &name) {
+                type(w, "Text7", name);
+                click(w, "WanButton1");
             },
             .elsewhere = [](const QString &id, const QString &name) {
                 testsupport::atOtherDesk([&](db::Connection &c) {
@@ -393,15 +397,7 @@ private slots:
                              id.toLongLong());
                 });
             },
-            .stored = stored};
-        testsupport::holdNumber(desk, held);
-        if (QTest::currentTestFailed()) return;
-        type(w, "Text7", testsupport::Ours);
-        click(w, "WanButton1");
-        QVERIFY(ws->ui.messages.isEmpty());
-        const QString saved = testsupport::namesRecord(held) ? testsupport::HeldNumber : testsupport::NextNumber;
-        QCOMPARE(child<QLineEdit>(w, "Text8")->text(), saved);
-        QCOMPARE(stored(), testsupport::namesRecord(held) ? QStringList{"2|Ours"} : (QStringList{"2|Theirs", "3|Ours"}));
+            .stored = [] { return testsupport::textRows({"select DgID, Designation from Designations order by DgID", {}}); }});
     }
 
     // The row Delete asks about is deleted at another desk while the question waits, or named by

@@ -21,6 +21,7 @@
 #include "staffseed.h"
 #include "support/deskrace.h"
 #include "support/meanwhile.h"
+#include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/pickentry.h"
 #include "support/screen.h"
@@ -710,37 +711,71 @@ private slots:
         QCOMPARE(testsupport::textRows({row, {id}}), stored);
     }
 
-    // The key box offered a number for a new row; another desk took it meanwhile: the row typed
-    // here is added under the next number, which the box then shows, and the other desk's stays.
-    void aNumberOfferedAndTakenMeanwhileGivesTheNext_data() {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("names");  // the rows' names by number afterwards
-        QTest::newRow("type") << 0 << "select VTID, VTname from VehType order by VTID";
-        QTest::newRow("route") << 2 << "select RID, RName from ActRouts order by RID";
+    // The key box, read-only, as the register left it, another desk's row saved under its number:
+    // offered for a new row, or freed by this tab's own Delete of a row loaded, it names none:
+    // Save adds the row typed here under the next number, which the box then shows, and the other
+    // desk's stays. Delete acts on the list's row selected: it only frees a number here.
+    void theKeyBoxNamesNoRowItDidNotShow_data() {
+        testsupport::addNumberBoxRows({{.name = "type", .typed = false, .deletes = false},
+                                       {.name = "vehicle", .typed = false, .deletes = false},
+                                       {.name = "route", .typed = false, .deletes = false},
+                                       {.name = "call", .typed = false, .deletes = false}});
     }
-    void aNumberOfferedAndTakenMeanwhileGivesTheNext() {
-        QFETCH(int, tab);
-        QFETCH(QString, names);
+    void theKeyBoxNamesNoRowItDidNotShow() {
+        QFETCH(int, screen);
+        QFETCH(testsupport::BoxHeld, held);
+        const int tab = screen;
         seedFleet();
-        const char *keyBoxes[] = {"Text1", "Text3", "Text7", "Text8"};
+        const QString number = tab == 0 ? "3" : "2";
+        if (testsupport::startsStored(held)) {
+            const char *spare[] = {"insert into VehType (VTID, VTname) values (3, 'Rickshaw')",
+                                   "insert into Vehicles (VID, VTID, RegNo, VName, DrID) values (2, 2, 'LEA-202', 'Van 2', 1)",
+                                   "insert into ActRouts (RID, Dat, VID, RName) values (2, ?, 1, 'Airport')",
+                                   "insert into Emergency (EmID, Dat, VID, RID, EmName, Details) values (2, ?, 1, 1, 'Burn', 'Arm')"};
+            conn().execute(spare[tab], tab < 2 ? QVariantList{} : QVariantList{today});
+        }
+        const TransportList list = TransportList(tab);
+        const char *grids[] = {"MSTY", "MSVN", "MSAR", "MSEm"};
+        const int keyColumns[] = {1, 3, 1, 1};
+        const char *edits[] = {"WB4", "CmdEdit", "WB11", "WB17"};
+        const char *deletes[] = {"WB5", "CmdDel", "WB7", "WB13"};
         const char *saves[] = {"WB2", "CmdSave", "WB6", "WB12"};
+        const char *nameBoxes[] = {"Text2", "Text5", "Text6", "Text10"};
+        const char *rows[] = {"select VTID, VTname from VehType order by VTID", "select VID, VName from Vehicles order by VID",
+                              "select RID, RName from ActRouts order by RID", "select EmID, EmName from Emergency order by EmID"};
         QWidget *w = openTransport(tab);
-        const int offered = tab == 0 ? 3 : 2;
-        QCOMPARE(child<QLineEdit>(w, keyBoxes[tab])->text(), QString::number(offered));
-        QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) {
-            staff::TransportEntry there;
-            there.name = "Other desk's";
-            there.vehicle = 1;
-            there.date = today;
-            return TransportStore(desk).save(TransportList(tab), there).id == offered;
-        }));
-        if (tab == 2) testsupport::pickCode(w, "Combo4", 1);
-        type(w, tab == 0 ? "Text2" : "Text6", "Typed here");
-        click(w, saves[tab]);
-        QVERIFY(ws->ui.messages.isEmpty());
-        QCOMPARE(child<QLineEdit>(w, keyBoxes[tab])->text(), QString::number(offered + 1));
-        const QStringList rows = testsupport::textRows({names, {}});
-        QCOMPARE(rows.mid(rows.size() - 2), (QStringList{QString::number(offered) + "|Other desk's", QString::number(offered + 1) + "|Typed here"}));
+        auto *grid = child<frame::FlexGrid>(w, grids[tab]);
+        testsupport::checkNumberBox({.screen = w,
+                                     .box = QStringList{"Text1", "Text3", "Text7", "Text8"}.at(tab),
+                                     .ui = &ws->ui,
+                                     .held = number,
+                                     .load = [&](const QString &id) {
+                                         selectRow(grid, keyColumns[tab], id.toLongLong());
+                                         click(w, edits[tab]);
+                                     },
+                                     .remove = [&] {
+                                         selectRow(grid, keyColumns[tab], number.toLongLong());
+                                         click(w, deletes[tab]);
+                                     },
+                                     .save = [&](const QString &name) {
+                                         if (tab > 0) typeEntry(w, tab, {.type = 1, .driver = 1, .vehicle = 1, .route = 1});
+                                         type(w, nameBoxes[tab], name);
+                                         click(w, saves[tab]);
+                                     },
+                                     .elsewhere = [&](const QString &id, const QString &name) {
+                                         testsupport::atOtherDesk([&](db::Connection &desk) {
+                                             staff::TransportEntry there;
+                                             there.id = id.toLongLong();
+                                             there.name = name;
+                                             there.vehicleType = there.driver = there.vehicle = there.route = 1;
+                                             there.regNo = "LEB-9";
+                                             there.date = today;
+                                             there.details = "Arm";
+                                             there.offered = true;
+                                             QCOMPARE(TransportStore(desk).save(list, there).id, id.toLongLong());
+                                         });
+                                     },
+                                     .stored = [&] { return testsupport::textRows({rows[tab], {}}); }});
     }
 
     void aVehicleWithoutItsDriverStaysInThePickLists() {

@@ -15,10 +15,10 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
-#include "accounts/numberboxroads.h"
 #include "accounts/screens/chartfixtures.h"
 #include "support/gridcolumn.h"
 #include "support/meanwhile.h"
+#include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -85,28 +85,30 @@ class TestFrmAccHead : public QObject {
         click(w, "Command1");
     }
 
-    // The titles tab as the number-box roads drive it, on the revenue title seeded the highest.
-    accountstest::MasterDesk titlesDesk(accounts::frmAccHead *w, qint64 seeded) {
-        return {.seeded = seeded,
+    // The titles tab as the number-box cases drive it, on the revenue titles up to `held`.
+    testsupport::NumberBoxDesk titlesDesk(accounts::frmAccHead *w, const QString &held) {
+        return {.screen = w,
+                .box = "Text2",
+                .ui = &m_ws->ui,
+                .held = held,
                 .clear = [w] { click(w, "Command3"); },
-                .number = [w] { return child<QLineEdit>(w, "Text2")->text(); },
-                .typeNumber = [w](qint64 n) { type(w, "Text2", QString::number(n)); },
-                .load = [w](qint64 n) { editFromGrid(w, frame::RevenueHead, n); },
+                .load = [w](const QString &n) { editFromGrid(w, frame::RevenueHead, n.toLongLong()); },
                 .remove = [w] { click(w, "Command2"); },
                 .save = [this, w](const QString &name) {
                     type(w, "Text1", name);
                     save(w);
                 },
-                .otherDeskSaves = [](const QString &name) {
-                    return testsupport::atOtherDesk([&](db::Connection &desk) {
+                .elsewhere = [](const QString &number, const QString &name) {
+                    testsupport::atOtherDesk([&](db::Connection &desk) {
                         accounts::ChartStore elsewhere(desk);
-                        const qint64 offered = elsewhere.nextTitleNumber();
-                        return elsewhere.saveTitle({offered, frame::RevenueHead, name, ".", {}, {}, true}, {true, true}).number;
+                        QCOMPARE(elsewhere.nextTitleNumber(), number.toLongLong());
+                        QCOMPARE(elsewhere.saveTitle({number.toLongLong(), frame::RevenueHead, name, ".", {}, {}, true}, {true, true}).number, number.toLongLong());
                     });
                 },
-                .nameUnder = [](qint64 n) { return titleRow(n).value(1).toString(); },
+                .stored = [] { return testsupport::textRows({"select AccTID, account_title from AccTitles order by AccTID", {}}); },
                 .question = QStringLiteral("Do you want to delete this account Title?"),
-                .notThere = QStringLiteral("Account record is not present.")};
+                .keptSays = QStringLiteral("Account record is not present."),
+                .saveAsks = QStringLiteral("Do you want to save?")};
     }
 
 private Q_SLOTS:
@@ -335,12 +337,13 @@ private Q_SLOTS:
     // The number in "Title ID:" names the title under it when the user typed it, even the number
     // Clear offered; offered, or freed by this screen's delete, it names none: Delete removes
     // nothing another desk saved under it, Save makes a new title under the next number.
-    void theNumberBoxNamesWhatTheUserTyped_data() { accountstest::numberBoxRoads(); }
+    void theNumberBoxNamesWhatTheUserTyped_data() { testsupport::addNumberBoxRows({{.typedSaves = true}}); }
     void theNumberBoxNamesWhatTheUserTyped() {
-        const qint64 seeded = conn().scalar("select max(AccTID) + 1 from AccTitles").toLongLong();
-        addTitle(int(seeded), "Seeded");
+        QFETCH(testsupport::BoxHeld, held);
+        const qint64 number = conn().scalar("select max(AccTID) + 1 from AccTitles").toLongLong();
+        if (testsupport::startsStored(held)) addTitle(int(number), "Seeded");
         auto w = open();
-        accountstest::runNumberBoxRoad(titlesDesk(w.get(), seeded), m_ws->ui);
+        testsupport::checkNumberBox(titlesDesk(w.get(), QString::number(number)));
     }
 
     // Delete confirmed after another desk posted a voucher on the title: the journal is counted

@@ -24,8 +24,8 @@
 #include "support/plantedtrigger.h"
 #include "support/previews.h"
 #include "accounts/screens/chartfixtures.h"
-#include "accounts/numberboxroads.h"
 #include "support/meanwhile.h"
+#include "support/numberboxcases.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -112,17 +112,18 @@ class TestPriceLists : public QObject {
         emit grid->cellDoubleClicked(1, 1);
     }
 
-    // The list's editor as the number-box roads drive it, on its item 1, the only one.
-    static accountstest::MasterDesk itemDesk(QWidget *w, const ListShown &l) {
+    // The list's editor as the number-box cases drive it, on its items up to `held`.
+    testsupport::NumberBoxDesk itemDesk(QWidget *w, const ListShown &l, const QString &held) {
         const QString table = QString::fromLatin1(l.table);
-        return {.seeded = 1,
+        return {.screen = w,
+                .box = QString::fromLatin1(l.tab.id),
+                .ui = &m_ws->ui,
+                .held = held,
                 .clear = [w, l] { click(w, l.tab.clear); },
-                .number = [w, l] { return box(w, l.tab.id); },
-                .typeNumber = [w, l](qint64 n) { type(w, l.tab.id, QString::number(n)); },
-                .load = [w, l](qint64 n) {
+                .load = [w, l](const QString &n) {
                     auto *grid = child<frame::FlexGrid>(w, QString::fromLatin1(l.tab.grid));
                     for (int row = 1; row < grid->Rows(); ++row) {
-                        if (grid->TextMatrix(row, 2) != QString::number(n)) continue;
+                        if (grid->TextMatrix(row, 2) != n) continue;
                         grid->setRow(row);
                         emit grid->cellDoubleClicked(row, 1);
                     }
@@ -133,20 +134,21 @@ class TestPriceLists : public QObject {
                     type(w, l.tab.charges, "300");
                     click(w, l.tab.save);
                 },
-                .otherDeskSaves = [l](const QString &name) {
-                    return testsupport::atOtherDesk([&](db::Connection &desk) {
+                .elsewhere = [l](const QString &number, const QString &name) {
+                    testsupport::atOtherDesk([&](db::Connection &desk) {
                         accounts::PriceListStore elsewhere(l.list, desk);
-                        return *elsewhere.save({l.title, elsewhere.nextNumber(), name, db::Money::fromUnits(800)}, true).saved();
+                        QCOMPARE(elsewhere.nextNumber(), number.toLongLong());
+                        QCOMPARE(*elsewhere.save({l.title, number.toLongLong(), name, db::Money::fromUnits(800)}, true).saved(), number.toLongLong());
                     });
                 },
-                .otherDeskDeletes = [l](qint64 n) {
-                    return testsupport::atOtherDesk([&](db::Connection &desk) {
-                        return accounts::PriceListStore(l.list, desk).remove(l.title, n, frame::Shown::typedAlone()).removed;
-                    });
+                .deleteElsewhere = [l](const QString &number) {
+                    QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) {
+                        return accounts::PriceListStore(l.list, desk).remove(l.title, number.toLongLong(), frame::Shown::typedAlone()).removed;
+                    }));
                 },
-                .nameUnder = [table](qint64 n) { return conn().scalar(QStringLiteral("select ExpName from %1 where SNO = ?").arg(table), {n}).toString(); },
+                .stored = [table] { return testsupport::textRows({QStringLiteral("select SNO, ExpName from %1 order by SNO").arg(table), {}}); },
                 .question = QStringLiteral("do you want to delete the selected Exp Head?"),
-                .notThere = QStringLiteral("Enter a valid ExpHead  please")};
+                .keptSays = QStringLiteral("Enter a valid ExpHead  please")};
     }
 
     void fill(QWidget *w, const Tab &tab, const QString &name, const QString &charges) {
@@ -463,26 +465,31 @@ private Q_SLOTS:
     // The ID box names the item under it when the user typed it, even the number Clear offered;
     // offered, or freed by this screen's delete, it names none: Delete removes nothing another
     // desk saved under it, Save makes a new item under the next number.
-    void theNumberBoxNamesWhatTheUserTyped_data() { accountstest::numberBoxRoads({"sub-account", "general charge"}); }
+    void theNumberBoxNamesWhatTheUserTyped_data() {
+        testsupport::addNumberBoxRows({{.name = "sub-account", .typedSaves = true, .editsOnlyLoaded = true},
+                                       {.name = "general charge", .typedSaves = true, .editsOnlyLoaded = true}});
+    }
     void theNumberBoxNamesWhatTheUserTyped() {
         QFETCH(int, screen);
+        QFETCH(testsupport::BoxHeld, held);
         const ListShown &l = listShown(screen == 0);
         addItem(l.table, l.title, 1, "Seeded", 250);
+        if (testsupport::startsStored(held)) addItem(l.table, l.title, 2, "Seeded too", 250);
         auto w = openOn(l);
-        accountstest::runNumberBoxRoad(itemDesk(w.get(), l), m_ws->ui);
+        testsupport::checkNumberBox(itemDesk(w.get(), l, QStringLiteral("2")));
     }
 
     // Delete confirmed after another desk deleted the item: nothing was left to delete, and the
     // screen says so, naming the item as it showed it.
     void anItemDeletedWhileAskedIsSaidSo_data() {
-        accountstest::deletedWhileAskedRows({{"sub-account", "Item 1", "Oxygen"}, {"general charge", "Item 1", "Oxygen"}});
+        testsupport::addGoneRows({testsupport::goneRowsOf("sub-account", "Item 1", "Oxygen"), testsupport::goneRowsOf("general charge", "Item 1", "Oxygen")});
     }
     void anItemDeletedWhileAskedIsSaidSo() {
         QFETCH(int, screen);
         const ListShown &l = listShown(screen == 0);
         addItem(l.table, l.title, 1, "Oxygen", 250);
         auto w = openOn(l);
-        accountstest::runDeletedWhileAsked(itemDesk(w.get(), l), m_ws->ui);
+        testsupport::checkGone(itemDesk(w.get(), l, QStringLiteral("1")));
     }
 
     // An item loaded under one title, then another title picked: the boxes offer a new item of

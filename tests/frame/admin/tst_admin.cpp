@@ -28,6 +28,7 @@
 #include "frame/data/userstore.h"
 #include "platform/db/schema.h"
 #include "support/meanwhile.h"
+#include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -97,6 +98,45 @@ class TestAdmin : public QObject {
         frame::frmAdmin *admin = openUnlocked();
         if (admin) child<QTabWidget>(admin, "SST")->setCurrentIndex(0);
         return admin;
+    }
+
+    // The users tab as the number-box cases drive it, on the users up to `held`; `offerBySave`:
+    // the id offered is the one a Save of a blank box fills in.
+    testsupport::NumberBoxDesk usersDesk(frame::frmAdmin *admin, const QString &held, bool offerBySave = false) {
+        testsupport::NumberBoxDesk desk{
+            .screen = admin,
+            .box = "Text2",
+            .ui = m_ui,
+            .held = held,
+            .load = [admin](const QString &id) {
+                auto *grid = child<frame::FlexGrid>(admin, "GRD");
+                for (int row = 1; row < grid->Rows(); ++row)
+                    if (grid->TextMatrix(row, 1) == id) grid->setRow(row);
+                admin->GRD_DblClick();
+            },
+            .remove = [admin] { click(admin, "Command5"); },
+            .save = [admin](const QString &name) {
+                type(admin, "Text3", name);
+                click(admin, "Command3");
+            },
+            .elsewhere = [](const QString &id, const QString &name) {
+                testsupport::atOtherDesk([&](db::Connection &desk) { QVERIFY(frame::UserStore(desk).saveUser({.userId = id.toInt(), .name = name}).isSaved()); });
+            },
+            .deleteElsewhere = [](const QString &id) {
+                testsupport::atOtherDesk([&](db::Connection &desk) { QVERIFY(frame::UserStore(desk).deleteUser(id.toInt(), frame::Shown::typedAlone()).removed); });
+            },
+            .stored = [] { return testsupport::textRows({"select UID, Name from Users order by UID", {}}); },
+            .question = QStringLiteral("Are you sure to delete this user?"),
+            .keptSays = frame::notSavedText("user"),
+            .asksFirst = true};
+        if (offerBySave)
+            desk.clear = [this, admin, held] {
+                testsupport::paste(admin, "Text2", "");
+                click(admin, "Command3");
+                QCOMPARE(m_ui->lastMessage(), QStringLiteral("Enter User Name please."));
+                QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), held);
+            };
+        return desk;
     }
 
     // On a fresh database, the rights of one user holding the accounts view alone, shown on the
@@ -642,94 +682,43 @@ private slots:
         QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("90"));
     }
 
-    // The id box holds a number, and another desk then saves user "Bilal" under it. What Delete
-    // and Save do with it follows from how it came there: typed by the user (even the id the
-    // screen offered), it names Bilal; offered by Clear, filled in by a Save of a blank box, or
-    // freed by this screen's own delete of a user typed or loaded, it names nobody until the user
-    // types it again: Delete removes nothing and says so, Save makes a new user under the next id.
+    // The id box holds a number, and another desk then saves a user under it. Typed by the user
+    // (even the id the screen offered), it names him; offered by the screen as it opens, filled in
+    // by a Save of a blank box, or freed by this screen's own delete of a user typed or loaded, it
+    // names nobody until the user types it again: Delete removes nothing and says so, Save makes a
+    // new user under the next id.
+    // Each row signs in on a new database, so the ways typed again after a delete are left to the
+    // rows that type the number again after a Delete that removed nothing.
     void theIdBoxNamesAUserOnlyWhenTyped_data() {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("deleteSays");   // after the question, answered Yes; empty: nothing
-        QTest::addColumn<QString>("afterDelete");  // every user, "id|name, ..."
-        QTest::addColumn<QString>("afterSave");    // Farah saved from the boxes as they stand
-        const QString notSaved = frame::notSavedText("user");
-        QTest::newRow("typed, the id offered") << "typed as offered" << "" << "5|Zara" << "5|Zara, 6|Farah";
-        QTest::newRow("offered by Clear") << "offered" << notSaved << "5|Zara, 6|Bilal" << "5|Zara, 6|Bilal, 7|Farah";
-        QTest::newRow("filled in by a Save of a blank box") << "filled by Save" << notSaved << "5|Zara, 6|Bilal" << "5|Zara, 6|Bilal, 7|Farah";
-        QTest::newRow("freed by its delete of a user typed") << "freed after typed" << notSaved << "5|Bilal" << "5|Bilal, 6|Farah";
-        QTest::newRow("freed by its delete of a user loaded") << "freed after loaded" << notSaved << "5|Bilal" << "5|Bilal, 6|Farah";
+        using testsupport::BoxHeld;
+        testsupport::addNumberBoxRows({{.ways = {BoxHeld::TypedAsOffered, BoxHeld::Offered, BoxHeld::FreedAfterTyped, BoxHeld::FreedAfterLoaded}},
+                                       {.name = "filled in by a Save of a blank box", .ways = {BoxHeld::Offered}}});
     }
     void theIdBoxNamesAUserOnlyWhenTyped() {
-        QFETCH(QString, how);
-        QFETCH(QString, deleteSays);
+        QFETCH(int, screen);
+        QFETCH(testsupport::BoxHeld, held);
         testdb::fresh();
         seedUser(5, "Zara");
+        if (testsupport::startsStored(held)) seedUser(6, "Yusuf");
         start();
         frame::frmAdmin *admin = openUnlocked();
         QVERIFY(admin);
-        QLineEdit *id = child<QLineEdit>(admin, "Text2");
-        QCOMPARE(id->text(), QStringLiteral("6"));
-        const auto users = [] { return testsupport::textRows({"select UID, Name from Users order by UID", {}}).join(", "); };
-        const auto pressDelete = [&] {
-            m_ui->clear();
-            m_ui->answers << ui::Answer::Yes;
-            click(admin, "Command5");
-            QCOMPARE(m_ui->questions.size(), 1);
-            QCOMPARE(m_ui->questions.last().text, QStringLiteral("Are you sure to delete this user?"));
-        };
-        if (how == "typed as offered") {
-            type(admin, "Text2", "6");
-        } else if (how == "filled by Save") {
-            testsupport::paste(admin, "Text2", "");
-            click(admin, "Command3");
-            QCOMPARE(m_ui->lastMessage(), QStringLiteral("Enter User Name please."));
-            QCOMPARE(id->text(), QStringLiteral("6"));
-        } else if (how.startsWith("freed")) {
-            if (how == "freed after typed") {
-                type(admin, "Text2", "5");
-            } else {
-                child<frame::FlexGrid>(admin, "GRD")->setRow(1);
-                admin->GRD_DblClick();
-            }
-            pressDelete();
-            QCOMPARE(users(), QString());
-        }
-        const QString number = id->text();
-        testsupport::atOtherDesk([&](db::Connection &desk) { QVERIFY(frame::UserStore(desk).saveUser({.userId = number.toInt(), .name = "Bilal"}).isSaved()); });
-
-        pressDelete();
-        QCOMPARE(m_ui->messages.isEmpty() ? QString() : m_ui->lastMessage(), deleteSays);
-        QTEST(users(), "afterDelete");
-        QCOMPARE(id->text(), number);
-
-        m_ui->clear();
-        type(admin, "Text3", "Farah");
-        click(admin, "Command3");
-        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
-        QTEST(users(), "afterSave");
-        if (deleteSays.isEmpty()) return;
-        // Typed again, the number names Bilal: asked about, he goes.
-        type(admin, "Text2", number);
-        pressDelete();
-        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
-        QVERIFY(!frame::UserStore().user(number.toInt()));
+        testsupport::checkNumberBox(usersDesk(admin, "6", screen == 1));
     }
 
     // User 5 loaded from the grid, deleted at another desk before this one's Delete held him:
     // after the question the screen says so.
+    void aUserDeletedElsewhereIsSaidToBe_data() {
+        testsupport::addGoneRows(
+            {{.loadedSays = "User 5 Zara was deleted at another desk meanwhile, so nothing was deleted.", .when = {testsupport::GoneWhen::BeforeDelete}}});
+    }
     void aUserDeletedElsewhereIsSaidToBe() {
         testdb::fresh();
         seedUser(5, "Zara");
         start();
         frame::frmAdmin *admin = openUnlocked();
         QVERIFY(admin);
-        child<frame::FlexGrid>(admin, "GRD")->setRow(1);
-        admin->GRD_DblClick();
-        testsupport::atOtherDesk([](db::Connection &desk) { QVERIFY(frame::UserStore(desk).deleteUser(5, frame::Shown::as("Zara")).removed); });
-        m_ui->answers << ui::Answer::Yes;
-        click(admin, "Command5");
-        QCOMPARE(m_ui->questions.size(), 1);
-        QCOMPARE(m_ui->lastMessage(), QStringLiteral("User 5 Zara was deleted at another desk meanwhile, so nothing was deleted."));
+        testsupport::checkGone(usersDesk(admin, "5"));
         QCOMPARE(m_ui->messages.last().title, QStringLiteral("Delete"));
     }
 

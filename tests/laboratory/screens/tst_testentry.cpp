@@ -242,7 +242,10 @@ class TestTestEntry : public QObject {
                     QVERIFY(testsupport::atOtherDesk(
                         [&](db::Connection &c) { return CatalogueStore(c).saveGroup({{hid.toLongLong()}, {}, true}, name).isSaved(); }));
                 },
-                .stored = [] { return testsupport::textRows({"select HID, HeadName from TestRepHeading where HID >= 2 order by HID", {}}); },
+                .deleteElsewhere = [](const QString &hid) {
+                    QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) { return CatalogueStore(c).deleteGroup(hid.toLongLong(), frame::Shown::typedAlone()).removed; }));
+                },
+                .stored = [] { return testsupport::textRows({"select HID, HeadName from TestRepHeading order by HID", {}}); },
                 .keptSays = "Double click a heading to delete."};
     }
 
@@ -669,20 +672,6 @@ private Q_SLOTS:
         QCOMPARE(rowsOf("select HID, HeadName from TestRepHeading order by HID"), QStringLiteral("1 Haematology,2 Serology,3 Chemistry,4 Mycology"));
     }
 
-    // The number offered names no heading: Delete removes nothing that another desk saved under it.
-    void deleteOnTheOfferedHeadingNumberRemovesNothing() {
-        addGroup(1, "Haematology");
-        auto w = open();
-        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(3);
-        QCOMPARE(child<QLineEdit>(w.get(), "txtHID")->text(), QStringLiteral("2"));
-        QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return CatalogueStore(c).saveGroup({{2}, {}, true}, "Serology").isSaved(); }));
-        m_ws->ui.answers << ui::Answer::Yes;
-        click(w.get(), "cmdDelGroup");
-        QVERIFY(m_ws->ui.questions.isEmpty());
-        QCOMPARE(message(), QStringLiteral("Double click a heading to delete."));
-        QCOMPARE(rowsOf("select HID, HeadName from TestRepHeading order by HID"), QStringLiteral("1 Haematology,2 Serology"));
-    }
-
     // "Head ID:" as its user left it, another desk's heading saved under the number: only a
     // number typed names that heading; one offered, or freed by the tab's own Delete, names none.
     void headingNumberBox_data() { testsupport::addNumberBoxRows(); }
@@ -692,19 +681,19 @@ private Q_SLOTS:
         if (testsupport::startsStored(held)) addGroup(2, "Parasitology");
         auto w = open();
         child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(3);
-        testsupport::checkNumberBox(headingDesk(w.get()), held);
+        testsupport::checkNumberBox(headingDesk(w.get()));
     }
 
     // The heading Delete asks about is deleted at another desk while the question waits.
+    void aHeadingDeletedWhileAskedIsSaidToBeGone_data() {
+        testsupport::addGoneRows({{.loadedSays = "Report heading 2 Parasitology was deleted at another desk meanwhile, so nothing was deleted."}});
+    }
     void aHeadingDeletedWhileAskedIsSaidToBeGone() {
         addGroup(1, "Haematology");
         addGroup(2, "Parasitology");
         auto w = open();
         child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(3);
-        testsupport::checkGoneWhileAsked(
-            headingDesk(w.get()),
-            [] { QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return CatalogueStore(c).deleteGroup(2, frame::Shown::typedAlone()).removed; })); },
-            "Report heading 2 Parasitology was deleted at another desk meanwhile, so nothing was deleted.");
+        testsupport::checkGone(headingDesk(w.get()));
     }
 
     void groupInUseIsKept() {

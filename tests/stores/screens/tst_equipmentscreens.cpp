@@ -94,9 +94,16 @@ class TestEquipmentScreens : public QObject {
                                        : other.saveItem(number.toLongLong(), name, "", {}, true).isSaved();
                     }));
                 },
+                .deleteElsewhere = [section](const QString &number) {
+                    QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
+                        stores::EquipmentStore other(c);
+                        const qint64 n = number.toLongLong();
+                        return (section ? other.deleteSection(n, frame::Shown::typedAlone()) : other.deleteItem(n, frame::Shown::typedAlone())).removed;
+                    }));
+                },
                 .stored = [section] {
-                    return testsupport::textRows({section ? "select ScID, SectionName from EQSections where ScID >= 2 order by ScID"
-                                                          : "select FID, FAName from EQAssets where FID >= 2 order by FID",
+                    return testsupport::textRows({section ? "select ScID, SectionName from EQSections order by ScID"
+                                                          : "select FID, FAName from EQAssets order by FID",
                                                   {}});
                 },
                 .typeNumber = [w, box](const QString &number) {
@@ -318,61 +325,32 @@ private slots:
                  expected);
     }
 
-    // The number a tab offers names no row: Delete asks nothing and removes nothing, even the row
-    // another desk saved under it meanwhile.
-    void deleteOnTheOfferedNumberRemovesNothing_data() {
-        QTest::addColumn<bool>("section");
-        QTest::newRow("section") << true;
-        QTest::newRow("item") << false;
-    }
-    void deleteOnTheOfferedNumberRemovesNothing() {
-        QFETCH(bool, section);
-        ws->actAs(7, {Right::Equipment});
-        stores::frmFAss w;
-        QCOMPARE(child<QLineEdit>(&w, section ? "txtScID" : "txtFID")->text(), QStringLiteral("1"));
-        QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
-            stores::EquipmentStore other(c);
-            return section ? other.saveSection(1, "CCU").isSaved() : other.saveItem(1, "Ventilator", "").isSaved();
-        }));
-        ws->ui.answers << ui::Answer::Yes;
-        click(&w, section ? "cmdDeleteSec" : "cmdDeleteEq");
-        QVERIFY(ws->ui.questions.isEmpty());
-        QCOMPARE(count(section ? "select count(*) from EQSections" : "select count(*) from EQAssets"), 1);
-    }
-
     // Either tab's number box as its user left it, another desk's row saved under the number:
     // only a number typed names that row; one offered, or freed by the tab's own Delete, names
     // none: Delete does nothing, Save adds the row under the next number.
-    void numberBox_data() { testsupport::addNumberBoxRows({"sections", "equipment"}); }
+    void numberBox_data() { testsupport::addNumberBoxRows({{.name = "sections"}, {.name = "equipment"}}); }
     void numberBox() {
-        QFETCH(int, tab);
+        QFETCH(int, screen);
         QFETCH(testsupport::BoxHeld, held);
-        const bool section = tab == 0;
+        const bool section = screen == 0;
         seedRows(section, testsupport::startsStored(held));
         ws->actAs(7, {Right::Equipment});
         stores::frmFAss w;
-        testsupport::checkNumberBox(equipmentDesk(&w, section), held);
+        testsupport::checkNumberBox(equipmentDesk(&w, section));
     }
 
     // The row Delete asks about is deleted at another desk while the question waits: said so.
     void aRowDeletedWhileAskedIsSaidToBeGone_data() {
-        QTest::addColumn<bool>("section");
-        QTest::addColumn<QString>("says");
-        QTest::newRow("section") << true << "Section 2 Ward A was deleted at another desk meanwhile, so nothing was deleted.";
-        QTest::newRow("item") << false << "Equipment 2 Ward A was deleted at another desk meanwhile, so nothing was deleted.";
+        testsupport::addGoneRows({{.name = "section", .loadedSays = "Section 2 Ward A was deleted at another desk meanwhile, so nothing was deleted."},
+                                  {.name = "item", .loadedSays = "Equipment 2 Ward A was deleted at another desk meanwhile, so nothing was deleted."}});
     }
     void aRowDeletedWhileAskedIsSaidToBeGone() {
-        QFETCH(bool, section);
-        QFETCH(QString, says);
+        QFETCH(int, screen);
+        const bool section = screen == 0;
         seedRows(section, true);
         ws->actAs(7, {Right::Equipment});
         stores::frmFAss w;
-        testsupport::checkGoneWhileAsked(equipmentDesk(&w, section), [section] {
-            QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
-                stores::EquipmentStore other(c);
-                return (section ? other.deleteSection(2, frame::Shown::typedAlone()) : other.deleteItem(2, frame::Shown::typedAlone())).removed;
-            }));
-        }, says);
+        testsupport::checkGone(equipmentDesk(&w, section));
     }
 
     // An issue typed line by line: the store's limit, a saved voucher that takes no new line,

@@ -97,7 +97,7 @@ class TestFrmStockCard : public QObject {
     }
 
     // The entry tab's code box as the number-box cases drive it; another desk saves a new item
-    // under a code as its card does.
+    // under a code as its card does. A code typed is never given another: Save refuses one taken.
     testsupport::NumberBoxDesk codeDesk(frmStockCard *card) {
         return {.screen = card,
                 .box = "txtCode",
@@ -107,13 +107,27 @@ class TestFrmStockCard : public QObject {
                     QTest::keyClick(child<QLineEdit>(card, "txtCode"), Qt::Key_Return);
                 },
                 .remove = [card] { click(card, "cmdDelete"); },
+                .save = [card](const QString &name) {
+                    type(card, "txtName", name);
+                    type(card, "txtTP", "90");
+                    type(card, "txtCost", "85.5");
+                    chooseCompany(child<QComboBox>(card, "cboCompany"), 7);
+                    click(card, "cmdSave");
+                },
                 .elsewhere = [](const QString &code, const QString &name) {
                     testsupport::atOtherDesk([&](db::Connection &c) {
                         const stores::StockItemEdit edit{code, name, "1x1", "100", "0", "90", "0", "85.5", "1.25", 7, 1, stores::ProductType::General};
                         QCOMPARE(stores::ItemStore(c).saveItem(edit, {}), std::nullopt);
                     });
                 },
-                .stored = [] { return testsupport::textRows({"select Code, Name from Stock where Code <> '1' order by Code", {}}); }};
+                .deleteElsewhere = [](const QString &code) {
+                    QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) { return stores::ItemStore(c).removeItem(code, frame::Shown::typedAlone()).removed; }));
+                },
+                .stored = [] { return testsupport::textRows({"select Code, Name from Stock order by Code", {}}); },
+                .keptSays = "This item is not saved, so nothing was deleted.",
+                .asksFirst = true,
+                .savedSays = "Record Saved",
+                .takenSays = "Item Code 2 already exists. Press Enter in Item Code to load it."};
     }
 
 private Q_SLOTS:
@@ -441,37 +455,18 @@ private Q_SLOTS:
         item("1", "Amoxil", 7);
         if (testsupport::startsStored(held)) item("2", "Brufen", 7);
         auto w = open();
-        frmStockCard *card = w.get();
-        const testsupport::NumberBoxDesk desk = codeDesk(card);
-        const auto stored = desk.stored;
-        testsupport::holdNumber(desk, held);
-        if (QTest::currentTestFailed()) return;
-        const qsizetype asked = m_ws->ui.questions.size();
-        click(card, "cmdDelete");
-        QCOMPARE(m_ws->ui.questions.size(), asked + 1);
-        if (testsupport::namesRecord(held)) {
-            QCOMPARE(stored(), QStringList());
-            return;
-        }
-        QCOMPARE(stored(), QStringList{"2|Theirs"});
-        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("This item is not saved, so nothing was deleted."));
-        type(card, "txtName", "Ours");
-        type(card, "txtTP", "90");
-        type(card, "txtCost", "85.5");
-        chooseCompany(child<QComboBox>(card, "cboCompany"), 7);
-        click(card, "cmdSave");
-        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Item Code 2 already exists. Press Enter in Item Code to load it."));
-        QCOMPARE(stored(), QStringList{"2|Theirs"});
+        testsupport::checkNumberBox(codeDesk(w.get()));
     }
 
     // The item Delete asks about is deleted at another desk while the question waits.
+    void anItemDeletedWhileAskedIsSaidToBeGone_data() {
+        testsupport::addGoneRows({{.loadedSays = "Item 2 Brufen was deleted at another desk meanwhile, so nothing was deleted."}});
+    }
     void anItemDeletedWhileAskedIsSaidToBeGone() {
         item("1", "Amoxil", 7);
         item("2", "Brufen", 7);
         auto w = open();
-        testsupport::checkGoneWhileAsked(codeDesk(w.get()), [] {
-            QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return stores::ItemStore(c).removeItem("2", frame::Shown::typedAlone()).removed; }));
-        }, "Item 2 Brufen was deleted at another desk meanwhile, so nothing was deleted.");
+        testsupport::checkGone(codeDesk(w.get()));
     }
 
     void answeringNoKeepsTheItem() {
