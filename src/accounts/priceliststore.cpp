@@ -50,10 +50,8 @@ std::optional<PriceItem> PriceListStore::item(int title, qint64 number) {
 frame::RecordShape PriceListStore::itemRecord(int title, qint64 number, const QString &name) const {
     QList<frame::RecordField> fields{{QStringLiteral("ExpName"), QStringLiteral("Expense Name:")}, {QStringLiteral("Amount"), QStringLiteral("Charges:")}};
     if (m_list == PriceList::GeneralCharges) fields << frame::RecordField{QStringLiteral("EDT"), QStringLiteral("Value Editable")};
-    return {table(), QStringLiteral("AccTID = ? and SNO = ?"), {title, number}, fields, {}, itemName(number, name)};
+    return {table(), QStringLiteral("AccTID = ? and SNO = ?"), {title, number}, fields, {}, frame::shownRecord(QStringLiteral("Item"), number, name)};
 }
-
-QString PriceListStore::itemName(qint64 number, const QString &name) { return frame::shownRecord(QStringLiteral("Item"), number, name); }
 
 bool PriceListStore::inUse(int title, qint64 number) {
     const db::Statement count = useCount(title, number);
@@ -118,7 +116,7 @@ frame::MasterRemoval PriceListStore::remove(int title, qint64 number, const fram
     return frame::removeMaster({.master = master(),
                                 .key = {title, number},
                                 .shown = shown,
-                                .shownRecordName = itemName(number, shown.name()),
+                                .shownRecordName = frame::shownRecord(QStringLiteral("Item"), number, shown.name()),
                                 .inUse = charged,
                                 .uses = {{useCount(title, number), charged}}},
                                m_db);

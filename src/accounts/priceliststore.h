@@ -56,8 +56,6 @@ public:
     // The item as its save writes it (name, charges, and the editable flag of a general
     // charge), for the screen that loads it to keep and the save to compare.
     frame::RecordShape itemRecord(int title, qint64 number, const QString &name) const;
-    // "Item 5 Chest PA": an item as a message names it.
-    static QString itemName(qint64 number, const QString &name);
     // Whether a charge names the item (see the .cpp for where each list is charged).
     bool inUse(int title, qint64 number);
     // Writes the item under a fresh number taken inside the save (newNumber: never over an item

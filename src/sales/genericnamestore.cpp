@@ -20,6 +20,9 @@ const QString ItemsWithGenericNames = QStringLiteral(
     "select Stock.Code, Stock.Name, GenericNames.GID, GenericNames.GName, Company.Name as Company "
     "from Stock inner join GenericNames on Stock.GID = GenericNames.GID inner join Company on Stock.cmp = Company.ID where ");
 
+// "Generic name 5 Paracetamol", as a refusal names it.
+QString shownName(qint64 gid, const QString &name = {}) { return frame::shownRecord(QStringLiteral("Generic name"), gid, name); }
+
 }  // namespace
 
 db::Statement GenericNameStore::names(const QString &search) {
@@ -32,7 +35,7 @@ qint64 GenericNameStore::proposedNumber() { return db::nextNumber(m_connection, 
 
 frame::RecordShape GenericNameStore::record(qint64 gid) {
     return {GenericNames, QStringLiteral("GID = ?"), {gid}, {{QStringLiteral("GName"), QStringLiteral("Generic Name")}}, {},
-            GenericNameStore::shownName(gid, name(gid).value_or(QString()))};
+            shownName(gid, name(gid).value_or(QString()))};
 }
 
 std::optional<QString> GenericNameStore::name(qint64 gid) {
@@ -56,7 +59,7 @@ frame::SaveOutcome<qint64> GenericNameStore::save(const frame::MasterTarget &ent
             m_connection.execute(QStringLiteral("update GenericNames set GName = ? where GID = ?"), {name.trimmed(), gid});
         } else if (!entry.offered && !entry.key.isEmpty()) {
             // A number given alone whose name another desk deleted: not made again under it.
-            outcome = frame::Refusal{box, frame::goneRecordText(GenericNameStore::shownName(gid, {})), title, -1, frame::Meanwhile::Gone};
+            outcome = frame::Refusal{box, frame::goneRecordText(shownName(gid)), title, -1, frame::Meanwhile::Gone};
             return;
         } else {
             m_connection.execute(QStringLiteral("insert into GenericNames (GID, GName) values (?, ?)"), {gid, name.trimmed()});
@@ -73,7 +76,7 @@ frame::Refusal usedByItems() {
 }
 
 frame::MasterDelete genericNameDelete(qint64 gid, const frame::Shown &shown) {
-    return {.master = genericNameTable(), .key = {gid}, .shown = shown, .shownRecordName = GenericNameStore::shownName(gid, shown.name()), .inUse = usedByItems()};
+    return {.master = genericNameTable(), .key = {gid}, .shown = shown, .shownRecordName = shownName(gid, shown.name()), .inUse = usedByItems()};
 }
 
 }  // namespace
@@ -85,8 +88,6 @@ std::optional<frame::Refusal> GenericNameStore::inUse(qint64 gid, const frame::S
 frame::MasterRemoval GenericNameStore::remove(qint64 gid, const frame::Shown &shown) {
     return frame::removeMaster(genericNameDelete(gid, shown), m_connection);
 }
-
-QString GenericNameStore::shownName(qint64 gid, const QString &name) { return frame::shownRecord(QStringLiteral("Generic name"), gid, name); }
 
 db::Statement GenericNameStore::itemsOutside(qint64 gid, ItemSearchBy by, const QString &text) {
     // An item that has no generic name yet (Null) is the first one to give one.
@@ -118,7 +119,7 @@ db::Statement GenericNameStore::itemsOfGenericName(const QString &text) {
 }
 
 std::optional<frame::Refusal> GenericNameStore::assign(const QString &code, qint64 gid, const QString &genericName, const QString &itemName) {
-    const frame::NamedRecord generic = frame::namedAsShown(genericNameTable(), {gid}, frame::Shown::as(genericName), GenericNameStore::shownName(gid, genericName), QStringLiteral("Combo1"));
+    const frame::NamedRecord generic = frame::namedAsShown(genericNameTable(), {gid}, frame::Shown::as(genericName), shownName(gid, genericName), QStringLiteral("Combo1"));
     db::Transaction tx(m_connection);
     if (auto gone = frame::holdNamed({generic, stores::namedItem(code, frame::Shown::as(itemName), QStringLiteral("MSPrd"))}, QStringLiteral("Add"), m_connection))
         return gone;

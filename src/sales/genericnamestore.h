@@ -53,8 +53,6 @@ public:
     // a refusal: the number names no name the screen showed (a number only offered), or another
     // desk deleted it already.
     frame::MasterRemoval remove(qint64 gid, const frame::Shown &shown);
-    // How a message names the generic name the screen showed ("Generic name 5 Paracetamol").
-    static QString shownName(qint64 gid, const QString &name);
 
     // Code, Name, GID of at most ItemListLimit items without the generic name, by name: by code
     // the item whose code is the text, by name those whose name holds it. Items without any

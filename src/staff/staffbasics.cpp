@@ -65,14 +65,12 @@ QList<frame::RecordField> fieldsOf(BasicList list) {
     return fields;
 }
 
-
-
 // The delete of a row as its grid shows it: refused while anything names it, the transport's
 // driver category among what names a staff type.
 frame::MasterDelete basicDelete(BasicList list, qint64 id, const frame::Shown &shown) {
     const ListTable t = tableOf(list);
     const frame::Refusal used{{}, rowName(t, id, {}) + QStringLiteral(" is in use: it cannot be deleted."), t.title};
-    frame::MasterDelete doomed{.master = basicsMaster(list), .key = {id}, .shown = shown, .shownRecordName = StaffBasicsStore::shownRow(list, id, shown.name()), .inUse = used};
+    frame::MasterDelete doomed{.master = basicsMaster(list), .key = {id}, .shown = shown, .shownRecordName = rowName(t, id, shown.name()), .inUse = used};
     if (list == BasicList::StaffType) doomed.uses << listEntryUse(QStringLiteral("DefOptions"), QStringLiteral("Valu2"), QStringLiteral("SNO = 1"), id, used);
     return doomed;
 }
@@ -151,8 +149,6 @@ frame::NamedRecord namedEntry(BasicList list, qint64 id, const frame::Shown &sho
     const ListTable t = tableOf(list);
     return frame::namedAsShown(basicsMaster(list), {id}, shown, rowName(t, id, shown.name()), field);
 }
-
-QString StaffBasicsStore::shownRow(BasicList list, qint64 id, const QString &name) { return rowName(tableOf(list), id, name); }
 
 frame::MasterRemoval StaffBasicsStore::remove(BasicList list, qint64 id, const frame::Shown &shown) {
     return frame::removeMaster(basicDelete(list, id, shown), m_connection);

@@ -63,8 +63,6 @@ public:
     // tells it), held first, unless it is in use or the row now under the number is one made
     // after the shown one was deleted.
     frame::MasterRemoval remove(BasicList list, qint64 id, const frame::Shown &shown);
-    // How a message names the row its grid showed ("Designation 2 Registrar").
-    static QString shownRow(BasicList list, qint64 id, const QString &name);
 
     static db::Statement grid(BasicList list);
     static reports::ReportRequest report(BasicList list, const QDate &today, bool heading);

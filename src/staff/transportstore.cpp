@@ -163,7 +163,6 @@ Columns columnsOf(TransportList list, const TransportEntry &e) {
             {e.date, e.vehicle, e.route, e.name.trimmed(), e.details.trimmed()}};
 }
 
-
 // What a delete refused for the records naming the row says (an emergency call: nothing names it).
 frame::Refusal inUseRefusal(TransportList list) {
     switch (list) {
@@ -178,7 +177,7 @@ frame::Refusal inUseRefusal(TransportList list) {
 // The delete of a row as its grid shows it (`shown`: its name there).
 frame::MasterDelete transportDelete(TransportList list, qint64 id, const frame::Shown &shown) {
     return {.master = transportMaster(list), .key = {id}, .shown = shown,
-            .shownRecordName = TransportStore::shownRow(list, id, shown.name()), .inUse = inUseRefusal(list)};
+            .shownRecordName = frame::shownRecord(describedAs(list).what, id, shown.name()), .inUse = inUseRefusal(list)};
 }
 
 // A vehicle with its type and driver; a vehicle missing either is left out, as the lists and
@@ -303,8 +302,6 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
 std::optional<frame::Refusal> TransportStore::inUse(TransportList list, qint64 id) {
     return frame::usesRefusal(transportDelete(list, id, frame::Shown::typedAlone()), m_connection);
 }
-
-QString TransportStore::shownRow(TransportList list, qint64 id, const QString &name) { return frame::shownRecord(describedAs(list).what, id, name); }
 
 TransportRemoved TransportStore::remove(TransportList list, qint64 id, const frame::Shown &shown) {
     return frame::removeMaster(transportDelete(list, id, shown), m_connection);

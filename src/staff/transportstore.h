@@ -74,8 +74,6 @@ public:
     // refused while another record names it, counted with the row held, and when the row now
     // under the number is one made after the shown one was deleted.
     TransportRemoved remove(TransportList list, qint64 id, const frame::Shown &shown);
-    // How a message names the row its grid showed ("Vehicle 3 Van 3").
-    static QString shownRow(TransportList list, qint64 id, const QString &name);
     // Whether the delete of this list asks first (a vehicle type goes without a question).
     static bool asksBeforeDelete(TransportList list) { return list != TransportList::VehicleType; }
 

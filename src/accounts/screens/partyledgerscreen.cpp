@@ -203,7 +203,7 @@ void PartyLedgerScreen::Command3_Click() {
         const frame::MasterRemoval removal = m_store->deleteParty(code, {{}, m_texts.attached, m_texts.attachedTitle}, shown);
         if (removal.refusal) refuse(removal.refusal->text, removal.refusal->title, nullptr);
         else if (!removal.removed)
-            refuse(frame::deletedMeanwhileText(m_store->partyName(code, shown.name())), m_texts.invalidPartyTitle, m_partyFields.first());
+            refuse(frame::deletedMeanwhileText(removal.shownRecordName), m_texts.invalidPartyTitle, m_partyFields.first());
         fillParties();
     });
 }

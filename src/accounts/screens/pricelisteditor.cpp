@@ -155,7 +155,7 @@ void PriceListEditor::remove() {
         // Counted again with the item held: a charge saved since the question keeps it.
         const frame::MasterRemoval removal = m_store.remove(title(), number, shown);
         if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title);
-        else if (!removal.removed) ui::message(frame::deletedMeanwhileText(PriceListStore::itemName(number, shown.name())), QStringLiteral("ExpHead"));
+        else if (!removal.removed) ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("ExpHead"));
         list();
     });
 }

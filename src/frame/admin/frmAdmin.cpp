@@ -26,7 +26,6 @@
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
-#include "frame/data/shownrecord.h"
 #include "frame/data/userstore.h"
 #include "platform/db/error.h"
 #include "platform/ui/ui.h"
@@ -490,7 +489,7 @@ void frmAdmin::Command5_Click() {
         } else if (!removal.removed) {
             // No user under the id as the delete held it: one the screen offered or its own delete
             // freed, one typed that none has, or the one shown, deleted at another desk since.
-            ui::message(nothingDeletedText(shown, QStringLiteral("user"), shownRecord(QStringLiteral("User"), userId, shown.name())),
+            ui::message(nothingDeletedText(shown, QStringLiteral("user"), removal.shownRecordName),
                         QStringLiteral("Delete"), ui::Icon::Information);
         }
         ListUsers();

@@ -68,7 +68,8 @@ QString deletedMeanwhileText(const QString &shownRecordName) {
 }
 
 QString nothingDeletedText(const Shown &shown, const QString &what, const QString &shownRecordName) {
-    return shown.isOffered() || shown.name().isEmpty() ? notSavedText(what) : deletedMeanwhileText(shownRecordName);
+    // A number offered names no record, so it has no name shown either.
+    return shown.name().isEmpty() ? notSavedText(what) : deletedMeanwhileText(shownRecordName);
 }
 
 }  // namespace frame

@@ -40,6 +40,7 @@ struct MasterUse {
 struct MasterRemoval {
     std::optional<Refusal> refusal;  // in use, or the record shown is gone: nothing deleted
     bool removed = false;            // false without a refusal: another desk deleted it already
+    QString shownRecordName = {};    // the record as the delete named it, for what the screen says
 };
 
 // A column (or columns, for a key of several) of a table that names a master's record, in the

@@ -247,7 +247,9 @@ std::optional<Refusal> firstMadeAnew(const QList<NamedRecord> &records, const QS
     return firstReplaced(shown, rows, folding, title, c);
 }
 
-MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const std::function<void()> &alsoRemove) {
+namespace {
+
+MasterRemoval removeNamed(const MasterDelete &doomed, db::Connection &c, const std::function<void()> &alsoRemove) {
     // A number the screen only offered names no record: whatever another desk saved under it
     // since is not what the user asked to delete.
     if (doomed.shown.isOffered()) return {};
@@ -272,11 +274,19 @@ MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const 
     return {std::nullopt, true};
 }
 
+}  // namespace
+
+MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const std::function<void()> &alsoRemove) {
+    MasterRemoval removal = removeNamed(doomed, c, alsoRemove);
+    removal.shownRecordName = doomed.shownRecordName;
+    return removal;
+}
+
 MasterRemoval removeMasterOrSayWhy(const MasterDelete &doomed, const QString &what, db::Connection &c, const std::function<void()> &alsoRemove) {
     MasterRemoval removal = removeMaster(doomed, c, alsoRemove);
     if (removal.refusal || removal.removed) return removal;
-    const bool gone = !doomed.shown.isOffered() && !doomed.shown.name().isEmpty();
-    removal.refusal = Refusal{doomed.field, nothingDeletedText(doomed.shown, what, doomed.shownRecordName), doomed.title, -1,
+    const bool gone = !doomed.shown.name().isEmpty();
+    removal.refusal = Refusal{doomed.field, nothingDeletedText(doomed.shown, what, removal.shownRecordName), doomed.title, -1,
                               gone ? Meanwhile::Gone : Meanwhile::Nothing};
     return removal;
 }

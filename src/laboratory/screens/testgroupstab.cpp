@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "frame/data/shownrecord.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -209,7 +208,7 @@ void TestGroupsTab::cmdDelGroup_Click() {
         if (!removal.removed) {
             // Gone before the delete held it: said so, the number then names no heading here.
             RefreshGroups();
-            ui::message(frame::deletedMeanwhileText(frame::shownRecord(QStringLiteral("Report heading"), hid, shown.name())),
+            ui::message(frame::deletedMeanwhileText(removal.shownRecordName),
                         QStringLiteral("Delete"), ui::Icon::Information);
             return;
         }

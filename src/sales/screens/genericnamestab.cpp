@@ -127,7 +127,7 @@ void GenericNamesTab::Command3_Click() {
         // Nothing removed after the question: the number names no name of this tab (proposed, or
         // freed by its own delete), or the name shown was deleted at another desk already.
         if (!removal.removed)
-            ui::message(frame::nothingDeletedText(shown, QStringLiteral("generic name"), GenericNameStore::shownName(gid, shown.name())),
+            ui::message(frame::nothingDeletedText(shown, QStringLiteral("generic name"), removal.shownRecordName),
                         QStringLiteral("Delete"), ui::Icon::Information);
         LoadGridGn(Text3->text());
         emit namesChanged();

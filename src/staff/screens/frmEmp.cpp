@@ -396,7 +396,7 @@ void frmEmp::WB15_Click() {
         if (removal.refusal && removal.refusal->meanwhile == frame::Meanwhile::Gone) return refused(*removal.refusal);
         if (removal.refusal) return frame::showRefusal(*removal.refusal, this);
         if (!removal.removed) {
-            ui::message(frame::deletedMeanwhileText(EmployeeStore::employeeName(eid, shown.name())), QStringLiteral("Delete"),
+            ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("Delete"),
                         ui::Icon::Information);
             return showStored();
         }

@@ -241,7 +241,7 @@ void frmManageHoliday::Command3_Click() {
         if (!removal.removed) {
             // Nothing removed after the question: the serial names no holiday of this screen, or
             // the holiday shown was deleted at another desk before this delete held it.
-            ui::message(frame::nothingDeletedText(shown, QStringLiteral("holiday"), m_holiday.read().shape().name), QStringLiteral("Delete"),
+            ui::message(frame::nothingDeletedText(shown, QStringLiteral("holiday"), removal.shownRecordName), QStringLiteral("Delete"),
                         ui::Icon::Information);
             fillGrid();
             return;

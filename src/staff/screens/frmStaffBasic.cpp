@@ -258,11 +258,10 @@ void frmStaffBasic::WanButton3_Click() {
         // After the question nothing that keeps the row is silent: in use by now (another desk
         // named it meanwhile), another row under the number (made after the one listed was
         // deleted), or deleted at another desk already.
-        const QString name = grid->TextMatrix(row, 2);
-        const frame::MasterRemoval removal = m_store.remove(list, id, frame::Shown::as(name));
+        const frame::MasterRemoval removal = m_store.remove(list, id, frame::Shown::as(grid->TextMatrix(row, 2)));
         if (removal.refusal) frame::showRefusal(*removal.refusal, this);
         else if (!removal.removed)
-            ui::message(frame::deletedMeanwhileText(StaffBasicsStore::shownRow(list, id, name)), QStringLiteral("Delete"), ui::Icon::Information);
+            ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("Delete"), ui::Icon::Information);
         showChanged(list);
     });
 }

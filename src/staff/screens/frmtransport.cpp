@@ -332,15 +332,14 @@ void frmtransport::remove(TransportList list) {
             return;
         // The row by the name its grid shows: never one another desk made under the number after
         // the one listed was deleted.
-        const QString name = grid->TextMatrix(row, nameColumn(list));
-        const TransportRemoved removed = m_store.remove(list, id, frame::Shown::as(name));
+        const TransportRemoved removed = m_store.remove(list, id, frame::Shown::as(grid->TextMatrix(row, nameColumn(list))));
         if (removed.refusal) {
             refused(*removed.refusal);
             if (removed.refusal->meanwhile == frame::Meanwhile::Gone) showChanged(list);
             return;
         }
         if (!removed.removed)
-            ui::message(frame::deletedMeanwhileText(TransportStore::shownRow(list, id, name)), QStringLiteral("Delete"), ui::Icon::Information);
+            ui::message(frame::deletedMeanwhileText(removed.shownRecordName), QStringLiteral("Delete"), ui::Icon::Information);
         showChanged(list);
     });
 }

@@ -14,7 +14,6 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
-#include "frame/data/shownrecord.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
@@ -147,14 +146,14 @@ void frmFAss::buildUi() {
     connect(items.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveItem(); }); });
     connect(sections.remove, &QPushButton::clicked, this, [this] {
         frame::guard([this] {
-            deleteRow(sectionNo, m_section, QStringLiteral("Section"), &EquipmentStore::nextSectionNumber, &EquipmentStore::sectionDeletable,
+            deleteRow(sectionNo, m_section, &EquipmentStore::nextSectionNumber, &EquipmentStore::sectionDeletable,
                       &EquipmentStore::deleteSection, &frmFAss::showSection);
         });
     });
     connect(items.remove, &QPushButton::clicked, this, [this] {
         frame::guard([this] {
-            deleteRow(itemNo, m_item, QStringLiteral("Equipment"), &EquipmentStore::nextItemNumber, &EquipmentStore::itemDeletable,
-                      &EquipmentStore::deleteItem, &frmFAss::showItem);
+            deleteRow(itemNo, m_item, &EquipmentStore::nextItemNumber, &EquipmentStore::itemDeletable, &EquipmentStore::deleteItem,
+                      &frmFAss::showItem);
         });
     });
     // Clear starts a new entry on either tab, the cursor in its name.
@@ -253,7 +252,7 @@ void frmFAss::saveItem() {
 
 // Before the question a refusal is silent: a section or item that was ever moved, or that does
 // not exist. After it, what keeps the row (a voucher saved meanwhile, another desk's delete) is said.
-void frmFAss::deleteRow(const QLineEdit *numberBox, const frame::MasterOnScreen &held, const QString &kind, qint64 (EquipmentStore::*next)(),
+void frmFAss::deleteRow(const QLineEdit *numberBox, const frame::MasterOnScreen &held, qint64 (EquipmentStore::*next)(),
                         bool (EquipmentStore::*deletable)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &),
                         void (frmFAss::*show)(qint64)) {
     const std::optional<qint64> n = typedNumber(numberBox);
@@ -273,7 +272,7 @@ void frmFAss::deleteRow(const QLineEdit *numberBox, const frame::MasterOnScreen 
         if (removal.refusal->meanwhile == frame::Meanwhile::Gone) (this->*show)((store.*next)());
         else (this->*show)(*n);
     } else if (!removal.removed) {
-        ui::message(frame::deletedMeanwhileText(frame::shownRecord(kind, *n, shown.name())), QStringLiteral("Delete"), ui::Icon::Information);
+        ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("Delete"), ui::Icon::Information);
         (this->*show)(*n);
     }
     // Deleted, the boxes keep the row (the frame freed its number): a save makes it anew under

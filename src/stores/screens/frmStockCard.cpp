@@ -9,7 +9,6 @@
 #include <QTabWidget>
 
 #include "frame/core/session.h"
-#include "frame/data/shownrecord.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -293,7 +292,7 @@ void frmStockCard::cmdDelete_Click() {
             return;
         }
         if (!removal.removed) {
-            ui::message(frame::nothingDeletedText(shown, QStringLiteral("item"), frame::shownRecord(QStringLiteral("Item"), code, shown.name())),
+            ui::message(frame::nothingDeletedText(shown, QStringLiteral("item"), removal.shownRecordName),
                         QStringLiteral("Delete?"), ui::Icon::Information);
             LoadItemList();
             return;
