@@ -66,8 +66,10 @@ SavedEntry PhraseListStore::save(const QString &code, const QString &phrase, con
 
 std::optional<Refusal> PhraseListStore::remove(const QString &code, const frame::Shown &shown) {
     const QString c = code.trimmed();
-    return frame::removeMaster({.master = phraseMaster(m_list.table), .key = {c}, .shown = shown, .shownRecordName = m_list.entry + u' ' + c + u' ' + shown.name()},
-                               m_connection)
+    // Nothing under the code when the delete held it (the row listed was deleted at another desk
+    // after the list was read): the editor is told so, never left to say nothing.
+    return frame::removeMasterOrSayWhy({.master = phraseMaster(m_list.table), .key = {c}, .shown = shown, .shownRecordName = m_list.entry + u' ' + c + u' ' + shown.name()},
+                                       m_list.entry.toLower(), m_connection)
         .refusal;
 }
 

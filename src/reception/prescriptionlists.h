@@ -49,7 +49,8 @@ public:
     SavedEntry save(const QString &code, const QString &phrase, const frame::RecordRead &read = {});
     // The row of the code as its screen showed it (`shown`: its phrase there; empty: the code
     // alone tells it), held before it goes: nothing names it elsewhere. Refused, nothing deleted,
-    // when the row now under the code is one made after the shown one was deleted.
+    // when the row now under the code is one made after the shown one was deleted, and when none
+    // is (another desk deleted it already: a delete never removes nothing in silence).
     std::optional<Refusal> remove(const QString &code, const frame::Shown &shown);
 
 private:

@@ -15,6 +15,7 @@
 #include "platform/db/connection.h"
 #include "reception/prescriptionlists.h"
 #include "reception/screens/frmPresc.h"
+#include "support/meanwhile.h"
 #include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -258,6 +259,32 @@ private slots:
         QCOMPARE(ws->ui.questions.last().text, QString::fromLatin1(l.deleteQuestion));
         QCOMPARE(ws->ui.questions.last().title, QString("Delete"));
         QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
+        QCOMPARE(rows(l), QString("1:A=First"));
+        QCOMPARE(gridRows(p, l), QString("1:A=First"));
+    }
+
+    // The row Delete asks about is deleted at another desk while the question waits: Yes removes
+    // nothing, and the screen says so.
+    void aRowDeletedWhileAskedIsSaidToBeGone_data() { lists(); }
+    void aRowDeletedWhileAskedIsSaidToBeGone() {
+        QFETCH(int, list);
+        const List &l = Lists[list];
+        addLists();
+        auto w = openScreen();
+        QWidget *p = showTab(w.get(), list);
+        child<frame::FlexGrid>(p, l.grid)->setCurrentCell(1, 2);
+        ws->ui.answers << ui::Answer::Yes;
+        {
+            testsupport::WhileAsked asked(ws->ui, [&l] {
+                testsupport::atOtherDesk([&l](db::Connection &desk) {
+                    desk.execute(QStringLiteral("delete from %1 where CODE = 'B'").arg(QLatin1String(l.table)));
+                });
+            });
+            click(p, l.remove);
+        }
+        QCOMPARE(ws->ui.messages.size(), 1);
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("%1 B Patient's own was deleted at another desk meanwhile, so nothing was deleted.")
+                                           .arg(QLatin1String(l.entry)));
         QCOMPARE(rows(l), QString("1:A=First"));
         QCOMPARE(gridRows(p, l), QString("1:A=First"));
     }

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "frame/data/masteronscreen.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
@@ -124,6 +125,8 @@ void frmDictionary::deletePhrase(GroupControls &controls) {
     frame::guard([&] {
         const frame::MasterRemoval removal = m_store.remove(controls.grid->TextMatrix(row, PId).toLongLong(), frame::Shown::as(controls.grid->TextMatrix(row, PPhrase)));
         if (removal.refusal) frame::showRefusal(*removal.refusal, this);
+        else if (!removal.removed)
+            ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("Delete"), ui::Icon::Information);
     });
     refreshGroup(controls.group);
 }

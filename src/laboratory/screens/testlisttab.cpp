@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "frame/data/masteronscreen.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
@@ -95,6 +96,8 @@ void TestListTab::cmdDelete_Click() {
         // listed was deleted.
         const frame::MasterRemoval removal = m_store.deleteTest(code, frame::Shown::as(grdTests->TextMatrix(row, TestsName)));
         if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title, ui::Icon::Critical);
+        else if (!removal.removed)
+            ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("Delete"), ui::Icon::Information);
         const bool deleted = removal.removed;
         RefreshTestList();
         // A tab showing the test shows it gone; a save there makes it anew.

@@ -10,6 +10,8 @@
 #include "laboratory/screens/frmDictionary.h"
 #include "platform/db/connection.h"
 #include "support/gridcolumn.h"
+#include "support/meanwhile.h"
+#include "support/otherdesk.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -129,6 +131,26 @@ private Q_SLOTS:
         QCOMPARE(m_ws->ui.questions.last().defaultButton, ui::Answer::No);
         QCOMPARE(stored(), left);
         QCOMPARE(gridColumn(positive, 3), answer == ui::Answer::Yes ? QStringList{} : QStringList{"Reactive"});
+    }
+
+    // The phrase Delete asks about is deleted at another desk while the question waits: Yes
+    // removes nothing, and the screen says so.
+    void aPhraseDeletedWhileAskedIsSaidToBeGone() {
+        laboratory::frmDictionary w;
+        typeEnter(&w, "txtPhrase2", "Reactive");
+        auto *positive = child<frame::FlexGrid>(&w, "grdPhrases2");
+        positive->setCurrentCell(0, 3);
+        m_ws->ui.answers << ui::Answer::Yes;
+        {
+            testsupport::WhileAsked asked(m_ws->ui, [] {
+                testsupport::atOtherDesk([](db::Connection &desk) { desk.execute("delete from Dictionary where GRP = 2"); });
+            });
+            QTest::keyClick(positive, Qt::Key_Delete);
+        }
+        QCOMPARE(m_ws->ui.messages.size(), 1);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Phrase Reactive was deleted at another desk meanwhile, so nothing was deleted."));
+        QCOMPARE(stored(), QStringList{});
+        QCOMPARE(gridColumn(positive, 3), QStringList{});
     }
 };
 

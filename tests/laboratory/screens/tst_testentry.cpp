@@ -574,6 +574,23 @@ private Q_SLOTS:
         QCOMPARE(count("select count(*) from TMain") + count("select count(*) from THeading") + count("select count(*) from TDes"), 3);
     }
 
+    // The test Delete asks about is deleted at another desk while the question waits: Yes removes
+    // nothing, and the screen says so.
+    void aTestDeletedWhileAskedIsSaidToBeGone() {
+        addTest(1, "UR", "Urine", 0, "A", 100);
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(2);
+        grid(w.get(), "grdTests")->setCurrentCell(0, 2);
+        m_ws->ui.answers << ui::Answer::Yes;
+        {
+            testsupport::WhileAsked asked(m_ws->ui, [] { testsupport::atOtherDesk(deletedElsewhere("UR")); });
+            click(w.get(), "cmdDelete");
+        }
+        QCOMPARE(m_ws->ui.messages.size(), 1);
+        QCOMPARE(message(), QStringLiteral("Test UR Urine was deleted at another desk meanwhile, so nothing was deleted."));
+        QCOMPARE(grid(w.get(), "grdTests")->Rows(), 1);
+    }
+
     // The second test lacks its group (and, single-line, its line): it still shows its own
     // name, price and account, never what the first test left in the boxes.
     void testWithoutItsGroupLoadsItsOwnValues_data() {
