@@ -1,7 +1,7 @@
 // Every text box a person can type in, on every registered screen and in the frame's own
 // windows, says where its text goes: it holds no more than the declared width of the column it
-// stores into, or it is declared as storing
-// no text (a search, a number, a password). A box added later without either fails here.
+// stores into, or it is declared as storing no text (a search, a number, a password). A box added
+// later without either fails here.
 // The screens are made without being shown: their boxes and bindings are there from the start,
 // and nothing of their showing is needed to read them.
 #include <QTest>
