@@ -16,10 +16,12 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/worklinemirror.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/laborder.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -287,6 +289,8 @@ void LaboratoryView::build() {
     m_price = f.lineEdit(s.price, "Price:");
     m_discount = f.lineEdit(s.discount, "Disc:");
     m_net = f.lineEdit(s.net, "Net:");
+    frame::storeInto({{m_code, stored::LabTestCode}, {m_name, stored::LabTestName}});
+    frame::storesNoText({m_price, m_discount, m_net});
     const LaboratoryHead head = m_desk->build(f);
     m_add = entryButton(f, s.add, *this);
     m_clear = entryButton(f, s.clear, *this);
@@ -309,6 +313,7 @@ void LaboratoryView::build() {
         // The desk's code box: the look-up and the loads leave the one typed in alone.
         m_entryCode = new QLineEdit(this);
         m_entryCode->hide();
+        frame::storesNoText({m_entryCode});  // never shown
         for (QWidget *w : std::initializer_list<QWidget *>{m_code, m_testList, m_add, m_clear, m_newOrder}) w->installEventFilter(this);
         connect(m_add, &QPushButton::clicked, this, &LaboratoryView::addTest);
         connect(m_testList, &QTableWidget::cellDoubleClicked, this, [this] {
