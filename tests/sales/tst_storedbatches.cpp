@@ -55,6 +55,13 @@ struct Desks {
     }
     QString sell(const QString &batch, int packs) const { return refusalOf(sales::SaveSaleInvoice(document(batch, packs), context(), conn())); }
     QString giveBack(const QString &batch, int packs) const { return refusalOf(sales::SaveSaleReturn(document(batch, packs), context(), conn())); }
+    // 10 packs bought, 5 issued to the pharmacy and 2 sold there, each batch as its desk typed
+    // it: the first refusal, if any.
+    QString threeAtThePharmacy(const QString &bought, const QString &issued, const QString &sold) const {
+        for (const QString &refused : {buy(bought, 10), issueToPharmacy(issued, 5), sell(sold, 2)})
+            if (!refused.isEmpty()) return refused;
+        return {};
+    }
 };
 
 // Every batch row of I1 at the pharmacy, as "[batch] packs", and in the main store.
@@ -106,9 +113,7 @@ private slots:
         QFETCH(QString, returned);
         QFETCH(QString, inStore);
         QFETCH(QString, atPharmacy);
-        QCOMPARE(desks.buy(bought, 10), QString());
-        QCOMPARE(desks.issueToPharmacy(issued, 5), QString());
-        QCOMPARE(desks.sell(sold, 2), QString());
+        QCOMPARE(desks.threeAtThePharmacy(bought, issued, sold), QString());
         QCOMPARE(desks.giveBack(returned, 1), QString());
         QCOMPARE(mainStoreBatches(), QStringList{QStringLiteral("[%1] 5").arg(inStore)});
         QCOMPARE(pharmacyBatches(), QStringList{QStringLiteral("[%1] 4").arg(atPharmacy)});
@@ -144,9 +149,7 @@ private slots:
         QFETCH(QString, returned);
         QFETCH(bool, lands);
         QFETCH(bool, landsOnAscii);
-        QCOMPARE(desks.buy(bought, 10), QString());
-        QCOMPARE(desks.issueToPharmacy(bought, 5), QString());
-        QCOMPARE(desks.sell(bought, 2), QString());
+        QCOMPARE(desks.threeAtThePharmacy(bought, bought, bought), QString());
         // Written past the program's binding, which drops trailing blanks, as older data holds it.
         conn().executeDirect(QStringLiteral("update BatchExpIssued set Batch = '%1' where IssID = 1 and Code = 'I1'").arg(stored));
         QCOMPARE(pharmacyBatches(), QStringList{QStringLiteral("[%1] 3").arg(stored)});
