@@ -310,7 +310,7 @@ void TestSheetTab::clearTest() {
 }
 
 void TestSheetTab::retake(const QString &code) {
-    if (m_code.isEmpty() || m_code.compare(code.trimmed(), Qt::CaseInsensitive) != 0) return;
+    if (m_code.isEmpty() || !m_store.sameCode(m_code, code)) return;
     db::Connection &c = db::mainConnection();
     const frame::RecordCheck header = m_read.compare(c);
     if (header.state == frame::RecordState::Gone) return clearTest();

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "frame/core/session.h"
+#include "frame/data/recordkey.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -18,6 +19,7 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/storedtext.h"
 #include "frame/widgets/worklinemirror.h"
+#include "platform/db/foldkey.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/laborder.h"
@@ -239,11 +241,12 @@ private:
         m_view.m_orderNumber->setText(QString::number(order));
     }
     void showNet() { m_view.m_net->setText((unitsIn(m_view.m_price) - unitsIn(m_view.m_discount)).toString(0)); }
-    // A line of the test already (its code in any case, as the database compares codes).
+    // A line of the test already (its code in the letter case the database folds, as it compares codes).
     bool hasTest(const QString &code) const {
         const std::vector<ChargeLine> &typed = lines().lines();
+        const db::CaseFolding folding = db::caseFolding(db::mainConnection());
         return std::any_of(typed.begin(), typed.end(),
-                           [&](const ChargeLine &line) { return line.code.trimmed().compare(code.trimmed(), Qt::CaseInsensitive) == 0; });
+                           [&](const ChargeLine &line) { return frame::sameKey({line.code.trimmed()}, {code.trimmed()}, folding); });
     }
 
     LaboratoryView &m_view;
