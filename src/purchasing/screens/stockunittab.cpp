@@ -7,6 +7,7 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/numberboxwatch.h"
 
 namespace purchasing {
 
@@ -42,7 +43,7 @@ MasterRecord StockUnitTab::record() const {
 }
 
 void StockUnitTab::showRecord(const MasterRecord &r) {
-    Text21->setText(r.code);
+    frame::setNumberBox(Text21, r.code);
     Text22->setText(r.name);
     Text22->setFocus();
 }
