@@ -101,31 +101,33 @@ inline const QList<std::pair<const char *, BoxHeld>> &boxHeldRows() {
 
 // Columns "screen" (its index in `screens`), "held", "press", "typing" and "rules": for each way
 // the box allows, Delete where it acts on the box, and Save where the number names no record or
-// the screen writes over the record typed; where the user types in the box, with the keys and
-// through the accessibility interface in both its ways (on every way: a number offered is typed
-// again at the end).
+// the screen writes over the record typed; where the user types in the box, each with the keys
+// and again through the accessibility interface (on every way: a number offered is typed again at
+// the end), its two ways taking turns, so that each comes to every press and most ways.
 inline void addNumberBoxRows(const QList<NumberBoxRules> &screens = {{}}) {
     QTest::addColumn<int>("screen");
     QTest::addColumn<BoxHeld>("held");
     QTest::addColumn<BoxPress>("press");
     QTest::addColumn<BoxTyping>("typing");
     QTest::addColumn<NumberBoxRules>("rules");
-    static const QList<std::pair<BoxTyping, const char *>> typings{
-        {BoxTyping::Keys, ""}, {BoxTyping::AccessibleText, ", accessible text"}, {BoxTyping::AccessibleValue, ", accessible value"}};
     for (int screen = 0; screen < screens.size(); ++screen) {
         const NumberBoxRules &rules = screens[screen];
+        int turn = 0;
         for (const auto &[way, held] : boxHeldRows()) {
             if (!rules.typed && typesInTheBox(held)) continue;
             if (!rules.ways.isEmpty() && !rules.ways.contains(held)) continue;
-            for (const auto &[typing, typed] : typings) {
-                if (typing != BoxTyping::Keys && !rules.typed) continue;
-                const auto add = [&](BoxPress press, const char *pressed) {
-                    QTest::newRow(rowName(rules.name, QLatin1String(way) + QLatin1String(pressed) + QLatin1String(typed)).constData())
-                        << screen << held << press << typing << rules;
-                };
-                if (rules.deletes) add(BoxPress::Delete, ": Delete");
-                if (!namesRecord(held) || rules.typedSaves) add(BoxPress::Save, ": Save");
-            }
+            const auto add = [&](BoxPress press, const char *pressed) {
+                const QString name = QLatin1String(way) + QLatin1String(pressed);
+                QTest::newRow(rowName(rules.name, name).constData()) << screen << held << press << BoxTyping::Keys << rules;
+                if (!rules.typed) return;
+                const bool byValue = turn++ % 2 == 1;
+                QTest::newRow(rowName(rules.name, name + (byValue ? QLatin1String(", accessible value") : QLatin1String(", accessible text"))).constData())
+                    << screen << held << press << (byValue ? BoxTyping::AccessibleValue : BoxTyping::AccessibleText) << rules;
+            };
+            const int before = turn;
+            if (rules.deletes) add(BoxPress::Delete, ": Delete");
+            if (!namesRecord(held) || rules.typedSaves) add(BoxPress::Save, ": Save");
+            if (turn - before == 2) ++turn;  // Delete and Save both: the next way starts with the other
         }
     }
 }

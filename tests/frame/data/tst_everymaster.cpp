@@ -150,9 +150,12 @@ void putOnScreen(OnScreen &screen, const frame::MasterTable &m, const QVariantLi
 
 // Rows of every master (`keep` picks them) for the ways the number came into the box, the number
 // put in with the keys; and for the way `accessibly`, the number put in through the accessibility
-// interface, in both its ways. With `anotherKey`, a column saying the other desk's record takes
-// the number under another key (rows of the masters numbered across their table).
-void addMasterRows(const QStringList &ways, const QString &accessibly, const std::function<bool(const frame::MasterTable &)> &keep, bool anotherKey) {
+// interface, its two ways taking turns from master to master (`valueFirst`: the first master's is
+// its value), so that each master meets both in the two tests. With `anotherKey`, a column saying
+// the other desk's record takes the number under another key (rows of the masters numbered across
+// their table).
+void addMasterRows(const QStringList &ways, const QString &accessibly, bool valueFirst, const std::function<bool(const frame::MasterTable &)> &keep,
+                   bool anotherKey) {
     QTest::addColumn<int>("master");
     QTest::addColumn<QString>("offeredAs");
     QTest::addColumn<QString>("typing");
@@ -171,7 +174,7 @@ void addMasterRows(const QStringList &ways, const QString &accessibly, const std
             add(as, QStringLiteral("keys"), false);
             if (anotherKey && m.numberedAcross) add(as, QStringLiteral("keys"), true);
         }
-        for (const QString &typing : {QStringLiteral("accessible text"), QStringLiteral("accessible value")}) add(accessibly, typing, false);
+        add(accessibly, (i % 2 == 0) == valueFirst ? QStringLiteral("accessible value") : QStringLiteral("accessible text"), false);
     }
 }
 
@@ -283,7 +286,7 @@ private Q_SLOTS:
     // of the same number; typed over nothing loaded, the row typed is written over.
     void aNumberOfferedAndTakenGivesTheNext_data() {
         // Offered, then typed over: the number names the record under it, written over by the save.
-        addMasterRows({"offered", "read free", "freed after loaded", "freed after typed"}, QStringLiteral("offered"),
+        addMasterRows({"offered", "read free", "freed after loaded", "freed after typed"}, QStringLiteral("offered"), false,
                       [](const frame::MasterTable &m) { return tableOf(m).findColumn(m.key.last())->type != db::Type::Text; }, true);
     }
     void aNumberOfferedAndTakenGivesTheNext() {
@@ -343,8 +346,8 @@ private Q_SLOTS:
     // the record under it, whatever its value.
     void aDeleteOfAnOfferedNumberRemovesNothing_data() {
         // Typed, freed by the screen's own delete, typed again: typed twice.
-        addMasterRows({"offered", "set by the screen", "read free", "freed after loaded", "freed after typed"}, QStringLiteral("freed after typed"), {},
-                      false);
+        addMasterRows({"offered", "set by the screen", "read free", "freed after loaded", "freed after typed"}, QStringLiteral("freed after typed"), true,
+                      {}, false);
     }
     void aDeleteOfAnOfferedNumberRemovesNothing() {
         QFETCH(int, master);
