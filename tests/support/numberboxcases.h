@@ -99,11 +99,22 @@ inline const QList<std::pair<const char *, BoxHeld>> &boxHeldRows() {
     return rows;
 }
 
+// Whether a row's outcome turns on the number the user typed being taken as typed: a Delete
+// always does (it removes the record typed, or nothing); a Save where the screen's own delete of a
+// number typed comes first, or where a number typed is written over.
+inline bool typingTells(BoxHeld held, BoxPress press, const NumberBoxRules &rules) {
+    if (press == BoxPress::Delete) return true;
+    if (held == BoxHeld::FreedAfterTyped || held == BoxHeld::TypedAgainAfterTyped) return true;
+    if (!rules.typedSaves) return false;
+    return !rules.editsOnlyLoaded || !namesRecord(held) || held == BoxHeld::TypedAgainAfterLoaded;
+}
+
 // Columns "screen" (its index in `screens`), "held", "press", "typing" and "rules": for each way
 // the box allows, Delete where it acts on the box, and Save where the number names no record or
 // the screen writes over the record typed; where the user types in the box, each with the keys
-// and again through the accessibility interface (on every way: a number offered is typed again at
-// the end), its two ways taking turns, so that each comes to every press and most ways.
+// and, where what the row shows turns on it (typingTells), again through the accessibility
+// interface (on every way: a number offered is typed again at the end), its two ways taking
+// turns, so that each comes to every press and most ways.
 inline void addNumberBoxRows(const QList<NumberBoxRules> &screens = {{}}) {
     QTest::addColumn<int>("screen");
     QTest::addColumn<BoxHeld>("held");
@@ -119,7 +130,7 @@ inline void addNumberBoxRows(const QList<NumberBoxRules> &screens = {{}}) {
             const auto add = [&](BoxPress press, const char *pressed) {
                 const QString name = QLatin1String(way) + QLatin1String(pressed);
                 QTest::newRow(rowName(rules.name, name).constData()) << screen << held << press << BoxTyping::Keys << rules;
-                if (!rules.typed) return;
+                if (!rules.typed || !typingTells(held, press, rules)) return;
                 const bool byValue = turn++ % 2 == 1;
                 QTest::newRow(rowName(rules.name, name + (byValue ? QLatin1String(", accessible value") : QLatin1String(", accessible text"))).constData())
                     << screen << held << press << (byValue ? BoxTyping::AccessibleValue : BoxTyping::AccessibleText) << rules;
