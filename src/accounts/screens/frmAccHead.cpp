@@ -167,7 +167,7 @@ void frmAccHead::ClearAll() {
     const qint64 offered = m_store.nextTitleNumber();
     m_createdHere = 0;
     m_title.offer({offered});
-    Text2->setText(QString::number(offered));
+    frame::setNumberBox(Text2, QString::number(offered));
     fillHeads(Combo1);
     frame::selectCode(Combo1, frame::RevenueHead);
     sectionTab->fillSections();
@@ -213,7 +213,7 @@ bool frmAccHead::loadTitle(qint64 number, const QString &shownName) {
     // is an edit.
     m_createdHere = 0;
     m_title.loaded(std::move(read));
-    Text2->setText(QString::number(number));
+    frame::setNumberBox(Text2, QString::number(number));
     frame::selectCode(Combo1, stored->head);
     Text1->setText(stored->name);
     Text3->setText(stored->type);
@@ -272,7 +272,7 @@ void frmAccHead::Command1_Click() {
             return;
         }
         if (saved.outcome == TitleSaveOutcome::Created) m_createdHere = saved.number;
-        Text2->setText(QString::number(saved.number));
+        frame::setNumberBox(Text2, QString::number(saved.number));
         // A second Save of the same title compares with what this one wrote.
         m_title.loaded(frame::RecordRead::of(ChartStore::titleRecord(saved.number, Text1->text())));
         ListTitles();

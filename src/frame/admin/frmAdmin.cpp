@@ -338,7 +338,7 @@ void frmAdmin::ClearAll() {
     Text6->setPlaceholderText(QString());
     const qint64 offered = UserStore().nextUserId();
     m_user.offer({offered});
-    Text2->setText(QString::number(offered));
+    setNumberBox(Text2, QString::number(offered));
     Combo2->clear();
     Combo2->addItem(NoneEntry);
     Combo2->addItem(AllEntry);
@@ -405,7 +405,7 @@ bool frmAdmin::loadUser(int userId, const QString &shownName) {
     const std::optional<UserRow> stored = UserStore().user(userId);
     if (!stored) return false;
     m_user.loaded(std::move(read));
-    Text2->setText(QString::number(stored->userId));
+    setNumberBox(Text2, QString::number(stored->userId));
     Text3->setText(stored->name);
     Text4->setText(stored->address);
     Text5->setText(stored->contact);
@@ -432,7 +432,7 @@ void frmAdmin::Command3_Click() {
         if (Text2->text().trimmed().isEmpty()) {
             const qint64 offered = UserStore().nextUserId();
             m_user.offer({offered});
-            Text2->setText(QString::number(offered));
+            setNumberBox(Text2, QString::number(offered));
         }
         if (Text3->text().trimmed().isEmpty()) {
             ui::message(QStringLiteral("Enter User Name please."), QStringLiteral("Name"), ui::Icon::Critical);
@@ -461,7 +461,7 @@ void frmAdmin::Command3_Click() {
             return;
         }
         const int saved = *outcome.saved();
-        Text2->setText(QString::number(saved));
+        setNumberBox(Text2, QString::number(saved));
         // A second Save of the same user compares with what this one wrote.
         m_user.loaded(RecordRead::of(UserStore::userRecord(saved, edit.name)));
         Text6->clear();

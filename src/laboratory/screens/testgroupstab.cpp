@@ -148,7 +148,7 @@ void TestGroupsTab::refillGroups() {
 
 void TestGroupsTab::loadGroup(qint64 hid) {
     frame::RecordRead read = frame::RecordRead::of(CatalogueStore::group(hid));
-    txtHID->setText(QString::number(hid));
+    frame::setNumberBox(txtHID, QString::number(hid));
     txtHName->setText(m_store.groupName(hid).value_or(QString()));
     m_group.loaded(std::move(read));
 }
@@ -157,7 +157,7 @@ void TestGroupsTab::nextGroupNumber() {
     txtHName->clear();
     const std::optional<int> free = m_store.freeGroupNumber();
     if (!free) return;
-    txtHID->setText(QString::number(*free));
+    frame::setNumberBox(txtHID, QString::number(*free));
     txtHName->setFocus();
     // Offered, no group under it: one another desk adds before this one is saved is another
     // group, which this save neither renames nor shows; it takes the next free number.
@@ -183,7 +183,7 @@ void TestGroupsTab::cmdSaveGroup_Click() {
             RefreshGroups();
             return;
         }
-        txtHID->setText(QString::number(outcome.saved()->hid));
+        frame::setNumberBox(txtHID, QString::number(outcome.saved()->hid));
         m_group.loaded(outcome.saved()->read);
         // Every tab's group lists offer the group as saved.
         m_screen.wrote(this, {}, true);

@@ -11,6 +11,7 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/storedtext.h"
 #include "stores/storedcolumns.h"
@@ -89,7 +90,7 @@ MasterRecord CompanyTab::record() const {
 }
 
 void CompanyTab::showRecord(const MasterRecord &r) {
-    cText1->setText(r.code);
+    frame::setNumberBox(cText1, r.code);
     cText2->setText(r.name);
     Text24->setText(r.shortName);
     Text9->setText(r.address);

@@ -10,6 +10,7 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/storedtext.h"
 #include "stores/storedcolumns.h"
 
@@ -56,7 +57,7 @@ MasterRecord IssuePointTab::record() const {
 }
 
 void IssuePointTab::showRecord(const MasterRecord &r) {
-    Text12->setText(r.code);
+    frame::setNumberBox(Text12, r.code);
     Text11->setText(r.name);
     Text25->setText(r.address);
     Text11->setFocus();

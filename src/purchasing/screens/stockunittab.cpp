@@ -7,6 +7,7 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/storedtext.h"
 #include "stores/storedcolumns.h"
 
@@ -46,7 +47,7 @@ MasterRecord StockUnitTab::record() const {
 }
 
 void StockUnitTab::showRecord(const MasterRecord &r) {
-    Text21->setText(r.code);
+    frame::setNumberBox(Text21, r.code);
     Text22->setText(r.name);
     Text22->setFocus();
 }

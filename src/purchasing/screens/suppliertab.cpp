@@ -11,6 +11,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/storedtext.h"
 #include "purchasing/storedcolumns.h"
@@ -78,7 +79,7 @@ MasterRecord SupplierTab::record() const {
 }
 
 void SupplierTab::showRecord(const MasterRecord &r) {
-    Text7->setText(r.code);
+    frame::setNumberBox(Text7, r.code);
     Text8->setText(r.name);
     Text13->setText(r.address);
     Text14->setText(r.contact);

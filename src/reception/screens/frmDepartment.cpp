@@ -71,11 +71,11 @@ frmDepartment::frmDepartment(QWidget *parent)
 }
 
 void frmDepartment::ClearAll() {
-    Text1->clear();
+    frame::setNumberBox(Text1, QString());
     Text2->clear();
     const qint64 expected = m_store.expectedNumber();
     m_department.offer({expected});
-    Text1->setText(QString::number(expected));
+    frame::setNumberBox(Text1, QString::number(expected));
     WanButton1->setEnabled(frame::hasRight(Right::MasterRecordsSave));
     WanButton3->setEnabled(frame::hasRight(Right::MasterRecordsDelete));
     WanButton6->setEnabled(frame::hasRight(Right::MasterRecordsEdit));
@@ -105,7 +105,7 @@ void frmDepartment::WanButton1_Click() {
             return;
         }
         m_department.loaded(frame::RecordRead::of(DepartmentStore::record(result.depId)));
-        Text1->setText(QString::number(result.depId));
+        frame::setNumberBox(Text1, QString::number(result.depId));
         FillDepartmentGrid();
     });
 }
@@ -129,7 +129,7 @@ bool frmDepartment::showDepartment(qint64 depId) {
         return false;
     }
     m_department.loaded(std::move(read));
-    Text1->setText(QString::number(depId));
+    frame::setNumberBox(Text1, QString::number(depId));
     Text2->setText(*name);
     return true;
 }

@@ -197,7 +197,7 @@ void frmFAss::fillLists() {
 void frmFAss::showSection(qint64 number) {
     EquipmentStore store;
     frame::RecordRead read = frame::RecordRead::of(store.sectionRecord(number));
-    sectionNo->setText(QString::number(number));
+    frame::setNumberBox(sectionNo, QString::number(number));
     sectionName->setText(store.sectionName(number));
     m_section.loaded(std::move(read));
 }
@@ -205,7 +205,7 @@ void frmFAss::showSection(qint64 number) {
 void frmFAss::showItem(qint64 number) {
     EquipmentStore store;
     frame::RecordRead read = frame::RecordRead::of(store.itemRecord(number));
-    itemNo->setText(QString::number(number));
+    frame::setNumberBox(itemNo, QString::number(number));
     itemName->setText(store.itemName(number));
     itemDesc->setText(store.itemDescription(number));
     m_item.loaded(std::move(read));
