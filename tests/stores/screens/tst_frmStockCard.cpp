@@ -125,7 +125,6 @@ class TestFrmStockCard : public QObject {
                 },
                 .stored = [] { return testsupport::textRows({"select Code, Name from Stock order by Code", {}}); },
                 .keptSays = "This item is not saved, so nothing was deleted.",
-                .asksFirst = true,
                 .savedSays = "Record Saved",
                 .takenSays = "Item Code 2 already exists. Press Enter in Item Code to load it."};
     }
@@ -446,8 +445,8 @@ private Q_SLOTS:
 
     // The code box as the card left it, another desk's item saved under the code: a code typed
     // names that item, and Delete asks and removes it; the code proposed (the numeric serial), or
-    // freed by the card's own Delete, names none: Delete asks, counts and removes nothing and says
-    // so, and Save refuses the code as taken (a typed code is never given another).
+    // freed by the card's own Delete, names none: Delete says so before any question, counts and
+    // removes nothing, and Save refuses the code as taken (a typed code is never given another).
     void theCodeBox_data() { testsupport::addNumberBoxRows(); }
     void theCodeBox() {
         QFETCH(testsupport::BoxHeld, held);
@@ -458,9 +457,16 @@ private Q_SLOTS:
         testsupport::checkNumberBox(codeDesk(w.get()));
     }
 
-    // The item Delete asks about is deleted at another desk while the question waits.
+    // The item Delete asks about, loaded or its code typed, is deleted at another desk while the
+    // question waits: said so by the name it had; made anew under its code meanwhile, the other
+    // item is kept and named. A code typed whose item is gone before Delete names none: said so,
+    // nothing asked.
     void anItemDeletedWhileAskedIsSaidToBeGone_data() {
-        testsupport::addGoneRows({{.loadedSays = "Item 2 Brufen was deleted at another desk meanwhile, so nothing was deleted."}});
+        const QString meanwhile = QStringLiteral("Item 2 Brufen was deleted at another desk meanwhile, so nothing was deleted.");
+        testsupport::addGoneRows({{.typedSays = meanwhile,
+                                   .loadedSays = meanwhile,
+                                   .typedNoneSays = "This item is not saved, so nothing was deleted.",
+                                   .typedMadeAnewSays = "Item 2 Brufen was deleted at another desk; 2 is now Theirs. Nothing was deleted."}});
     }
     void anItemDeletedWhileAskedIsSaidToBeGone() {
         item("1", "Amoxil", 7);
