@@ -19,6 +19,7 @@
 #include "frame/shell/frmMD.h"
 #include "frame/shell/mainwindowcommands.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/listdelete.h"
 #include "platform/report/report.h"
 #include "purchasing/masterliststore.h"
 #include "stores/itemstore.h"
@@ -399,6 +400,32 @@ private Q_SLOTS:
         QCOMPARE(intAt("select count(*) from StockIssued where Code = 'A1'"), 0);
         QCOMPARE(intAt("select count(*) from BatchExpiry where Code = 'A1'"), 0);
         QCOMPARE(child<QLabel>(w.get(), "lblFiltered")->text(), QStringLiteral("Filtered Items : 0"));
+    }
+
+    // "Delete" on the list acts only on the row chosen: once the item chosen is deleted the list
+    // is refilled with none chosen, and a search that finds nothing shows none; Delete then
+    // removes nothing, asks nothing and says so, never taking the column headings for an item.
+    void theListDeletesOnlyARowChosen() {
+        item("A1", "Amoxil", 7);
+        item("P5", "Panadol", 8);
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
+        auto *list = child<frame::FlexGrid>(w.get(), "grdList");
+        type(w.get(), "txtListSearch", "Amo");
+        QCOMPARE(list->TextMatrix(1, 2), QStringLiteral("A1"));
+        list->setRow(1);
+        click(w.get(), "cmdDelete");
+        QCOMPARE(m_ws->ui.questions.size(), 1);
+        QCOMPARE(testsupport::textRows({"select Code from Stock", {}}), QStringList{"P5"});
+        QCOMPARE(list->Rows(), 1);
+        for (const QString search : {"Amo", "", "Zz"}) {
+            type(w.get(), "txtListSearch", search);
+            m_ws->ui.clear();
+            click(w.get(), "cmdDelete");
+            QVERIFY2(m_ws->ui.questions.isEmpty(), qPrintable(search));
+            QCOMPARE(m_ws->ui.lastMessage(), frame::nothingChosenText());
+            QCOMPARE(testsupport::textRows({"select Code from Stock", {}}), QStringList{"P5"});
+        }
     }
 
     // The card shows P500; the same card then writes it on another tab: the minimum grid takes
