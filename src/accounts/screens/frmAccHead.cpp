@@ -16,6 +16,7 @@
 
 #include "accounts/screens/screenparts.h"
 #include "accounts/screens/sectionaccountstab.h"
+#include "accounts/storedcolumns.h"
 #include "frame/core/rights.h"
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/fieldconventions.h"
@@ -24,6 +25,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/numberboxwatch.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 
 namespace accounts {
@@ -92,6 +94,8 @@ void frmAccHead::buildTitlesTab(QWidget *page) {
     frame::watchNumberBox(Text2, m_title);
     Text3 = form.lineEdit("Text3", QStringLiteral("Acc. Type"));
     Text5 = form.lineEdit("Text5", QStringLiteral("Default Value:"));
+    frame::storeInto({{Text1, stored::TitleName}, {Text3, stored::TitleType}});
+    frame::storesNoText({Text2, Text5});  // the title's number and its amount
     Text2->setMaximumWidth(100);
     Text5->setMaximumWidth(120);
     Command1 = form.button("Command1", QStringLiteral("Save"));

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "frame/data/storedcolumns.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -27,6 +28,7 @@
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
 #include "frame/data/userstore.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/db/error.h"
 #include "platform/ui/ui.h"
 #include "frame/data/masters.h"
@@ -135,6 +137,8 @@ void frmAdmin::buildUsersTab(QWidget *page) {
     Text3 = user.lineEdit("Text3", QStringLiteral("Name:"));
     Text4 = user.lineEdit("Text4", QStringLiteral("Address:"));
     Text5 = user.lineEdit("Text5", QStringLiteral("Ph. No:"));
+    frame::storeInto({{Text3, stored::UserName}, {Text4, stored::UserAddress}, {Text5, stored::UserContact}});
+    frame::storesNoText({Text2});  // the user's number
     Text6 = user.password("Text6", QStringLiteral("Password:"));
     Check9 = user.checkBox("Check9", QStringLiteral("Show Characters"));
     Check1 = user.checkBox("Check1", QStringLiteral("Is Active? (No)"));

@@ -17,7 +17,9 @@
 #include "frame/widgets/listdelete.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
+#include "frame/widgets/storedtext.h"
 #include "inpatient/screens/fieldrows.h"
+#include "inpatient/storedcolumns.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -64,6 +66,8 @@ frmRooms::frmRooms(QWidget *parent) : Screen(QStringLiteral("frmRooms"), QString
     Combo3 = beds.comboBox("Combo3", "Room Name:");
     Text6 = beds.lineEdit("Text6", "Bed ID:");
     Text7 = beds.lineEdit("Text7", "Bed Name:");
+    frame::storeInto({{Text2, stored::RoomTypeName}, {Text4, stored::RoomName}, {Text7, stored::BedName}});
+    frame::storesNoText({Text1, Text3, Text5, Text6});  // numbers and the daily charge
     MSF3 = beds.listGrid("MSF3", "Beds");
     layOutListPage(bedsPage, {Combo2, Combo3, Text6, Text7}, MSF3);
     frame::watchNumberBox(Text1, m_type);

@@ -15,9 +15,11 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/numberboxwatch.h"
+#include "frame/widgets/storedtext.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "frame/widgets/refusalbox.h"
 #include "laboratory/screens/testentrylists.h"
+#include "laboratory/storedcolumns.h"
 #include "platform/ui/ui.h"
 #include "laboratory/masters.h"
 
@@ -34,6 +36,8 @@ TestGroupsTab::TestGroupsTab(frmTestEntry &screen, QWidget *parent) : QWidget(pa
     txtHID = form.lineEdit(QStringLiteral("txtHID"), QStringLiteral("Head ID:"));
     frame::watchNumberBox(txtHID, m_group);
     txtHName = form.lineEdit(QStringLiteral("txtHName"), QStringLiteral("H. Name:"));
+    frame::storeInto({{txtHName, stored::HeadingName}});
+    frame::storesNoText({txtHID});
     cmdNewGroup = form.button(QStringLiteral("cmdNewGroup"), QStringLiteral("New"));
     cmdSaveGroup = form.button(QStringLiteral("cmdSaveGroup"), QStringLiteral("Save"));
     cmdDelGroup = form.button(QStringLiteral("cmdDelGroup"), QStringLiteral("Delete"));
@@ -47,6 +51,7 @@ TestGroupsTab::TestGroupsTab(frmTestEntry &screen, QWidget *parent) : QWidget(pa
     txtGroupFilter = a.lineEdit(QStringLiteral("txtGroupFilter"), frame::Caption::unlabelled(QStringLiteral("Heading's tests by name")));
     grdGroupTests = a.listGrid(QStringLiteral("grdGroupTests"), QStringLiteral("Tests of the heading"));
     txtOtherFilter = a.lineEdit(QStringLiteral("txtOtherFilter"), frame::Caption::unlabelled(QStringLiteral("Other tests by name")));
+    frame::storesNoText({txtGroupFilter, txtOtherFilter});
     grdOtherTests = a.listGrid(QStringLiteral("grdOtherTests"), QStringLiteral("Other tests"));
     grdOtherTests->setToolTip(QStringLiteral("Double Click to add to selected  Head"));
     cmdMove = a.button(QStringLiteral("cmdMove"), QStringLiteral("Add to Heading"));

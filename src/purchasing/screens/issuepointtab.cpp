@@ -10,6 +10,8 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedtext.h"
+#include "stores/storedcolumns.h"
 
 namespace purchasing {
 
@@ -23,6 +25,8 @@ IssuePointTab::IssuePointTab(QWidget *parent) : MasterTab(MasterList::IssuePoint
     Command12 = makeNextCodeButton(inEntry, QStringLiteral("Command12"));
     Text11 = inEntry.lineEdit("Text11", "Name");
     Text25 = inEntry.lineEdit("Text25", "Remarsk");
+    frame::storeInto({{Text11, stores::stored::IssuePointName}, {Text25, stores::stored::IssuePointRemarks}});
+    frame::storesNoText({Text12});  // the point's number
     auto *fields = new QFormLayout(entry);
     auto *codeRow = new QHBoxLayout;
     codeRow->addWidget(Text12, 1);

@@ -12,6 +12,8 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
+#include "purchasing/storedcolumns.h"
 
 namespace purchasing {
 
@@ -33,6 +35,8 @@ SupplierTab::SupplierTab(QWidget *parent) : MasterTab(MasterList::Supplier, pare
     Text8 = inEntry.lineEdit("Text8", "Name");
     Text13 = inEntry.lineEdit("Text13", "Address");
     Text14 = inEntry.lineEdit("Text14", "Contact");
+    frame::storeInto({{Text8, stored::SupplierName}, {Text13, stored::SupplierAddress}, {Text14, stored::SupplierContact}});
+    frame::storesNoText({Text7});  // the supplier's number
     auto *fields = new QFormLayout(entry);
     auto *accountRow = new QHBoxLayout;
     accountRow->addWidget(Text1);
@@ -47,6 +51,7 @@ SupplierTab::SupplierTab(QWidget *parent) : MasterTab(MasterList::Supplier, pare
     QGroupBox *search = form.frame("Frame6", QStringLiteral("Search List"));
     frame::Form inSearch = form.within(search);
     Text3 = inSearch.lineEdit("Text3", "Search  Text");
+    frame::storesNoText({Text3});
     auto *searchRow = new QFormLayout;
     frame::Form::addRow(searchRow, Text3);
     auto *searchLayout = new QVBoxLayout(search);

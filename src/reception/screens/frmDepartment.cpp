@@ -17,9 +17,11 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/listdelete.h"
 #include "frame/widgets/numberboxwatch.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/fieldrows.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -32,6 +34,8 @@ frmDepartment::frmDepartment(QWidget *parent)
     frame::Form inBox = form.within(box);
     Text1 = inBox.lineEdit("Text1", "Department ID:");
     Text2 = inBox.lineEdit("Text2", "Department Name:");
+    frame::storeInto({{Text2, stored::DepartmentName}});
+    frame::storesNoText({Text1});  // the department's number
     frame::watchNumberBox(Text1, m_department);
     WanButton1 = inBox.button("WanButton1", "Save");
     WanButton2 = inBox.button("WanButton2", "Clear");

@@ -14,6 +14,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/listdelete.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/fieldrows.h"
 
@@ -27,6 +28,8 @@ PhraseEditor::PhraseEditor(QWidget *parent, const PhraseList &list, const Phrase
     m_serial = form.lineEdit(names.serial, "S.No:");
     m_code = form.lineEdit(names.code, "Code:");
     m_phrase = form.lineEdit(names.phrase, names.phraseCaption);
+    frame::storeInto({{m_code, list.codeColumn}, {m_phrase, list.phraseColumn}});
+    frame::storesNoText({m_serial});
     // Codes are single words: a blank typed or pasted into the box is refused.
     m_code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ ]*")), m_code));
     m_new = form.button(names.newButton, QStringLiteral("New"));

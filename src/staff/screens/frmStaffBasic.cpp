@@ -18,10 +18,12 @@
 #include "frame/widgets/listdelete.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
+#include "frame/widgets/storedtext.h"
 #include "staff/screens/picklists.h"
 #include "staff/screens/readforediting.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -62,6 +64,9 @@ frmStaffBasic::frmStaffBasic(QWidget *parent)
     Combo2 = form.comboBox("Combo2", "Staff Category:");
     Combo3 = form.comboBox("Combo3", "Staff Type:");
     Text7 = form.lineEdit("Text7", "Designation:");
+    frame::storeInto({{Text2, stored::CategoryName}, {Text4, stored::DutyTypeName}, {Text6, stored::StaffTypeName},
+                      {Text7, stored::Designation}});
+    frame::storesNoText({Text8});  // the designation's number
     MSDg = form.listGrid("MSDg", QStringLiteral("Designations"));
     page(QStringLiteral("Staff Category"), {Text1, Text2}, MSCt);
     page(QStringLiteral("Duty Type"), {Text3, Text4}, MSDT);

@@ -17,10 +17,12 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "stores/equipmentstore.h"
 #include "stores/stockreportrequests.h"
+#include "stores/storedcolumns.h"
 
 namespace stores {
 
@@ -110,6 +112,9 @@ void frmFAss::buildUi() {
                             QStringLiteral("Equipment"),
                             {{&itemNo, "txtFID", "Equipment ID:"}, {&itemName, "txtFAName", "Equipment Name:"},
                              {&itemDesc, "txtFDesc", "Description:"}});
+    frame::storeInto({{sectionName, stored::EquipmentSectionName}, {itemName, stored::EquipmentName},
+                      {itemDesc, stored::EquipmentDescription}});
+    frame::storesNoText({sectionNo, itemNo});
     sectionsGrid = sections.grid;
     itemsGrid = items.grid;
     // After the row's cells are copied: the row as stored, read as its save will compare it.

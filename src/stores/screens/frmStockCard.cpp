@@ -314,7 +314,7 @@ void frmStockCard::cmdDelete_Click() {
         }
         // The item the card shows, deleted by this card (the frame dropped its read): what the
         // card still shows is a new item now, and its save makes it again.
-        if (!m_loadedCode.isEmpty() && code.compare(m_loadedCode, Qt::CaseInsensitive) == 0) {
+        if (!m_loadedCode.isEmpty() && m_store.sameCode(code, m_loadedCode)) {
             m_loadedCode.clear();
             entryTypes.setEnabled(true);
         }

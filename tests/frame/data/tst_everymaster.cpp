@@ -145,7 +145,7 @@ private Q_SLOTS:
         const frame::MasterLanding landing = frame::landMasterSave(m, {key, read, false}, {}, QStringLiteral("Save"), c());
         QVERIFY(!landing.refusal);
         QCOMPARE(int(landing.kind), int(frame::MasterLanding::Kind::New));
-        QVERIFY(frame::sameKey(landing.key, key));
+        QVERIFY(frame::sameKey(landing.key, key, db::caseFolding(c())));
     }
 
     void madeAnewOrRenamedElsewhere_data() {
@@ -247,7 +247,7 @@ private Q_SLOTS:
         const frame::MasterLanding offered = frame::landMasterSave(m, screen.target(key), [&] { return next; }, QStringLiteral("Save"), c());
         QVERIFY2(!offered.refusal, qPrintable(offered.refusal ? offered.refusal->text : QString()));
         QCOMPARE(int(offered.kind), int(frame::MasterLanding::Kind::New));
-        QVERIFY(frame::sameKey(offered.key, next));
+        QVERIFY(frame::sameKey(offered.key, next, db::caseFolding(c())));
         // Without a next number to give (codes typed), refused as taken, never written over.
         const frame::MasterLanding none = frame::landMasterSave(m, screen.target(key), {}, QStringLiteral("Save"), c());
         QVERIFY(none.refusal);
@@ -257,7 +257,7 @@ private Q_SLOTS:
         screen.edited();
         const frame::MasterLanding typed = frame::landMasterSave(m, screen.target(key), [&] { return next; }, QStringLiteral("Save"), c());
         QCOMPARE(int(typed.kind), int(frame::MasterLanding::Kind::Typed));
-        QVERIFY(frame::sameKey(typed.key, key));
+        QVERIFY(frame::sameKey(typed.key, key, db::caseFolding(c())));
     }
 
     // A master says it numbers across its table exactly when its table keeps its records' last
