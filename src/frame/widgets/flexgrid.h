@@ -58,6 +58,10 @@ public:
     // 0 when no data row is current.
     int Row() const;
     void setRow(int row);
+    // The data row the user chose (clicked, or moved to with the keys; setRow chooses it too):
+    // current and selected. 0 when none is: after a refill, or when the grid only made its first
+    // row current as it took the focus.
+    int chosenRow() const;
     int Col() const { return currentColumn(); }
 
     // Empties every cell, the header included, keeping the size.
