@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "staff/screens/frmEmp.h"
@@ -59,6 +60,7 @@ void frmEmp::buildControls() {
         frame::Form::addRow(personalRows, w);
     mmCC = captionedCheck(in, personalRows, QStringLiteral("mmCC"), QStringLiteral("Is Consultant?"));
     Text14 = in.lineEdit("Text14", "Cons. Fee:");
+    frame::setKind(Text14, frame::Kind::Amount);  // every key, as the screen's boxes take them, yet only an amount
     frame::Form::addRow(personalRows, Text14);
 
     QGroupBox *designation = form.frame(QStringLiteral("Frame2"), QStringLiteral("Designation"));
