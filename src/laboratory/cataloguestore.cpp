@@ -187,6 +187,8 @@ bool CatalogueStore::exists(const QString &code) {
     return m_db.query(QStringLiteral("select 1 from TMain where CODE = ?"), {code.trimmed()}).next();
 }
 
+bool CatalogueStore::sameCode(const QString &a, const QString &b) { return frame::sameKey({a.trimmed()}, {b.trimmed()}, db::caseFolding(m_db)); }
+
 QString CatalogueStore::layoutOf(const QString &code) {
     return m_db.scalar(QStringLiteral("select POP from TMain where CODE = ?"), {code.trimmed()}).toString();
 }

@@ -130,6 +130,8 @@ public:
     // The SNO a new test would take now (1 on an empty catalogue).
     qint64 nextTestNumber();
     bool exists(const QString &code);
+    // Whether two typed codes name one test to the server (its letter case as the server folds it).
+    bool sameCode(const QString &a, const QString &b);
     // POP of the test; empty when there is no such test.
     QString layoutOf(const QString &code);
     // The test with its group, the group left empty when it no longer exists.

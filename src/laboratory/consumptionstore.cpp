@@ -3,6 +3,7 @@
 #include "frame/data/dataaccess.h"
 #include "laboratory/consumptionreads.h"
 #include "stores/stockvalue.h"
+#include "stores/storedkey.h"
 
 namespace laboratory {
 
@@ -24,11 +25,11 @@ stores::PointVoucherWork consumptionWork() { return {consumptionWorkTable(), QSt
 qint64 expectedConsumptionNumber() { return frame::NextNumber(QStringLiteral("ConsM"), QStringLiteral("CSNo")); }
 
 qint64 batchUnitsAtPoint(const QString &code, const QString &batch, int point, db::Connection &c) {
-    return stores::wholeCount(c.scalar(QStringLiteral("select TUnits from QBatchIssPack where Code = ? and Batch = ? and IssID = ?"), {code, batch, point}));
+    return stores::wholeCount(c.scalar(QStringLiteral("select TUnits from QBatchIssPack where Code = ? and Batch = ? and IssID = ?"), {stores::storedKey(code), stores::storedKey(batch), point}));
 }
 
 int packAtPoint(const QString &code, int point, db::Connection &c) {
-    return stores::effectivePack(c.scalar(QStringLiteral("select Pack from StockIssued where Code = ? and IssID = ?"), {code, point}));
+    return stores::effectivePack(c.scalar(QStringLiteral("select Pack from StockIssued where Code = ? and IssID = ?"), {stores::storedKey(code), point}));
 }
 
 frame::SaveOutcome<stores::SavedVoucher> saveConsumption(const stores::PointVoucher &voucher, const frame::SaveContext &context,

@@ -7,6 +7,7 @@
 #include "laboratory/chemicalpoint.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
+#include "platform/db/foldkey.h"
 #include "platform/db/transaction.h"
 #include "stores/stocklocks.h"
 #include "stores/stockrecount.h"
@@ -39,11 +40,12 @@ QList<Pending> pendingUse(db::Connection &c) {
 // entered there; with none at all, none (an empty batch). One statement for every chemical:
 // a statement per chemical costs the server a round trip and a plan each.
 QHash<QString, QString> batchesToConsume(const QList<Pending> &pending, db::Connection &c) {
+    const db::CaseFolding folding = db::caseFolding(c);
     QList<QVariantList> codes;
     QSet<QString> seen;
     for (const Pending &p : pending)
-        if (!seen.contains(p.code.toLower())) {
-            seen.insert(p.code.toLower());
+        if (!seen.contains(db::foldKey(p.code, folding))) {
+            seen.insert(db::foldKey(p.code, folding));
             codes.append({p.code});
         }
     const db::Statement wanted = db::rowsTable(c.backend(), QStringLiteral("w"), {{QStringLiteral("Code"), db::Type::Text}}, codes);
@@ -54,7 +56,7 @@ QHash<QString, QString> batchesToConsume(const QList<Pending> &pending, db::Conn
                                .arg(wanted.sql, held),
                            wanted.params + QVariantList{ChemicalPoint});
     QHash<QString, QString> batches;
-    while (r.next()) batches.insert(r.value(0).toString().toLower(), r.value(1).toString());
+    while (r.next()) batches.insert(db::foldKey(r.value(0).toString(), folding), r.value(1).toString());
     return batches;
 }
 
@@ -106,8 +108,9 @@ DailyConsumption PostDailyChemicalConsumption(const frame::SaveContext &ctx, db:
     stores::lockStockRows(items, c);
     stores::StockRows rows(c);
     const QHash<QString, QString> batches = batchesToConsume(pending, c);
+    const db::CaseFolding folding = db::caseFolding(c);
     for (Pending &p : pending) {
-        p.batch = batches.value(p.code.toLower());
+        p.batch = batches.value(db::foldKey(p.code, folding));
         rows.pointBatch(ChemicalPoint, p.code, p.batch);
     }
     stores::lockStockRows(rows, c);
@@ -128,7 +131,7 @@ DailyConsumption PostDailyChemicalConsumption(const frame::SaveContext &ctx, db:
     QList<QVariantList> testCounts;
     QSet<QString> tests;
     for (const Pending &p : pending) {
-        const QString test = p.test.trimmed().toLower();
+        const QString test = db::foldKey(p.test, folding);
         if (tests.contains(test) || p.done <= 0) continue;
         tests.insert(test);
         testCounts.append({p.test, p.done});

@@ -168,7 +168,7 @@ TestReads ResultEntryStore::readTests(int labNo) {
     }
     TestReads reads;
     for (auto t = tests.cbegin(); t != tests.cend(); ++t)
-        reads.insert(t.key(), frame::RecordRead::asRead(testLines(labNo, t->code, t->tokens, t->name), t->rows));
+        reads.insert(t.key(), frame::RecordRead::asRead(testLines(labNo, t->code, t->tokens, t->name), t->rows, m_db));
     return reads;
 }
 

@@ -9,8 +9,15 @@
 #include "purchasing/masters.h"
 #include "purchasing/purchasesave.h"
 #include "stores/namedstock.h"
+#include "stores/storedkey.h"
 
 namespace purchasing {
+
+PurchaseCard withStoredKeys(const PurchaseCard &typed) {
+    PurchaseCard card = typed;
+    card.lines = stores::withStoredKeys(typed.lines);
+    return card;
+}
 
 std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connection &connection) {
     // Held as every writer of his payable holds it, before anything else, which also tells

@@ -22,6 +22,10 @@ struct DocumentTables {
     QString workLines;
 };
 
+// The card with each line's code and batch as the stores keep them (stores::storedKey): what the
+// save holds, checks and writes.
+PurchaseCard withStoredKeys(const PurchaseCard &typed);
+
 // The supplier's row held until the save ends, first of all its locks as every writer of his
 // payable takes it (frame/ledger/supplierhold.h), refused as purchaseRefusal refuses when there
 // is none: his balance read then, and recomputed at the save's end, counts every document another

@@ -11,6 +11,7 @@
 #include "stores/itemprices.h"
 #include "stores/itemsearch.h"
 #include "stores/quantityprocs.h"
+#include "stores/storedkey.h"
 
 namespace purchasing {
 
@@ -99,34 +100,34 @@ db::Statement PurchaseDeskStore::itemSearch(const QString &typed) const {
 db::Statement PurchaseDeskStore::sameGroup(const QString &code) {
     return {QStringLiteral("select Code, Name, Retail, null as CDisc, null as TP, Cost, Stax, Qty, null as STP, null as Batch "
                            "from Stock where GID = (select GID from Stock where Code = ?) order by Name, Code"),
-            {code.trimmed()}};
+            {stores::storedKey(code)}};
 }
 
 int PurchaseDeskStore::sameGroupCount(const QString &code) {
-    return m_db.scalar(QStringLiteral("select count(*) from Stock where GID = (select GID from Stock where Code = ?)"), {code.trimmed()}).toInt();
+    return m_db.scalar(QStringLiteral("select count(*) from Stock where GID = (select GID from Stock where Code = ?)"), {stores::storedKey(code)}).toInt();
 }
 
 db::Statement PurchaseDeskStore::itemNameQuery(const QString &code) {
-    return {QStringLiteral("select Name from Stock where Code = ?"), {code.trimmed()}};
+    return {QStringLiteral("select Name from Stock where Code = ?"), {stores::storedKey(code)}};
 }
 
 QString PurchaseDeskStore::itemDiscount(const QString &code) {
-    return percentText(m_db.scalar(QStringLiteral("select Disc from Stock where Code = ?"), {code.trimmed()}));
+    return percentText(m_db.scalar(QStringLiteral("select Disc from Stock where Code = ?"), {stores::storedKey(code)}));
 }
 
 bool PurchaseDeskStore::itemExists(const QString &code) {
-    return m_db.scalar(QStringLiteral("select count(*) from Stock where Code = ?"), {code.trimmed()}).toInt() > 0;
+    return m_db.scalar(QStringLiteral("select count(*) from Stock where Code = ?"), {stores::storedKey(code)}).toInt() > 0;
 }
 
 QString PurchaseDeskStore::itemName(const QString &code) {
-    const QString name = m_db.scalar(QStringLiteral("select Name from Stock where Code = ?"), {code.trimmed()}).toString();
+    const QString name = m_db.scalar(QStringLiteral("select Name from Stock where Code = ?"), {stores::storedKey(code)}).toString();
     return name == QStringLiteral("0") ? QString() : name;
 }
 
 std::optional<BatchRow> PurchaseDeskStore::batch(const QString &code, const QString &batch) {
     db::Result r = m_db.query(QStringLiteral("select Batch, ExpDate, Retail, coalesce(Qty, 0) + coalesce(Bon, 0) from BatchExpiry "
                                              "where Code = ? and Batch = ?"),
-                              {code.trimmed(), batch.trimmed()});
+                              {stores::storedKey(code), stores::storedKey(batch)});
     if (!r.next()) return std::nullopt;
     return BatchRow{r.value(0).toString(), db::toDate(r.value(1)), db::Money::fromVariant(r.value(2)), r.value(3).toLongLong()};
 }
@@ -136,7 +137,7 @@ std::optional<QList<BatchRow>> PurchaseDeskStore::batchesInStock(const QString &
     QList<BatchRow> rows;
     db::Result r = m_db.query(QStringLiteral("select Batch, ExpDate, Retail, coalesce(Qty, 0) + coalesce(Bon, 0) as Packs "
                                              "from BatchExpiry where Code = ? and coalesce(Qty, 0) + coalesce(Bon, 0) > 0 order by SNO"),
-                              {code.trimmed()});
+                              {stores::storedKey(code)});
     while (r.next()) rows.append({r.value(0).toString(), db::toDate(r.value(1)), db::Money::fromVariant(r.value(2)), r.value(3).toLongLong()});
     return rows;
 }
@@ -145,7 +146,7 @@ int PurchaseDeskStore::workLineCount(const QString &code, int sno) {
     const frame::Session &s = frame::session();
     return m_db
         .scalar(QStringLiteral("select count(*) from %1 where code = ? and sno = ? and UID = ? and CompN = ?").arg(m_work),
-                {code.trimmed(), sno, s.userId, s.computerName})
+                {stores::storedKey(code), sno, s.userId, s.computerName})
         .toInt();
 }
 

@@ -55,8 +55,9 @@ QString returnCreditNarration(PaymentMode mode, qint64 card) {
            QString::number(card);
 }
 
-frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const PurchaseCard &card, const frame::SaveContext &ctx, db::Connection &connection) {
-    if (card.lines.isEmpty()) return {};
+frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const PurchaseCard &typed, const frame::SaveContext &ctx, db::Connection &connection) {
+    if (typed.lines.isEmpty()) return {};
+    const PurchaseCard card = withStoredKeys(typed);
     db::Transaction tx(connection);
     if (auto refusal = lockSupplier(card, connection)) return *refusal;
     const DocumentStock stock = lockDocumentStock(card.lines, connection);

@@ -143,8 +143,9 @@ std::optional<frame::Refusal> purchaseRefusal(const PurchaseCard &card, db::Conn
     return std::nullopt;
 }
 
-frame::SaveOutcome<SavedPurchase> savePurchase(const PurchaseCard &card, const frame::SaveContext &ctx, db::Connection &c) {
-    if (card.lines.isEmpty()) return {};
+frame::SaveOutcome<SavedPurchase> savePurchase(const PurchaseCard &typed, const frame::SaveContext &ctx, db::Connection &c) {
+    if (typed.lines.isEmpty()) return {};
+    const PurchaseCard card = withStoredKeys(typed);
     frame::SaveOutcome<SavedPurchase> outcome;
     // The retry draws a new token and number should two desks still meet on the header's keys.
     db::saveWithNumberRetry(c, [&] {

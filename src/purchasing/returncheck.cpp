@@ -1,4 +1,5 @@
 #include "purchasing/returncheck.h"
+#include "stores/storedkey.h"
 
 namespace purchasing {
 
@@ -13,7 +14,7 @@ std::optional<qint64> smallerOfHeldAndReceived(const QString &code, const QStrin
                        "+ (select coalesce(sum(coalesce(p.Qty, 0) + coalesce(p.Bon, 0)), 0) from Purchase p where p.CODE = b.Code and p.Batch = b.Batch) "
                        "- (select coalesce(sum(coalesce(r.Qty, 0) + coalesce(r.Bon, 0)), 0) from PReturn r where r.CODE = b.Code and r.Batch = b.Batch) "
                        "from BatchExpiry b where b.Code = ? and b.Batch = ?"),
-        {code, batch});
+        {stores::storedKey(code), stores::storedKey(batch)});
     if (!r.next()) return std::nullopt;
     return qMin(qRound64(r.value(0).toDouble()), qRound64(r.value(1).toDouble()));
 }

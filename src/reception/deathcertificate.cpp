@@ -42,6 +42,12 @@ QStringList DeathCertificateStore::captions() {
     return out;
 }
 
+QList<frame::StoredColumn> DeathCertificateStore::columns() {
+    QList<frame::StoredColumn> out;
+    for (const Particular &each : Particulars) out << frame::StoredColumn{"DeathInfo", each.column};
+    return out;
+}
+
 frame::RecordShape DeathCertificateStore::record(const QString &prNo) {
     frame::RecordShape shape{QStringLiteral("DeathInfo"), QStringLiteral("PRNO = ?"), {prNo}, {}, {},
                              QStringLiteral("The death certificate of visit ") + prNo};

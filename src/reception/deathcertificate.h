@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "frame/data/recordread.h"
+#include "frame/data/storedcolumn.h"
 #include "platform/db/connection.h"
 #include "reception/refusal.h"
 #include "reports/frame/reportrequest.h"
@@ -37,6 +38,8 @@ public:
 
     // The particulars' captions in the screen's order (Text1..Text11), without their colons.
     static QStringList captions();
+    // The column each particular is stored in, in the same order.
+    static QList<frame::StoredColumn> columns();
     // The first blank particular (after trimming), in the screen's order, with its box
     // (Text1..Text11) as the refusal's field.
     static std::optional<Refusal> validate(const DeathParticulars &p);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "frame/data/recordread.h"
+#include "frame/data/storedcolumn.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 #include "reception/refusal.h"
@@ -20,11 +21,21 @@ struct PhraseList {
     QString table;   // SNO, CODE and the phrase column
     QString phrase;  // the phrase column
     QString entry;   // what one row is called: a refusal names it
+    frame::StoredColumn codeColumn, phraseColumn;  // where the editor's boxes store
 
-    static PhraseList medicines() { return {QStringLiteral("Medicines"), QStringLiteral("ItemName"), QStringLiteral("Medicine")}; }
-    static PhraseList timings() { return {QStringLiteral("PrescTiming"), QStringLiteral("Timings"), QStringLiteral("Timing")}; }
-    static PhraseList preventions() { return {QStringLiteral("Preventions"), QStringLiteral("Prevention"), QStringLiteral("Prevention")}; }
-    static PhraseList advices() { return {QStringLiteral("Advices"), QStringLiteral("Advice"), QStringLiteral("Advice")}; }
+    static PhraseList medicines() {
+        return {QStringLiteral("Medicines"), QStringLiteral("ItemName"), QStringLiteral("Medicine"), {"Medicines", "CODE"}, {"Medicines", "ItemName"}};
+    }
+    static PhraseList timings() {
+        return {QStringLiteral("PrescTiming"), QStringLiteral("Timings"), QStringLiteral("Timing"), {"PrescTiming", "CODE"}, {"PrescTiming", "Timings"}};
+    }
+    static PhraseList preventions() {
+        return {QStringLiteral("Preventions"), QStringLiteral("Prevention"), QStringLiteral("Prevention"), {"Preventions", "CODE"},
+                {"Preventions", "Prevention"}};
+    }
+    static PhraseList advices() {
+        return {QStringLiteral("Advices"), QStringLiteral("Advice"), QStringLiteral("Advice"), {"Advices", "CODE"}, {"Advices", "Advice"}};
+    }
 };
 
 struct Phrase {

@@ -36,12 +36,18 @@ QVariantList itemCodes(const SaleDocument &document, const CounterItems &items) 
     for (const SaleLine &line : document.lines)
         if (!asked.contains(items.itemKey(line.code))) {
             asked.insert(items.itemKey(line.code));
-            codes << line.code.trimmed();
+            codes << stores::storedKey(line.code);
         }
     return codes;
 }
 
 }  // namespace
+
+SaleDocument withStoredKeys(const SaleDocument &typed) {
+    SaleDocument document = typed;
+    document.lines = stores::withStoredKeys(typed.lines);
+    return document;
+}
 
 std::optional<frame::Refusal> checkTypedDocument(const SaleDocument &document) {
     if (document.pid <= 0) return frame::Refusal{PatientBox, QStringLiteral("Enter Patients Code Please"), QStringLiteral("Patients")};
@@ -51,7 +57,7 @@ std::optional<frame::Refusal> checkTypedDocument(const SaleDocument &document) {
             return frame::Refusal{{}, QStringLiteral("Packs and loose units of %1 cannot be negative.").arg(line.code), QStringLiteral("Quantity"), i};
         if (line.packs == 0 && line.units == 0)
             return frame::Refusal{{}, QStringLiteral("Enter Quantity Please") + QStringLiteral(" (%1).").arg(line.code), QStringLiteral("Quantity"), i};
-        if (line.batch.trimmed().isEmpty()) return frame::Refusal{{}, QStringLiteral("Enter Item Batch Please."), QStringLiteral("Batch"), i};
+        if (stores::storedKey(line.batch).isEmpty()) return frame::Refusal{{}, QStringLiteral("Enter Item Batch Please."), QStringLiteral("Batch"), i};
     }
     return std::nullopt;
 }
@@ -81,7 +87,7 @@ std::optional<frame::Refusal> readCounterItems(const SaleDocument &document, int
     for (const SaleLine &line : document.lines) {
         const auto item = items->byKey.constFind(items->itemKey(line.code));
         if (item == items->byKey.constEnd())
-            return frame::Refusal{{}, QStringLiteral("Item with code : %1 does not exist").arg(line.code.trimmed()), QStringLiteral("No Item found")};
+            return frame::Refusal{{}, QStringLiteral("Item with code : %1 does not exist").arg(line.code), QStringLiteral("No Item found")};
         if (kindMustMatch && item->kind != wanted)
             return frame::Refusal{{}, (wanted == SehatCardKind ? QStringLiteral("%1 (%2) is general stock; a Sehat Card patient is sold Sehat Card stock only.")
                                                         : QStringLiteral("%1 (%2) is Sehat Card stock; it is sold to Sehat Card patients only."))
@@ -120,7 +126,7 @@ QString drawToken(const DocumentTables &tables, db::Connection &c) {
 
 stores::StockRows lockCounterStock(const SaleDocument &document, db::Connection &c) {
     stores::StockRows rows(c);
-    for (const SaleLine &line : document.lines) rows.pointBatch(stores::SaleCounterPoint, line.code.trimmed(), line.batch.trimmed());
+    for (const SaleLine &line : document.lines) rows.pointBatch(stores::SaleCounterPoint, line.code, line.batch);
     stores::lockStockRows(rows, c);
     return rows;
 }
@@ -133,7 +139,7 @@ void insertLines(const DocumentTables &tables, const SaleDocument &document, con
     int sno = 0;
     for (const SaleLine &line : document.lines) {
         const LineQuantity q = quantityOf(line, items);
-        rows.append({++sno, token, line.code.trimmed(), line.name, line.batch.trimmed(), line.retail.toVariant(), line.packs, line.units,
+        rows.append({++sno, token, line.code, line.name, line.batch, line.retail.toVariant(), line.packs, line.units,
                      line.tax.toVariant(), line.discount.toVariant(), lineNet(line.retail, line.discount, line.tax, q).toVariant(), q.pack, number,
                      line.cost.toVariant(), line.tradePrice.toVariant(), lineProfit(line.retail, line.discount, line.cost, q).toVariant()});
         if (tables.saleLine) rows.last() << (line.saleLine != 0 ? QVariant(line.saleLine) : QVariant());
@@ -174,11 +180,11 @@ std::optional<frame::Refusal> checkCounterStock(const SaleDocument &document, co
         }
         db::Result r = c.query(QStringLiteral("select %1 from BatchExpIssued where IssID = ? and Code = ? and Batch = ?")
                                    .arg(stores::unitsInStock(QStringLiteral("Qty"), QStringLiteral("Units"), QString::number(item.pack))),
-                               {stores::SaleCounterPoint, item.code, line.batch.trimmed()});
+                               {stores::SaleCounterPoint, item.code, line.batch});
         const qint64 batchLeft = r.next() ? stores::wholeCount(r.value(0)) : -perBatch.value(batchKey);
         if (batchLeft < 0) {
             const qint64 before = batchLeft + perBatch.value(batchKey);
-            return frame::Refusal{{}, QStringLiteral("%1 (%2), batch %3: ").arg(item.name, item.code, line.batch.trimmed()) +
+            return frame::Refusal{{}, QStringLiteral("%1 (%2), batch %3: ").arg(item.name, item.code, line.batch) +
                                           QStringLiteral("The given Batch of item has Qty : %1 and Units : %2. Please re-verify and try again.")
                                               .arg(before / item.pack)
                                               .arg(before % item.pack),
@@ -193,16 +199,19 @@ void deleteWorkLines(const DocumentTables &tables, const frame::SaveContext &con
 }
 
 std::optional<frame::Refusal> checkBatchesHeld(const SaleDocument &document, const CounterItems &items, db::Connection &c) {
-    // Every item's batches at once: a statement a line would cost a round trip a line.
-    const QVariantList params = QVariantList{stores::SaleCounterPoint} + itemCodes(document, items);
-    QSet<QString> held;
-    db::Result r = c.query(QStringLiteral("select Code, Batch from BatchExpIssued where IssID = ? and Code in (%1)").arg(db::placeholders(params.size() - 1)),
-                           params);
-    while (r.next()) held.insert(items.batchKey(SaleLine{.code = r.value(0).toString(), .batch = r.value(1).toString()}));
+    // The rows the server finds for the lines' batches, by the condition the recount then writes
+    // them by, every batch in one statement: a row stored with a blank around its batch (older
+    // data) is another batch to the server, and a return of it would change no row.
+    stores::PointRowFilter batches{.point = stores::SaleCounterPoint, .perBatch = true};
+    for (const SaleLine &line : document.lines) batches.rows.append({line.code, line.batch});
+    const db::Statement held = stores::pointRowCondition(batches, QStringLiteral("BatchExpIssued"));
+    QSet<QString> found;
+    db::Result r = c.query(QStringLiteral("select Code, Batch from BatchExpIssued where ") + held.sql, held.params);
+    while (r.next()) found.insert(items.batchKey(SaleLine{.code = r.value(0).toString(), .batch = r.value(1).toString()}));
     for (int i = 0; i < document.lines.size(); ++i) {
         const SaleLine &line = document.lines[i];
-        if (!held.contains(items.batchKey(line)))
-            return frame::Refusal{{}, QStringLiteral("%1 (%2), batch %3: ").arg(line.name, line.code.trimmed(), line.batch.trimmed()) +
+        if (!found.contains(items.batchKey(line)))
+            return frame::Refusal{{}, QStringLiteral("%1 (%2), batch %3: ").arg(line.name, line.code, line.batch) +
                                           QStringLiteral("Item with given batch does not exist in record. Please correct Batch."),
                                   QStringLiteral("Batch ??"), i};
     }

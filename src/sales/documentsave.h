@@ -16,6 +16,7 @@
 #include "platform/db/foldkey.h"
 #include "sales/saledocument.h"
 #include "stores/stocklocks.h"
+#include "stores/storedkey.h"
 
 namespace sales {
 
@@ -44,11 +45,14 @@ struct CounterItems {
     db::CaseFolding folding;
     QHash<QString, CounterItem> byKey;
 
-    QString itemKey(const QString &code) const { return db::foldKey(code.trimmed(), folding); }
-    QString batchKey(const SaleLine &line) const { return itemKey(line.code) + QChar(u'\x1f') + db::foldKey(line.batch.trimmed(), folding); }
+    QString itemKey(const QString &code) const { return db::foldKey(stores::storedKey(code), folding); }
+    QString batchKey(const SaleLine &line) const { return itemKey(line.code) + QChar(u'\x1f') + db::foldKey(stores::storedKey(line.batch), folding); }
     CounterItem value(const QString &code) const { return byKey.value(itemKey(code)); }
 };
 
+// The document with each line's code and batch as the stores keep them (stores::storedKey): what
+// the save checks, holds and writes.
+SaleDocument withStoredKeys(const SaleDocument &typed);
 // The lines as typed: a patient, and for every line a batch and a quantity that is not negative.
 std::optional<frame::Refusal> checkTypedDocument(const SaleDocument &document);
 // The patient exists and the PR number is one of the patient's visits; gives the visit's kind.
@@ -59,7 +63,8 @@ std::optional<frame::Refusal> readSession(const frame::SaveContext &context, int
 // checks each item is of the patient's item kind.
 std::optional<frame::Refusal> readCounterItems(const SaleDocument &document, int patientKind, bool kindMustMatch, CounterItems *items,
                                                db::Connection &c);
-// A return: the pharmacy held each line's batch.
+// A return: the pharmacy holds a row of each line's batch, as the server finds the row the
+// recount then writes.
 std::optional<frame::Refusal> checkBatchesHeld(const SaleDocument &document, const CounterItems &items, db::Connection &c);
 // The lines' nets, each line counted in its item's pack at the pharmacy.
 db::Money documentLinesNet(const SaleDocument &document, const CounterItems &items);

@@ -65,7 +65,7 @@ frame::SaveOutcome<SavedSale> SaveSaleInvoice(const SaleDocument &typed, const f
 
     db::Transaction tx(c);
     // The visit held first, as every desk writing its ledger holds it; then checks that hold no row.
-    SaleDocument document = typed;
+    SaleDocument document = withStoredKeys(typed);
     SavedSale sale;
     if (auto refusal = checkPatient(document, &sale.patientKind, c)) return *refusal;
     // The visit's row is held from the patient's check on: a card case and its payment take turns

@@ -80,7 +80,7 @@ std::optional<frame::Refusal> takeBackFromSale(SaleDocument *document, const Cou
         const SaleStore::SavedLine *sold = sale->line(line.saleLine);
         if (!sold)
             return frame::Refusal{{}, QStringLiteral("%1 (%2) is not a line of invoice %3; only what the invoice sold can be returned against it.")
-                                          .arg(line.name, line.code.trimmed())
+                                          .arg(line.name, line.code)
                                           .arg(sale->number),
                                   QStringLiteral("Return"), i};
         taken[line.saleLine] += LineQuantity{line.packs, line.units, items.value(line.code).pack}.inUnits();
@@ -91,7 +91,7 @@ std::optional<frame::Refusal> takeBackFromSale(SaleDocument *document, const Cou
         if (taken.value(line.saleLine) <= sold->leftUnits()) continue;
         const int pack = items.value(line.code).pack;
         return frame::Refusal{{}, QStringLiteral("%1 (%2): only %3 packs and %4 units of invoice %5 are left to return.")
-                                      .arg(line.name, line.code.trimmed())
+                                      .arg(line.name, line.code)
                                       .arg(sold->leftUnits() / pack)
                                       .arg(sold->leftUnits() % pack)
                                       .arg(sale->number),
@@ -142,7 +142,7 @@ frame::SaveOutcome<SavedSale> SaveSaleReturn(const SaleDocument &typed, const fr
 
     db::Transaction tx(c);
     // The visit held first, as every desk writing its ledger holds it; then checks that hold no row.
-    SaleDocument document = typed;
+    SaleDocument document = withStoredKeys(typed);
     SavedSale sale;
     if (auto refusal = checkPatient(document, &sale.patientKind, c)) return *refusal;
     if (auto refusal = readSession(ctx, &sale.session, c)) return *refusal;

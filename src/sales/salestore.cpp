@@ -11,6 +11,7 @@
 #include "stores/pointrebuild.h"
 #include "stores/quantityprocs.h"
 #include "stores/stockvalue.h"
+#include "stores/storedkey.h"
 
 namespace sales {
 
@@ -191,7 +192,7 @@ db::Statement SaleStore::itemSearch(const QString &typed, int itemKind) const {
 db::Statement SaleStore::returnItemPick(const QString &typed, int itemKind) const {
     return {QStringLiteral("select %1 from StockIssued where (Code = ? or ").arg(itemColumns(QStringLiteral("''"))) + db::likeCondition(QStringLiteral("Name")) +
                 QStringLiteral(") and IssID = ? and PType = ? order by Name, Code"),
-            {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
+            {stores::storedKey(typed), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
 }
 
 db::Statement SaleStore::returnItemSearch(const QString &typed, int itemKind) const {
@@ -210,11 +211,12 @@ db::Statement SaleStore::itemSearch(Counter counter, const QString &typed, int i
 }
 
 db::Statement SaleStore::itemNameOf(const QString &code) const {
-    return {QStringLiteral("select Name from StockIssued where Code = ? order by IssID limit 1"), {code.trimmed()}};
+    return {QStringLiteral("select Name from StockIssued where Code = ? order by IssID limit 1"), {stores::storedKey(code)}};
 }
 
 db::Statement SaleStore::heldBatches(const QString &code) const {
-    return {QStringLiteral("select Batch from BatchExpIssued where Code = ? and IssID = ? order by SNO desc"), {code.trimmed(), stores::SaleCounterPoint}};
+    return {QStringLiteral("select Batch from BatchExpIssued where Code = ? and IssID = ? and %1 order by SNO desc").arg(stores::nameableSql(QStringLiteral("Batch"))),
+            {stores::storedKey(code), stores::SaleCounterPoint}};
 }
 
 std::optional<SaleStore::SavedSale> SaleStore::savedSale(qint64 invNo) const { return readSale(invNo, false); }
@@ -333,13 +335,13 @@ db::Statement SaleStore::genericGroup(const QString &code) const {
     // The group is the item's own in the master (Stock.GID is what the generic-names screen writes).
     return {itemColumns(QStringLiteral("''")) +
                 QStringLiteral("where ISNA = 0 and GID = (select GID from Stock where Code = ?) order by Name, Code, IssID"),
-            {code.trimmed()}};
+            {stores::storedKey(code)}};
 }
 
 std::optional<SaleStore::Item> SaleStore::counterItem(const QString &code) const {
     db::Result r = c.query(QStringLiteral("select Code, Name, Retail, Cost, Stax, TP, Disc, Pack, Qty, Units from StockIssued "
                                           "where Code = ? and IssID = ?"),
-                           {code.trimmed(), stores::SaleCounterPoint});
+                           {stores::storedKey(code), stores::SaleCounterPoint});
     if (!r.next()) return std::nullopt;
     Item item;
     item.code = r.value(0).toString();
@@ -359,34 +361,36 @@ std::optional<SaleStore::Item> SaleStore::counterItem(const QString &code) const
     return item;
 }
 
+bool SaleStore::sameCode(const QString &a, const QString &b) const { return stores::sameStoredKey(a, b, c); }
+
 QString SaleStore::itemName(const QString &code) const {
-    return c.scalar(QStringLiteral("select Name from StockIssued where Code = ? order by IssID limit 1"), {code.trimmed()}).toString();
+    return c.scalar(QStringLiteral("select Name from StockIssued where Code = ? order by IssID limit 1"), {stores::storedKey(code)}).toString();
 }
 
 std::optional<SaleStore::Batch> SaleStore::defaultBatch(const QString &code) const {
-    db::Result r = c.query(QStringLiteral("select Batch, Qty, Units, TUnits from QBatchIssPack where Code = ? and IssID = ? and TUnits > 0 "
-                                          "order by TUnits desc, SNO"),
-                           {code.trimmed(), stores::SaleCounterPoint});
+    db::Result r = c.query(QStringLiteral("select Batch, Qty, Units, TUnits from QBatchIssPack where Code = ? and IssID = ? and TUnits > 0 and %1 "
+                                          "order by TUnits desc, SNO").arg(stores::nameableSql(QStringLiteral("Batch"))),
+                           {stores::storedKey(code), stores::SaleCounterPoint});
     return batchOf(r);
 }
 
 std::optional<SaleStore::Batch> SaleStore::earliestBatch(const QString &code) const {
-    db::Result r = c.query(QStringLiteral("select Batch, Qty, Units, TUnits from QBatchIssPack where Code = ? and IssID = ? and TUnits > 0 "
-                                          "order by SNO"),
-                           {code.trimmed(), stores::SaleCounterPoint});
+    db::Result r = c.query(QStringLiteral("select Batch, Qty, Units, TUnits from QBatchIssPack where Code = ? and IssID = ? and TUnits > 0 and %1 "
+                                          "order by SNO").arg(stores::nameableSql(QStringLiteral("Batch"))),
+                           {stores::storedKey(code), stores::SaleCounterPoint});
     return batchOf(r);
 }
 
 std::optional<SaleStore::Batch> SaleStore::counterBatch(const QString &code, const QString &batch) const {
     const auto counted = stores::countedPointRow(
-        {.point = stores::SaleCounterPoint, .code = code.trimmed(), .batch = batch.trimmed(), .perBatch = true}, c);
+        {.point = stores::SaleCounterPoint, .code = stores::storedKey(code), .batch = stores::storedKey(batch), .perBatch = true}, c);
     if (!counted) return std::nullopt;
     const stores::PointQuantity &q = counted->quantity;
-    return Batch{batch.trimmed(), q.packs, q.units, q.packs * counted->pack + q.units};
+    return Batch{stores::storedKey(batch), q.packs, q.units, q.packs * counted->pack + q.units};
 }
 
 SaleStore::BatchPrices SaleStore::batchPrices(const QString &code, const QString &batch) const {
-    db::Result r = c.query(QStringLiteral("select Retail, Cost from BatchExpiry where Code = ? and Batch = ?"), {code.trimmed(), batch.trimmed()});
+    db::Result r = c.query(QStringLiteral("select Retail, Cost from BatchExpiry where Code = ? and Batch = ?"), {stores::storedKey(code), stores::storedKey(batch)});
     if (!r.next()) return {};
     return {db::Money::fromVariant(r.value(0)), db::Money::fromVariant(r.value(1))};
 }
@@ -394,7 +398,7 @@ SaleStore::BatchPrices SaleStore::batchPrices(const QString &code, const QString
 db::Statement SaleStore::counterBatches(const QString &code) const {
     return {QStringLiteral("select b.Batch, b.Qty, b.Units, e.ExpDate from BatchExpIssued b left join BatchExpiry e on e.Code = b.Code and e.Batch = b.Batch "
                            "where b.Code = ? and b.IssID = ? and coalesce(b.Qty, 0) + coalesce(b.Units, 0) <> 0 order by b.SNO"),
-            {code.trimmed(), stores::SaleCounterPoint}};
+            {stores::storedKey(code), stores::SaleCounterPoint}};
 }
 
 qint64 SaleStore::expectedInvoiceNumber() const {

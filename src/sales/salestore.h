@@ -139,6 +139,8 @@ public:
     std::optional<Item> counterItem(const QString &code) const;
     // The name of the first row of the code at any point (empty when none).
     QString itemName(const QString &code) const;
+    // Whether two codes name one item to the server (stores::sameStoredKey).
+    bool sameCode(const QString &a, const QString &b) const;
 
     struct Batch {
         QString batch;

@@ -60,13 +60,13 @@ QDate firstOfMonth(const QDate &day) { return QDate(day.year(), day.month(), 1);
 
 // The row's mark of the day as the sheet read it, named as a refusal names it. Made only when a
 // mark is written, not for every row of a sheet shown.
-frame::RecordRead markAsRead(const AttendanceRow &row, const QDate &day) {
+frame::RecordRead markAsRead(const AttendanceRow &row, const QDate &day, db::Connection &c) {
     const QString column = dayColumn(day.day());
     const frame::RecordShape shape{QStringLiteral("StaffAttendance"), QStringLiteral("EID = ? and SchSession = ? and Mont = ?"),
                                    {QVariant::fromValue<qlonglong>(row.eid), row.session, row.month}, {{column, column}}, {},
                                    QStringLiteral("The attendance of %1 on %2")
                                        .arg(EmployeeStore::employeeName(row.eid, row.name), QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy")))};
-    return frame::RecordRead::asRead(shape, {{row.stored}});
+    return frame::RecordRead::asRead(shape, {{row.stored}}, c);
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ std::optional<frame::Refusal> AttendanceStore::setMark(AttendanceRow &row, const
     // A mark outside the employee's employment is not written, whoever asks.
     if (!row.mark.isEmpty()) sql += QStringLiteral(" and ") + employedOn(day, params);
     db::Transaction tx(m_connection);
-    if (auto refused = markAsRead(row, day).holdAsRead(QStringLiteral("Staff Attendance"), m_connection)) return refused;
+    if (auto refused = markAsRead(row, day, m_connection).holdAsRead(QStringLiteral("Staff Attendance"), m_connection)) return refused;
     const bool written = m_connection.execute(sql, params) > 0;
     tx.commit();
     if (written) row.stored = mark;

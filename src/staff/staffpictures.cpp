@@ -64,8 +64,8 @@ QByteArray StaffPictureStore::picture(qint64 eid, StaffPicture which) {
 
 ShownPicture StaffPictureStore::shown(qint64 eid, StaffPicture which, const QString &name) {
     const std::optional<StoredPicture> stored = readPicture(m_connection, eid, which);
-    if (!stored) return {{}, frame::RecordRead::asRead(record(eid, which, name), {})};
-    return {stored->bytes, frame::RecordRead::asRead(record(eid, which, name), {{stored->column}})};
+    if (!stored) return {{}, frame::RecordRead::asRead(record(eid, which, name), {}, m_connection)};
+    return {stored->bytes, frame::RecordRead::asRead(record(eid, which, name), {{stored->column}}, m_connection)};
 }
 
 std::optional<frame::Refusal> StaffPictureStore::remove(qint64 eid, StaffPicture which, const frame::RecordRead &shown) {

@@ -7,6 +7,7 @@
 #include "stores/pointvoucherreport.h"
 #include "stores/pointvouchersave.h"
 #include "stores/stockvalue.h"
+#include "stores/storedkey.h"
 
 namespace stores {
 
@@ -20,13 +21,15 @@ db::Statement IssueStore::itemSearch(const QString &typed) { return mainStoreSea
 
 QString IssueStore::proposedBatch(const QString &code, BatchProposal proposal) {
     const QString held = mainBatchPacks() + (proposal == BatchProposal::Positive ? QStringLiteral(" > 0") : QStringLiteral(" <> 0"));
-    return m_db.scalar(QStringLiteral("select Batch from BatchExpiry where Code = ? and %1 order by SNO limit 1").arg(held), {code}).toString();
+    return m_db.scalar(QStringLiteral("select Batch from BatchExpiry where Code = ? and %1 and %2 order by SNO limit 1").arg(held, nameableSql(QStringLiteral("Batch"))),
+                       {storedKey(code)})
+        .toString();
 }
 
 std::optional<ItemStockView> IssueStore::batches(const QString &code) {
     ItemStockView view;
     {
-        db::Result item = m_db.query(QStringLiteral("select Retail, coalesce(Qty, 0) + coalesce(Bonus, 0) from Stock where Code = ?"), {code});
+        db::Result item = m_db.query(QStringLiteral("select Retail, coalesce(Qty, 0) + coalesce(Bonus, 0) from Stock where Code = ?"), {storedKey(code)});
         if (!item.next()) return std::nullopt;
         view.retail = QStringLiteral("Retail : ") + db::Money::fromVariant(item.value(0)).toString();
         view.quantity = QStringLiteral("Qty : %1").arg(wholeCount(item.value(1)));
@@ -34,18 +37,18 @@ std::optional<ItemStockView> IssueStore::batches(const QString &code) {
     db::Result r = m_db.query(QStringLiteral("select Batch, coalesce(Qty, 0) + coalesce(Bon, 0), ExpDate from BatchExpiry "
                                              "where Code = ? and coalesce(Qty, 0) + coalesce(Bon, 0) > 0 order by SNO limit %1")
                                   .arg(StatusPanels),
-                              {code});
+                              {storedKey(code)});
     while (r.next())
         view.panels << QStringLiteral("%1 : %2 : %3").arg(r.value(0).toString()).arg(wholeCount(r.value(1))).arg(expiryMonth(r.value(2)));
     return view;
 }
 
 qint64 IssueStore::batchAvailable(const QString &code, const QString &batch) {
-    return wholeCount(m_db.scalar(QStringLiteral("select coalesce(Qty, 0) + coalesce(Bon, 0) from BatchExpiry where Code = ? and Batch = ?"), {code, batch}));
+    return wholeCount(m_db.scalar(QStringLiteral("select coalesce(Qty, 0) + coalesce(Bon, 0) from BatchExpiry where Code = ? and Batch = ?"), {storedKey(code), storedKey(batch)}));
 }
 
 bool IssueStore::itemExists(const QString &code) {
-    return m_db.scalar(QStringLiteral("select 1 from Stock where Code = ?"), {code}).isValid();
+    return m_db.scalar(QStringLiteral("select 1 from Stock where Code = ?"), {storedKey(code)}).isValid();
 }
 
 std::optional<QList<NumberedLine>> IssueStore::purchaseLines(qint64 crd) {

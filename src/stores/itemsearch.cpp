@@ -1,6 +1,7 @@
 #include "stores/itemsearch.h"
 
 #include "platform/db/like.h"
+#include "stores/storedkey.h"
 
 namespace stores {
 
@@ -24,7 +25,7 @@ QVariantList nameRangeValues(const QString &typed) {
 // an "or", which costs the range its order only when such an item exists.
 bool codeOutsideRange(db::Connection &c, const QString &table, const db::Statement &scope, const QString &typed) {
     const QVariant outside = c.scalar(QStringLiteral("select case when %1 then 0 else 1 end from %2 where %3Code = ?").arg(nameRange, table, scope.sql),
-                                      nameRangeValues(typed) + scope.params + QVariantList{typed.trimmed()});
+                                      nameRangeValues(typed) + scope.params + QVariantList{storedKey(typed)});
     return outside.isValid() && outside.toInt() == 1;
 }
 
@@ -35,7 +36,7 @@ db::Statement itemNameRangeSearch(db::Connection &c, const QString &columns, con
     const bool withCode = codeOutsideRange(c, table, scope, typed);
     const QString match = withCode ? QStringLiteral("(%1 or Code = ?)").arg(nameRange) : nameRange;
     QVariantList params = scope.params + nameRangeValues(typed);
-    if (withCode) params << typed.trimmed();
+    if (withCode) params << storedKey(typed);
     return {QStringLiteral("select %1 from %2 where %3%4 order by NameKey, Code").arg(columns, table, scope.sql, match), params};
 }
 
@@ -43,7 +44,7 @@ QString itemMatchCondition(db::Backend backend) {
     return QStringLiteral("(Code = ? or %1)").arg(db::likePrefixCondition(backend, QStringLiteral("Name")));
 }
 
-QVariantList itemMatchValues(const QString &typed) { return {typed.trimmed(), db::likePrefix(typed)}; }
+QVariantList itemMatchValues(const QString &typed) { return {storedKey(typed), db::likePrefix(typed)}; }
 
 db::Statement mainStoreItems(const QString &typed, db::Backend backend) {
     return {QStringLiteral("select * from Stock where ") + itemMatchCondition(backend), itemMatchValues(typed)};

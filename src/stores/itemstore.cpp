@@ -14,6 +14,7 @@
 #include "stores/stockrecount.h"
 #include "stores/stocklocks.h"
 #include "stores/stockvalue.h"
+#include "stores/storedkey.h"
 
 namespace stores {
 
@@ -24,6 +25,10 @@ frame::Refusal codeTaken(const QString &code) {
 }
 
 const QString ItemTitle = QStringLiteral("Item");
+
+frame::Refusal notStored(const QString &code) {
+    return {itembox::Code, QStringLiteral("No item is stored under the code %1, so nothing was saved.").arg(code), QStringLiteral("Code")};
+}
 
 frame::Refusal inUse() {
     return {itembox::Code, QStringLiteral("Unable to delete the Item. Some records are associated with the Code"), QStringLiteral("Can not Delete")};
@@ -43,7 +48,7 @@ std::optional<StockItem> ItemStore::loadItem(const QString &code) {
     db::Result r = m_db.query(QStringLiteral("select s.SNO, s.Code, s.Name, s.Packing, s.Retail, s.CDisc, s.TP, s.Disc, s.Cost, s.Stax, "
                                              "s.cmp, c.Name, s.CmpSNO, s.PType from Stock s left join Company c on c.ID = s.cmp "
                                              "where s.Code = ?"),
-                              {code.trimmed()});
+                              {storedKey(code)});
     if (!r.next()) return std::nullopt;
     StockItem item;
     item.sno = int(wholeCount(r.value(0)));
@@ -64,14 +69,14 @@ std::optional<StockItem> ItemStore::loadItem(const QString &code) {
 }
 
 frame::RecordShape ItemStore::record(const QString &code) {
-    return {QStringLiteral("Stock"), QStringLiteral("Code = ?"), {code.trimmed()},
+    return {QStringLiteral("Stock"), QStringLiteral("Code = ?"), {storedKey(code)},
             {{QStringLiteral("Name"), QStringLiteral("Item Name")}, {QStringLiteral("Packing"), QStringLiteral("Packing")},
              {QStringLiteral("Retail"), QStringLiteral("Retail")}, {QStringLiteral("CDisc"), QStringLiteral("Comp. Disc")},
              {QStringLiteral("TP"), QStringLiteral("Trade Price")}, {QStringLiteral("Disc"), QStringLiteral("Extra Disc")},
              {QStringLiteral("Cost"), QStringLiteral("Cost Price")}, {QStringLiteral("Stax"), QStringLiteral("Sales Tax")},
              {QStringLiteral("cmp"), QStringLiteral("Company")}, {QStringLiteral("CmpSNO"), QStringLiteral("Company SNO.")},
              {QStringLiteral("PType"), QStringLiteral("Product Type")}},
-            {}, QStringLiteral("Item ") + code.trimmed(), QStringLiteral("Name")};
+            {}, QStringLiteral("Item ") + storedKey(code), QStringLiteral("Name")};
 }
 
 NextCode ItemStore::nextCode(bool numericSerial) {
@@ -110,8 +115,10 @@ StockItemEdit ItemStore::withDefaults(const StockItemEdit &edit) {
 std::optional<frame::Refusal> ItemStore::saveItem(const StockItemEdit &typed, const QString &loadedCode) {
     if (auto refusal = itemRefusal(typed)) return refusal;
     const StockItemEdit e = withDefaults(typed);
-    const QString code = e.code.trimmed();
-    const bool editingLoaded = !loadedCode.trimmed().isEmpty() && code.compare(loadedCode.trimmed(), Qt::CaseInsensitive) == 0;
+    const QString code = storedKey(e.code);
+    // The code typed names the item loaded only where the server finds that item by it: on a
+    // server that folds the case of ASCII letters alone, "äb1" is another item than "ÄB1".
+    const bool editingLoaded = !storedKey(loadedCode).isEmpty() && sameCode(code, loadedCode);
     const db::Money retail = boxMoney(e.retail), salesTax = boxMoney(e.salesTax);
     const QString name = e.name.trimmed();
     try {
@@ -125,11 +132,13 @@ std::optional<frame::Refusal> ItemStore::saveItem(const StockItemEdit &typed, co
         if (at.kind == frame::MasterLanding::Kind::Typed && !editingLoaded) return codeTaken(code);
         if (!at.writesOver())
             m_db.execute(QStringLiteral("insert into Stock (Code, OpQty, OpBonus, Bonus, Qty, MinQty) values (?, 0, 0, 0, 0, 0)"), {code});
-        m_db.execute(QStringLiteral("update Stock set Name = ?, Packing = ?, Retail = ?, CDisc = ?, TP = ?, Disc = ?, Cost = ?, Stax = ?, "
-                                    "CmpSNO = ?, cmp = ?, PType = ? where Code = ?"),
+        const int written = m_db.execute(QStringLiteral("update Stock set Name = ?, Packing = ?, Retail = ?, CDisc = ?, TP = ?, Disc = ?, Cost = ?, Stax = ?, "
+                                                        "CmpSNO = ?, cmp = ?, PType = ? where Code = ?"),
                      {name, e.packing, retail.toVariant(), db::Percent::fromText(e.companyDiscount).toVariant(), boxMoney(e.tradePrice).toVariant(),
                       db::Percent::fromText(e.extraDiscount).toVariant(), boxMoney(e.cost).toVariant(), salesTax.toVariant(), e.companySerial, *e.company,
                       e.type == ProductType::General ? 1 : 2, code});
+        // The row landed on or made is the one written; a save that wrote no row says so.
+        if (written != 1) return notStored(code);
         UpdateQty({.ITC = code}, m_db);
         m_db.execute(QStringLiteral("update StockIssued set Name = ?, Retail = ?, Stax = ? where Code = ?"),
                      {name, retail.toVariant(), salesTax.toVariant(), code});
@@ -142,15 +151,17 @@ std::optional<frame::Refusal> ItemStore::saveItem(const StockItemEdit &typed, co
     return std::nullopt;
 }
 
+bool ItemStore::sameCode(const QString &a, const QString &b) { return sameStoredKey(a, b, m_db); }
+
 std::optional<frame::Refusal> ItemStore::deleteRefusal(const QString &code) {
-    if (itemTable().isNamed({code.trimmed()}, m_db)) return inUse();
+    if (itemTable().isNamed({storedKey(code)}, m_db)) return inUse();
     return std::nullopt;
 }
 
 std::optional<frame::Refusal> ItemStore::deleteItem(const QString &code, const frame::Shown &shown) { return removeItem(code, shown).refusal; }
 
 frame::MasterRemoval ItemStore::removeItem(const QString &code, const frame::Shown &shown) {
-    const QString item = code.trimmed();
+    const QString item = storedKey(code);
     return frame::removeMaster(frame::MasterDelete{.master = itemTable(),
                                                    .key = {item},
                                                    .shown = shown,

@@ -114,6 +114,8 @@ public:
     // compared with what the card read of it: one another desk changed or deleted since is
     // refused, never written again.
     std::optional<frame::Refusal> saveItem(const StockItemEdit &edit, const QString &loadedCode);
+    // Whether two codes name one item to the server (stores::sameStoredKey).
+    bool sameCode(const QString &a, const QString &b);
     // Why the item cannot be deleted: a row of its master's list names it (a document line, a
     // formula's chemical, a batch or point row holding stock).
     std::optional<frame::Refusal> deleteRefusal(const QString &code);

@@ -2,6 +2,7 @@
 
 #include "frame/data/namedrecords.h"
 #include "platform/db/foldkey.h"
+#include "stores/storedkey.h"
 #include "platform/db/transaction.h"
 #include "stores/itemprices.h"
 #include "stores/namedstock.h"
@@ -20,7 +21,7 @@ const QString SaveTitle = QStringLiteral("Save");
 bool readsPointRow(const frame::RecordRead &read, std::optional<int> point, const QString &code, db::Connection &c) {
     if (!read.wasFound() || read.shape().table != QLatin1String("StockIssued")) return false;
     const QVariantList &key = read.shape().params;  // as PointStockStore::record binds them
-    return key.size() == 2 && (!point || key[0].toInt() == *point) && db::foldKey(key[1].toString(), c) == db::foldKey(code, c);
+    return key.size() == 2 && (!point || key[0].toInt() == *point) && db::foldKey(key[1].toString(), c) == db::foldKey(storedKey(code), c);
 }
 
 // The card's part in a write of an item's point rows: a read of one of them held and compared
@@ -68,7 +69,7 @@ void PointStockStore::fillMissingQuantities() {
 std::optional<PointItem> PointStockStore::loadItem(int point, const QString &code) {
     db::Result r = m_db.query(QStringLiteral("select Code, Name, Packing, Retail, Cost, Stax, Location, MinQty, Qty, Pack, PType "
                                              "from StockIssued where IssID = ? and Code = ?"),
-                              {point, code.trimmed()});
+                              {point, storedKey(code)});
     if (!r.next()) return std::nullopt;
     PointItem item;
     item.point = point;
@@ -87,10 +88,10 @@ std::optional<PointItem> PointStockStore::loadItem(int point, const QString &cod
 }
 
 frame::RecordShape PointStockStore::record(int point, const QString &code) {
-    return {QStringLiteral("StockIssued"), QStringLiteral("IssID = ? and Code = ?"), {point, code.trimmed()},
+    return {QStringLiteral("StockIssued"), QStringLiteral("IssID = ? and Code = ?"), {point, storedKey(code)},
             {{QStringLiteral("Pack"), QStringLiteral("Units in one Pack")}, {QStringLiteral("Retail"), QStringLiteral("Retail")},
              {QStringLiteral("MinQty"), QStringLiteral("Minimun Qty")}, {QStringLiteral("Location"), QStringLiteral("Location")}},
-            {}, QStringLiteral("Item %1 at point %2").arg(code.trimmed()).arg(point)};
+            {}, QStringLiteral("Item %1 at point %2").arg(storedKey(code)).arg(point)};
 }
 
 bool PointStockStore::packLocked(int point, const QString &code) {
@@ -104,7 +105,7 @@ bool PointStockStore::packLocked(int point, const QString &code) {
                                       "where d.Code = ? and m.IssID = ? and d.Units <> 0) "
                                       "or exists (select 1 from StockIssued where Code = ? and IssID = ? "
                                       "and (coalesce(OpUnit, 0) <> 0 or coalesce(Units, 0) <> 0)) then 1 else 0 end"),
-                       {code.trimmed(), code.trimmed(), code.trimmed(), point, code.trimmed(), point})
+                       {storedKey(code), storedKey(code), storedKey(code), point, storedKey(code), point})
                .toInt() != 0;
 }
 
@@ -123,7 +124,7 @@ std::optional<frame::Refusal> PointStockStore::itemRefusal(const PointItemEdit &
 
 std::optional<frame::Refusal> PointStockStore::saveItem(const PointItemEdit &e) {
     if (auto refusal = itemRefusal(e)) return refusal;
-    const QString code = e.code.trimmed();
+    const QString code = storedKey(e.code);
     db::Transaction tx(m_db);
     if (auto changed = e.read.holdAsRead(SaveTitle, m_db, pointitembox::Retail)) return changed;
     const QVariant storedPack = m_db.scalar(QStringLiteral("select coalesce(Pack, 1) from StockIssued where IssID = ? and Code = ?"), {e.point, code});
@@ -140,19 +141,20 @@ std::optional<frame::Refusal> PointStockStore::saveItem(const PointItemEdit &e) 
 void PointStockStore::refreshQuantities(int point) { refreshPointQuantities(point, m_db); }
 
 std::optional<BatchPrice> PointStockStore::batchPrice(const QString &code, const QString &batch) {
-    db::Result r = m_db.query(QStringLiteral("select Retail, Cost from BatchExpiry where Code = ? and Batch = ?"), {code, batch});
+    db::Result r = m_db.query(QStringLiteral("select Retail, Cost from BatchExpiry where Code = ? and Batch = ?"), {storedKey(code), storedKey(batch)});
     if (!r.next()) return std::nullopt;
     return BatchPrice{db::Money::fromVariant(r.value(0)), db::Money::fromVariant(r.value(1))};
 }
 
 frame::RecordShape PointStockStore::batchPriceRecord(const QString &code, const QString &batch) {
-    return {QStringLiteral("BatchExpiry"), QStringLiteral("Code = ? and Batch = ?"), {code, batch},
+    return {QStringLiteral("BatchExpiry"), QStringLiteral("Code = ? and Batch = ?"), {storedKey(code), storedKey(batch)},
             {{QStringLiteral("Retail"), QStringLiteral("Retail")}, {QStringLiteral("Cost"), QStringLiteral("Cost")}}, {},
             QStringLiteral("Item %1 batch %2").arg(code, batch)};
 }
 
-std::optional<frame::Refusal> PointStockStore::saveBatchPrice(const QString &code, const QString &batch, db::Money retail, db::Money cost,
+std::optional<frame::Refusal> PointStockStore::saveBatchPrice(const QString &typedCode, const QString &typedBatch, db::Money retail, db::Money cost,
                                                               const frame::Shown &itemShown, const frame::RecordRead &read, CardRead *card) {
+    const QString code = storedKey(typedCode), batch = storedKey(typedBatch);
     db::Transaction tx(m_db);
     if (auto gone = frame::holdNamed({namedItem(code, itemShown, QStringLiteral("txtBRetail"))}, SaveTitle, m_db)) return gone;
     if (auto changed = read.holdAsRead(SaveTitle, m_db, QStringLiteral("txtBRetail"))) return changed;

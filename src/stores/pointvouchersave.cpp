@@ -12,6 +12,7 @@
 #include "stores/stockrecount.h"
 #include "stores/stocklocks.h"
 #include "stores/stockvalue.h"
+#include "stores/storedkey.h"
 
 namespace stores {
 
@@ -241,7 +242,9 @@ std::optional<frame::Refusal> headerRefusal(const PointVoucher &voucher) {
     return std::nullopt;
 }
 
-frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const PointVoucher &v, const frame::SaveContext &ctx, db::Connection &c) {
+frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const PointVoucher &typed, const frame::SaveContext &ctx, db::Connection &c) {
+    PointVoucher v = typed;
+    v.lines = withStoredKeys(typed.lines);
     if (auto refusal = headerRefusal(v)) return *refusal;
     if (v.lines.isEmpty()) return {};
     for (int i = 0; i < v.lines.size(); ++i)

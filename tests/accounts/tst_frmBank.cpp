@@ -770,6 +770,26 @@ private slots:
         testsupport::checkNumberBox(partyDesk(ledger.get(), bank, QStringLiteral("2")));
     }
 
+    // Head 1 stored, Clear offers 2; the user of assistive technology puts 1 in "Hd ID:" and a new
+    // name beside it through the accessibility interface: Save renames head 1, and adds none.
+    void aHeadNumberPutThroughTheAccessibilityInterfaceNamesItsHead_data() {
+        QTest::addColumn<testsupport::Accessibly>("way");
+        QTest::newRow("its editable text") << testsupport::Accessibly::EditableText;
+        QTest::newRow("its value") << testsupport::Accessibly::Value;
+    }
+    void aHeadNumberPutThroughTheAccessibilityInterfaceNamesItsHead() {
+        QFETCH(testsupport::Accessibly, way);
+        const std::unique_ptr<QWidget> ledger = openWithParties(false, {{1, QStringLiteral("Power Bills")}});
+        click(ledger.get(), "Command2");
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text1")->text(), QStringLiteral("2"));
+        testsupport::putAccessibly(ledger.get(), "Text1", "1", way);
+        testsupport::putAccessibly(ledger.get(), "Text2", "Power and Gas Bills", way);
+        const qsizetype said = m_ws->ui.messages.size();
+        click(ledger.get(), "Command1");
+        QCOMPARE(m_ws->ui.messages.size(), said);
+        QCOMPARE(testsupport::textRows({"select EHD, HName from ExpHead order by EHD", {}}), QStringList{"1|Power and Gas Bills"});
+    }
+
     // Delete confirmed after another desk deleted the party: nothing was left to delete, and the
     // screen says so, naming the party as it showed it.
     void aPartyDeletedWhileAskedIsSaidSo_data() {

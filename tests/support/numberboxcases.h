@@ -8,7 +8,10 @@
 // the screen says it, and Save adds the record typed under the next number (or refuses the
 // number, where the screen never gives a typed number another), the other desk's left as it is.
 // And the record the boxes name, deleted at another desk while Delete asks (or before it is
-// pressed): nothing is removed, and the screen says so (checkGone).
+// pressed): nothing is removed, and the screen says so (checkGone). A number is typed with the
+// keys, and in rows of their own through the accessibility interface (its editable text, its
+// value), which changes the box as the program's own setText does and is the user's all the
+// same; whatever the screen itself puts in the box (Clear, a load, a save) is never the user's.
 //
 // The screen starts with the records below the number at stake (the desk's `held`) stored, and
 // that one too where the way frees it (startsStored), so that the screen offers it or frees it;
@@ -29,6 +32,7 @@
 #include <functional>
 #include <utility>
 
+#include "frame/widgets/numberboxwatch.h"
 #include "support/meanwhile.h"
 #include "support/scriptedui.h"
 #include "support/screen.h"
@@ -42,6 +46,9 @@ enum class BoxHeld { TypedAsOffered, Offered, FreedAfterTyped, FreedAfterLoaded,
 enum class BoxPress { Delete, Save };
 // When the other desk deletes the record Delete names.
 enum class GoneWhen { WhileAsked, BeforeDelete };
+// How the user puts the number in the box: with the keys (or as the desk types it), or through
+// the accessibility interface, by its editable text or by its value.
+enum class BoxTyping { Keys, AccessibleText, AccessibleValue };
 
 // The names the two desks give their records.
 inline const QString Theirs = QStringLiteral("Theirs");
@@ -72,6 +79,7 @@ struct NumberBoxRules {
 Q_DECLARE_METATYPE(testsupport::BoxHeld)
 Q_DECLARE_METATYPE(testsupport::BoxPress)
 Q_DECLARE_METATYPE(testsupport::GoneWhen)
+Q_DECLARE_METATYPE(testsupport::BoxTyping)
 Q_DECLARE_METATYPE(testsupport::NumberBoxRules)
 
 namespace testsupport {
@@ -91,24 +99,46 @@ inline const QList<std::pair<const char *, BoxHeld>> &boxHeldRows() {
     return rows;
 }
 
-// Columns "screen" (its index in `screens`), "held", "press" and "rules": for each way the box
-// allows, Delete where it acts on the box, and Save where the number names no record or the
-// screen writes over the record typed.
+// Whether a row's outcome turns on the number the user typed being taken as typed: a Delete
+// always does (it removes the record typed, or nothing); a Save where the screen's own delete of a
+// number typed comes first, or where a number typed is written over.
+inline bool typingTells(BoxHeld held, BoxPress press, const NumberBoxRules &rules) {
+    if (press == BoxPress::Delete) return true;
+    if (held == BoxHeld::FreedAfterTyped || held == BoxHeld::TypedAgainAfterTyped) return true;
+    if (!rules.typedSaves) return false;
+    return !rules.editsOnlyLoaded || !namesRecord(held) || held == BoxHeld::TypedAgainAfterLoaded;
+}
+
+// Columns "screen" (its index in `screens`), "held", "press", "typing" and "rules": for each way
+// the box allows, Delete where it acts on the box, and Save where the number names no record or
+// the screen writes over the record typed; where the user types in the box, each with the keys
+// and, where what the row shows turns on it (typingTells), again through the accessibility
+// interface (on every way: a number offered is typed again at the end), its two ways taking
+// turns, so that each comes to every press and most ways.
 inline void addNumberBoxRows(const QList<NumberBoxRules> &screens = {{}}) {
     QTest::addColumn<int>("screen");
     QTest::addColumn<BoxHeld>("held");
     QTest::addColumn<BoxPress>("press");
+    QTest::addColumn<BoxTyping>("typing");
     QTest::addColumn<NumberBoxRules>("rules");
     for (int screen = 0; screen < screens.size(); ++screen) {
         const NumberBoxRules &rules = screens[screen];
+        int turn = 0;
         for (const auto &[way, held] : boxHeldRows()) {
             if (!rules.typed && typesInTheBox(held)) continue;
             if (!rules.ways.isEmpty() && !rules.ways.contains(held)) continue;
             const auto add = [&](BoxPress press, const char *pressed) {
-                QTest::newRow(rowName(rules.name, QLatin1String(way) + QLatin1String(pressed)).constData()) << screen << held << press << rules;
+                const QString name = QLatin1String(way) + QLatin1String(pressed);
+                QTest::newRow(rowName(rules.name, name).constData()) << screen << held << press << BoxTyping::Keys << rules;
+                if (!rules.typed || !typingTells(held, press, rules)) return;
+                const bool byValue = turn++ % 2 == 1;
+                QTest::newRow(rowName(rules.name, name + (byValue ? QLatin1String(", accessible value") : QLatin1String(", accessible text"))).constData())
+                    << screen << held << press << (byValue ? BoxTyping::AccessibleValue : BoxTyping::AccessibleText) << rules;
             };
+            const int before = turn;
             if (rules.deletes) add(BoxPress::Delete, ": Delete");
             if (!namesRecord(held) || rules.typedSaves) add(BoxPress::Save, ": Save");
+            if (turn - before == 2) ++turn;  // Delete and Save both: the next way starts with the other
         }
     }
 }
@@ -166,9 +196,17 @@ inline QString boxText(const NumberBoxDesk &desk) {
     return box ? box->property("text").toString().trimmed() : QString();
 }
 
-inline void typeNumberInto(const NumberBoxDesk &desk, const QString &number) {
-    if (desk.typeNumber) desk.typeNumber(number);
+inline void typeNumberInto(const NumberBoxDesk &desk, const QString &number, BoxTyping typing = BoxTyping::Keys) {
+    if (typing == BoxTyping::AccessibleText) putAccessibly(desk.screen, desk.box, number, Accessibly::EditableText);
+    else if (typing == BoxTyping::AccessibleValue) putAccessibly(desk.screen, desk.box, number, Accessibly::Value);
+    else if (desk.typeNumber) desk.typeNumber(number);
     else type(desk.screen, desk.box, number);
+}
+
+// What the screen itself just put in its number box (Clear, a load, a save) is not the user's.
+inline void checkScreensOwn(const NumberBoxDesk &desk, const char *step) {
+    const auto *box = qobject_cast<const QLineEdit *>(child<QWidget>(desk.screen, desk.box));
+    QVERIFY2(!box || !frame::numberTyped(box), qPrintable(QStringLiteral("the number the screen put in the box by its %1 counts as typed").arg(QLatin1String(step))));
 }
 
 // The texts shown since the first `from`, a line each.
@@ -195,11 +233,16 @@ inline QStringList recordsBelow(const NumberBoxDesk &desk) {
 }
 
 // The box brought to hold the number as `held` says, the other desk's record under it.
-inline void holdNumber(const NumberBoxDesk &desk, BoxHeld held, const QStringList &below) {
+inline void holdNumber(const NumberBoxDesk &desk, BoxHeld held, const QStringList &below, BoxTyping typing) {
     if (desk.clear) desk.clear();
+    checkScreensOwn(desk, "Clear");
     if (startsStored(held)) {
-        if (loadsFirst(held)) desk.load(desk.held);
-        else typeNumberInto(desk, desk.held);
+        if (loadsFirst(held)) {
+            desk.load(desk.held);
+            checkScreensOwn(desk, "load");
+        } else {
+            typeNumberInto(desk, desk.held, typing);
+        }
         QCOMPARE(boxText(desk), desk.held);
         desk.remove();
         if (QTest::currentTestFailed()) return;
@@ -207,7 +250,7 @@ inline void holdNumber(const NumberBoxDesk &desk, BoxHeld held, const QStringLis
     }
     QCOMPARE(boxText(desk), desk.held);  // the number offered, or freed
     desk.elsewhere(desk.held, Theirs);
-    if (namesRecord(held)) typeNumberInto(desk, desk.held);
+    if (namesRecord(held)) typeNumberInto(desk, desk.held, typing);
     QCOMPARE(boxText(desk), desk.held);
 }
 
@@ -230,6 +273,7 @@ inline void checkSaved(const NumberBoxDesk &desk, const QStringList &stored, con
     if (QTest::currentTestFailed()) return;
     QCOMPARE(desk.stored(), stored);
     QCOMPARE(boxText(desk), shown);
+    checkScreensOwn(desk, "save");
 }
 
 // Save on a number that names none, the other desk's record under it: ours under the next
@@ -261,9 +305,10 @@ inline void checkSavedOver(const NumberBoxDesk &desk) {
 inline void checkNumberBox(const NumberBoxDesk &desk) {
     QFETCH(BoxHeld, held);
     QFETCH(BoxPress, press);
+    QFETCH(BoxTyping, typing);
     QFETCH(NumberBoxRules, rules);
     const QStringList below = recordsBelow(desk);
-    holdNumber(desk, held, below);
+    holdNumber(desk, held, below, typing);
     if (QTest::currentTestFailed()) return;
     if (namesRecord(held)) {
         if (press == BoxPress::Save && rules.editsOnlyLoaded && held != BoxHeld::TypedAgainAfterLoaded) return checkSavedBeside(desk, below);
@@ -283,7 +328,7 @@ inline void checkNumberBox(const NumberBoxDesk &desk) {
     }
     checkSavedBeside(desk, below);
     if (QTest::currentTestFailed() || !rules.typed) return;
-    typeNumberInto(desk, desk.held);
+    typeNumberInto(desk, desk.held, typing);
     QCOMPARE(boxText(desk), desk.held);
     if (press == BoxPress::Delete) checkRemoved(desk);
     else if (rules.typedSaves) checkSavedOver(desk);

@@ -1,6 +1,7 @@
 #pragma once
 // Driving a screen the way a person does: find a control by its name, click it, type into it.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -39,6 +40,35 @@ inline void paste(QLineEdit *box, const QString &text) {
 }
 inline void paste(QWidget *parent, const QString &name, const QString &text) { paste(child<QLineEdit>(parent, name), text); }
 
+// The two ways assistive technology and automation tools put text in a box through the
+// accessibility interface: its editable text (QAccessibleEditableTextInterface) or its value
+// (QAccessible::Value). Either changes the text as the program's own setText does.
+enum class Accessibly { EditableText, Value };
+
+// The box's text made `text` through the accessibility interface: replaced in one step; where the
+// box shows it already, emptied first (deleted, or the value set empty) and put in again, since a
+// change that leaves the text as it stood is no change at all.
+inline void putAccessibly(QLineEdit *box, const QString &text, Accessibly way) {
+    QVERIFY(box);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible && accessible->editableTextInterface() && accessible->textInterface());
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    const bool same = box->text() == text;
+    if (way == Accessibly::Value) {
+        if (same) accessible->setText(QAccessible::Value, QString());
+        accessible->setText(QAccessible::Value, text);
+    } else if (same) {
+        editable->deleteText(0, accessible->textInterface()->characterCount());
+        editable->insertText(0, text);
+    } else {
+        editable->replaceText(0, accessible->textInterface()->characterCount(), text);
+    }
+    QCOMPARE(box->text(), text);
+}
+inline void putAccessibly(QWidget *parent, const QString &name, const QString &text, Accessibly way) {
+    putAccessibly(child<QLineEdit>(parent, name), text, way);
+}
+
 // A test's hold on a screen that keeps its controls to itself: the screen (get()) and the
 // controls the test reads, each found by the name the screen gives it. A view derives from it,
 // declares the controls under the screen's names and finds them in its constructor; then
@@ -69,3 +99,5 @@ private:
 };
 
 }  // namespace testsupport
+
+Q_DECLARE_METATYPE(testsupport::Accessibly)

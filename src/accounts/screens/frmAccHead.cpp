@@ -16,6 +16,7 @@
 
 #include "accounts/screens/screenparts.h"
 #include "accounts/screens/sectionaccountstab.h"
+#include "accounts/storedcolumns.h"
 #include "frame/core/rights.h"
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/fieldconventions.h"
@@ -24,6 +25,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/numberboxwatch.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 
 namespace accounts {
@@ -93,6 +95,8 @@ void frmAccHead::buildTitlesTab(QWidget *page) {
     frame::watchNumberBox(Text2, m_title);
     Text3 = form.lineEdit("Text3", QStringLiteral("Acc. Type"));
     Text5 = form.lineEdit("Text5", QStringLiteral("Default Value:"));
+    frame::storeInto({{Text1, stored::TitleName}, {Text3, stored::TitleType}});
+    frame::storesNoText({Text2, Text5});  // the title's number and its amount
     Text2->setMaximumWidth(100);
     Text5->setMaximumWidth(120);
     Command1 = form.button("Command1", QStringLiteral("Save"));
@@ -164,7 +168,7 @@ void frmAccHead::ClearAll() {
     const qint64 offered = m_store.nextTitleNumber();
     m_createdHere = 0;
     m_title.offer({offered});
-    Text2->setText(QString::number(offered));
+    frame::setNumberBox(Text2, QString::number(offered));
     fillHeads(Combo1);
     frame::selectCode(Combo1, frame::RevenueHead);
     sectionTab->fillSections();
@@ -210,7 +214,7 @@ bool frmAccHead::loadTitle(qint64 number, const QString &shownName) {
     // is an edit.
     m_createdHere = 0;
     m_title.loaded(std::move(read));
-    Text2->setText(QString::number(number));
+    frame::setNumberBox(Text2, QString::number(number));
     frame::selectCode(Combo1, stored->head);
     Text1->setText(stored->name);
     Text3->setText(stored->type);
@@ -270,7 +274,7 @@ void frmAccHead::Command1_Click() {
             return;
         }
         if (saved.outcome == TitleSaveOutcome::Created) m_createdHere = saved.number;
-        Text2->setText(QString::number(saved.number));
+        frame::setNumberBox(Text2, QString::number(saved.number));
         // A second Save of the same title compares with what this one wrote.
         m_title.loaded(frame::RecordRead::of(ChartStore::titleRecord(saved.number, Text1->text())));
         ListTitles();

@@ -12,11 +12,13 @@
 
 #include "accounts/financeclearance.h"
 #include "accounts/screens/screenparts.h"
+#include "accounts/storedcolumns.h"
 #include "frame/core/rights.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -81,6 +83,7 @@ void frmFinance::buildLevel(QWidget *page, int number) {
     auto *prNo = form.label(first ? "Label6" : "Label7", QStringLiteral("0"), QStringLiteral("PR No"));
     auto *net = form.lineEdit(first ? "Text2" : "Text3", QStringLiteral("Net Amount"));
     net->setReadOnly(true);
+    frame::storesNoText({name});  // a search
     auto *status = form.label(first ? "Label4" : "Label9", QString(), QStringLiteral("Status"));
     auto *statusCaption = new QLabel(QStringLiteral("Status"), page);
     auto *confirm = form.button(first ? "WB3" : "WB1", first ? QStringLiteral("Received") : QStringLiteral("Paid"));

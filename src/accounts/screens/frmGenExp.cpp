@@ -11,6 +11,7 @@
 
 #include "accounts/screens/pricelisteditor.h"
 #include "accounts/screens/screenparts.h"
+#include "accounts/storedcolumns.h"
 #include "frame/core/rights.h"
 #include "frame/data/dataaccess.h"
 #include "frame/ledger/accountids.h"
@@ -19,6 +20,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 
 namespace accounts {
@@ -105,6 +107,8 @@ void frmGenExp::buildTab(ChargeTab &tab, const ChargeTabDef &def) {
     tab.id->setMaximumWidth(100);
     tab.name = form.lineEdit(text(def.name), QStringLiteral("Expense Name:"));
     tab.charges = form.lineEdit(text(def.charges), QStringLiteral("Charges:"));
+    frame::storeInto({{tab.name, stored::GeneralChargeName}});
+    frame::storesNoText({tab.id, tab.charges});
     tab.charges->setMaximumWidth(120);
     tab.editable = form.checkBox(text(def.check), QStringLiteral("Value Editable"));
     tab.grid = listGrid(form, text(def.grid), QStringLiteral("Double Click the record you want to edit"));

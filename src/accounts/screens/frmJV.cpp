@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "accounts/ledgerlisting.h"
+#include "accounts/storedcolumns.h"
 #include "frame/core/session.h"
 #include "frame/data/dataaccess.h"
 #include "frame/ledger/locationcodes.h"
@@ -22,6 +23,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
 #include "frame/widgets/voucherentry.h"
 #include "platform/ui/clock.h"
@@ -53,6 +55,8 @@ void frmJV::buildVoucherTab(QWidget *page) {
     txt_exp = form.lineEdit("txt_exp", "Explanation:");
     txtdr = form.lineEdit("txtdr", "Debit:");
     txtcr = form.lineEdit("txtcr", "Credit:");
+    frame::storeInto({{txt_exp, stored::Explanation}});
+    frame::storesNoText({txtdr, txtcr});
     DT1 = form.dateEdit("DT1", "Transaction Date:");
     DT1->setEnabled(false);
     TM1 = new QTimeEdit(frmMn);

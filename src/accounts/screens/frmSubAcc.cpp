@@ -11,6 +11,7 @@
 
 #include "accounts/screens/screenparts.h"
 #include "accounts/screens/pricelisteditor.h"
+#include "accounts/storedcolumns.h"
 #include "frame/core/rights.h"
 #include "frame/data/shownrecord.h"
 #include "frame/printing/reportrunner.h"
@@ -19,6 +20,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 
 namespace accounts {
@@ -37,6 +39,8 @@ frmSubAcc::frmSubAcc(QWidget *parent) : Screen(QStringLiteral("frmSubAcc"), QStr
     Text1 = form.lineEdit("Text1", QStringLiteral("Exp. ID:"));
     Text2 = form.lineEdit("Text2", QStringLiteral("Expense Name:"));
     Text3 = form.lineEdit("Text3", QStringLiteral("Charges:"));
+    frame::storeInto({{Text2, stored::SubAccountName}});
+    frame::storesNoText({Text1, Text3});
     Text1->setMaximumWidth(100);
     Text3->setMaximumWidth(120);
     GRDS = listGrid(form, "GRDS", QStringLiteral("Double Click the record you want to edit"));

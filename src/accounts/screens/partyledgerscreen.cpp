@@ -13,6 +13,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -58,7 +59,7 @@ void PartyLedgerScreen::ClearAll() {
     frame::ClearTextBoxes(this, {QStringLiteral("Text12"), QStringLiteral("Text13")});
     m_voucher->clear();
     const qint64 offered = m_store->nextPartyNumber();
-    m_partyCode->setText(QString::number(offered));
+    frame::setNumberBox(m_partyCode, QString::number(offered));
     m_party.offer({offered});
     m_detailsFrom->setDate(ui::Clock::today());
     m_detailsTo->setDate(ui::Clock::today());
@@ -131,7 +132,7 @@ bool PartyLedgerScreen::loadParty(qint64 number, const QString &shownName) {
     const std::optional<QVariantList> stored = m_store->party(number);
     if (!stored) return false;
     m_party.loaded(std::move(read));
-    m_partyCode->setText(QString::number(number));
+    frame::setNumberBox(m_partyCode, QString::number(number));
     for (int i = 0; i < m_partyFields.size(); ++i) m_partyFields[i]->setText(stored->value(i).toString());
     m_editing = true;
     return true;
@@ -177,7 +178,7 @@ void PartyLedgerScreen::Command1_Click() {
             return showStoredParty(code);
         }
         const qint64 number = *saved.saved();
-        m_partyCode->setText(QString::number(number));
+        frame::setNumberBox(m_partyCode, QString::number(number));
         // A second Save of the same party compares with what this one wrote.
         m_party.loaded(frame::RecordRead::of(partyRecord(number, details.value(0).toString())));
         fillParties();

@@ -8,6 +8,7 @@
 
 #include "accounts/partyledgerstore.h"
 #include "frame/data/masteronscreen.h"
+#include "frame/data/storedcolumn.h"
 #include "frame/widgets/partystatementtab.h"
 #include "frame/widgets/partyvouchertab.h"
 #include "frame/widgets/screen.h"
@@ -31,6 +32,7 @@ struct MasterField {
     const char *caption;     // "Name:"
     const char *emptyText;   // "Enter the Box please"
     const char *emptyTitle;  // "Name"
+    frame::StoredColumn column;  // where the box stores
 };
 
 struct LedgerTexts {

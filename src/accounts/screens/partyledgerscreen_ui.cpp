@@ -8,12 +8,14 @@
 #include <QVBoxLayout>
 
 #include "accounts/screens/partyledgerscreen.h"
+#include "accounts/storedcolumns.h"
 #include "frame/ledger/savecontext.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/numberboxwatch.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/totals.h"
 #include "platform/ui/clock.h"
 
@@ -74,12 +76,14 @@ QWidget *PartyLedgerScreen::buildMasterTab() {
     frame::Form form(page);
     m_partyCode = form.lineEdit("Text1", m_texts.codeCaption);
     frame::watchNumberBox(m_partyCode, m_party);
+    frame::storesNoText({m_partyCode});
     auto *fields = new QFormLayout;
     frame::Form::addRow(fields, m_partyCode);
     QList<frame::FieldRule> rules;
     for (const MasterField &f : m_texts.fields) {
         QLineEdit *box = form.lineEdit(QString::fromLatin1(f.name), QString::fromUtf8(f.caption));
         m_partyFields << box;
+        frame::storeInto({{box, f.column}});
         frame::Form::addRow(fields, box);
     }
     m_sectionAccount = form.lineEdit("Text12", "Acc. Title:");

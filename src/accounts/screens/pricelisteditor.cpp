@@ -35,7 +35,7 @@ PriceListEditor::PriceListEditor(PriceList list, const PriceListControls &contro
 
 void PriceListEditor::offerNew(qint64 number) {
     m_editing = false;
-    m_c.id->setText(QString::number(number));
+    frame::setNumberBox(m_c.id, QString::number(number));
     m_item.offer({title(), number});
 }
 
@@ -68,7 +68,7 @@ bool PriceListEditor::load(qint64 number, const QString &shownName) {
     const std::optional<PriceItem> stored = m_store.item(title(), number);
     if (!stored) return false;
     m_item.loaded(std::move(read));
-    m_c.id->setText(QString::number(number));
+    frame::setNumberBox(m_c.id, QString::number(number));
     m_c.name->setText(stored->name);
     m_c.charges->setText(stored->amount.toString(stored->amount.cents() % 100 == 0 ? 0 : 2));
     if (m_c.editable) m_c.editable->setChecked(stored->editable);
@@ -128,7 +128,7 @@ void PriceListEditor::save() {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return showStored(number);
         }
-        m_c.id->setText(QString::number(*saved.saved()));
+        frame::setNumberBox(m_c.id, QString::number(*saved.saved()));
         // A second Save updates the item just saved instead of adding a copy of it, and compares
         // with what this one wrote.
         m_editing = true;

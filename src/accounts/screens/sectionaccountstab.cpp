@@ -10,11 +10,13 @@
 #include <QVBoxLayout>
 
 #include "accounts/screens/screenparts.h"
+#include "accounts/storedcolumns.h"
 #include "frame/core/rights.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 
 namespace accounts {
@@ -62,6 +64,7 @@ SectionAccountsTab::SectionAccountsTab(QWidget *parent) : QWidget(parent) {
     QGroupBox *attachment = form.frame("Frame2", QStringLiteral("Accounts Attachement"));
     frame::Form inside = form.within(attachment);
     Text4 = inside.lineEdit("Text4", QStringLiteral("Search Title:"));
+    frame::storesNoText({Text4});
     MSDp = listGrid(inside, QStringLiteral("MSDp"), QStringLiteral("Accounts"));
     MSAd = listGrid(inside, QStringLiteral("MSAd"), QStringLiteral("Accounts applied to this Section"));
     WB1 = inside.button("WB1", QStringLiteral(">"));

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "frame/data/storedcolumns.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -27,6 +28,7 @@
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
 #include "frame/data/userstore.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/db/error.h"
 #include "platform/ui/ui.h"
 #include "frame/data/masters.h"
@@ -135,6 +137,8 @@ void frmAdmin::buildUsersTab(QWidget *page) {
     Text3 = user.lineEdit("Text3", QStringLiteral("Name:"));
     Text4 = user.lineEdit("Text4", QStringLiteral("Address:"));
     Text5 = user.lineEdit("Text5", QStringLiteral("Ph. No:"));
+    frame::storeInto({{Text3, stored::UserName}, {Text4, stored::UserAddress}, {Text5, stored::UserContact}});
+    frame::storesNoText({Text2});  // the user's number
     Text6 = user.password("Text6", QStringLiteral("Password:"));
     Check9 = user.checkBox("Check9", QStringLiteral("Show Characters"));
     Check1 = user.checkBox("Check1", QStringLiteral("Is Active? (No)"));
@@ -334,7 +338,7 @@ void frmAdmin::ClearAll() {
     Text6->setPlaceholderText(QString());
     const qint64 offered = UserStore().nextUserId();
     m_user.offer({offered});
-    Text2->setText(QString::number(offered));
+    setNumberBox(Text2, QString::number(offered));
     Combo2->clear();
     Combo2->addItem(NoneEntry);
     Combo2->addItem(AllEntry);
@@ -401,7 +405,7 @@ bool frmAdmin::loadUser(int userId, const QString &shownName) {
     const std::optional<UserRow> stored = UserStore().user(userId);
     if (!stored) return false;
     m_user.loaded(std::move(read));
-    Text2->setText(QString::number(stored->userId));
+    setNumberBox(Text2, QString::number(stored->userId));
     Text3->setText(stored->name);
     Text4->setText(stored->address);
     Text5->setText(stored->contact);
@@ -428,7 +432,7 @@ void frmAdmin::Command3_Click() {
         if (Text2->text().trimmed().isEmpty()) {
             const qint64 offered = UserStore().nextUserId();
             m_user.offer({offered});
-            Text2->setText(QString::number(offered));
+            setNumberBox(Text2, QString::number(offered));
         }
         if (Text3->text().trimmed().isEmpty()) {
             ui::message(QStringLiteral("Enter User Name please."), QStringLiteral("Name"), ui::Icon::Critical);
@@ -457,7 +461,7 @@ void frmAdmin::Command3_Click() {
             return;
         }
         const int saved = *outcome.saved();
-        Text2->setText(QString::number(saved));
+        setNumberBox(Text2, QString::number(saved));
         // A second Save of the same user compares with what this one wrote.
         m_user.loaded(RecordRead::of(UserStore::userRecord(saved, edit.name)));
         Text6->clear();

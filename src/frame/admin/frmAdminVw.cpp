@@ -22,6 +22,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "reports/frame/rptTranDetails.h"
 
@@ -137,6 +138,7 @@ void frmAdminVw::buildGeneralTab() {
     QWidget *page = Form::tab(SST, QStringLiteral("General"));
     Form f(page);
     Text1 = f.lineEdit(QStringLiteral("Text1"), "Reference #");
+    frame::storesNoText({Text1});  // the document to show
     Option1 = f.option(QStringLiteral("Option1"), QStringLiteral("Invoice"));
     QList<QRadioButton *> choices{Option1};
     const char *others[][2] = {{"Option2", "Return Invoice"}, {"Option3", "Purchase"}, {"Option4", "Purchase Return"},

@@ -24,8 +24,10 @@
 #include "frame/core/localfiles.h"
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
+#include "frame/data/storedcolumns.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 
 namespace frame {
@@ -70,6 +72,7 @@ frmInfo::frmInfo(QWidget *parent) : Screen(QStringLiteral("frmInfo"), QStringLit
     Text1 = in1.lineEdit(QStringLiteral("Text1"), QStringLiteral("Hospital Name:"));
     Text5 = in1.lineEdit(QStringLiteral("Text5"), QStringLiteral("Address:"));
     Text3 = in1.lineEdit(QStringLiteral("Text3"), QStringLiteral("Contact Number:"));
+    frame::storeInto({{Text1, stored::SettingValue}, {Text5, stored::SettingValue}, {Text3, stored::SettingValue}});
     pic1 = in1.label(QStringLiteral("pic1"), QString(), QStringLiteral("Hospital Logo:"));
     pic1->setFixedSize(160, 120);
     pic1->setFrameShape(QFrame::StyledPanel);
@@ -77,6 +80,7 @@ frmInfo::frmInfo(QWidget *parent) : Screen(QStringLiteral("frmInfo"), QStringLit
     Command2 = in1.button(QStringLiteral("Command2"), QStringLiteral("Browse for logo..."));
     Check4 = in1.checkBox(QStringLiteral("Check4"), QStringLiteral("Print Heading on all Other Reports"));
     Text2 = in1.lineEdit(QStringLiteral("Text2"), QStringLiteral("Database Location:"));
+    frame::storesNoText({Text4, Text2});  // a heading shown, and where this desk finds its data
     Command999 = in1.button(QStringLiteral("Command999"), QString());
     Command999->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     Command999->setAccessibleName(QStringLiteral("Choose Database Location"));
@@ -84,6 +88,7 @@ frmInfo::frmInfo(QWidget *parent) : Screen(QStringLiteral("frmInfo"), QStringLit
     Check3 = in2.checkBox(QStringLiteral("Check3"), QStringLiteral("Print Heading on Prescription"));
     Check1 = in2.checkBox(QStringLiteral("Check1"), QStringLiteral("Print Doctor Name and info  in Prescription Headings area"));
     Text11 = in2.lineEdit(QStringLiteral("Text11"), QStringLiteral("Main Report Top Margins:"));
+    frame::storesNoText({Text11});
     Text11->setMaximumWidth(60);
     UpDown1 = new UpDown(QStringLiteral("UpDown1"), Text11, 0, 9999, Frame2);
 

@@ -18,6 +18,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 
 namespace frame {
@@ -61,6 +62,7 @@ frmOptions::CopyControls frmOptions::makeCopies(QWidget *page, const char *check
     CopyControls c;
     c.check = form.checkBox(QString::fromLatin1(check), checkCaption);
     c.copies = form.lineEdit(QString::fromLatin1(text), {copiesCaption, label});
+    frame::storesNoText({c.copies});
     c.copies->setMaximumWidth(50);
     c.upDown = new UpDown(QString::fromLatin1(upDown), c.copies, FewestCopies, MostCopies, page);
     c.label = Form::captionLabel(c.copies);

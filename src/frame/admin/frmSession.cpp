@@ -11,12 +11,14 @@
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
+#include "frame/data/storedcolumns.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -76,6 +78,8 @@ frmSession::frmSession(QWidget *parent) : Screen(QStringLiteral("frmSession"), Q
         d.depositor = in.lineEdit(QString::fromLatin1(n.depositor), "Depositer Name:");
         d.receiver = in.lineEdit(QString::fromLatin1(n.receiver), "Receiver Name:");
         d.counted = in.lineEdit(QString::fromLatin1(n.counted), "Cash Received:");
+        frame::storeInto({{d.depositor, stored::SessionDepositor}, {d.receiver, stored::SessionReceiver}});
+        frame::storesNoText({d.counted});
         d.save = in.button(QString::fromLatin1(n.save), QStringLiteral("Save and Start new Session"));
         d.report = in.button(QString::fromLatin1(n.report), QStringLiteral("Report"));
         d.receipt = in.button(QString::fromLatin1(n.receipt), QStringLiteral("Print Receipt of a Session"));

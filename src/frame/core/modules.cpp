@@ -21,7 +21,12 @@ db::Schema Modules::schema() const {
     return schema;
 }
 
-void Modules::addScreen(const QString &name, ScreenOpener opener) { m_screens.insert(name.toLower(), std::move(opener)); }
+void Modules::addScreen(const QString &name, ScreenOpener opener) {
+    if (!m_screens.contains(name.toLower())) m_screenNames << name;
+    m_screens.insert(name.toLower(), std::move(opener));
+}
+
+QStringList Modules::screenNames() const { return m_screenNames; }
 
 bool Modules::hasScreen(const QString &name) const { return m_screens.contains(name.toLower()); }
 

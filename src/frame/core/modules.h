@@ -26,11 +26,16 @@ public:
     void addSchema(const QString &owner, SchemaDeclaration declare);
     // Every table, view and fixed row of every registered subsystem, in registration order.
     db::Schema schema() const;
+    // How many subsystems have declared their schema: a copy of schema() kept by a reader is
+    // current while this stays the same.
+    qsizetype schemaCount() const { return m_schemas.size(); }
 
     void addScreen(const QString &name, ScreenOpener opener);
     bool hasScreen(const QString &name) const;
     // Makes a registered screen (unshown); nullptr (and a message) when no subsystem registered it yet.
     QWidget *makeScreen(const QString &name, const QVariantList &arguments = {}) const;
+    // The names of the registered screens, as registered.
+    QStringList screenNames() const;
 
     void addAction(const QString &name, CommandAction action);
     bool hasAction(const QString &name) const;
@@ -40,6 +45,7 @@ public:
 private:
     QList<QPair<QString, SchemaDeclaration>> m_schemas;
     QHash<QString, ScreenOpener> m_screens;
+    QStringList m_screenNames;
     QHash<QString, CommandAction> m_actions;
 };
 

@@ -58,12 +58,13 @@ MasterLanding landMasterSave(const MasterTable &master, const MasterTarget &targ
     // A new record: the number offered, one the screen read as free, or the boxes of the record
     // this desk deleted, kept as they stood.
     const bool readFree = !blank && target.read.isOf(target.key);
-    const bool deletedHere = target.read.wasDeletedHere() && sameKey(target.read.shape().params, target.key);
+    const db::CaseFolding folding = db::caseFolding(c);
+    const bool deletedHere = target.read.wasDeletedHere() && sameKey(target.read.shape().params, target.key, folding);
     const bool newRecord = target.offered || readFree || deletedHere;
     if (!blank) {
         if (const std::optional<QVariantList> holder = holderOf(master, target.key, c)) {
             // Typed over a record (loaded or not) with its number: that record is written over.
-            if (!newRecord && sameKey(*holder, target.key)) {
+            if (!newRecord && sameKey(*holder, target.key, folding)) {
                 landing.kind = MasterLanding::Kind::Typed;
                 landing.key = target.key;
                 return landing;

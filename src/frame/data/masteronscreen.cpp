@@ -6,7 +6,7 @@
 
 namespace frame {
 
-MasterOnScreen::~MasterOnScreen() { QObject::disconnect(m_edits); }
+MasterOnScreen::~MasterOnScreen() { delete m_watch.data(); }
 
 void MasterOnScreen::noteSet() {
     m_edited = false;
@@ -36,9 +36,9 @@ void MasterOnScreen::edited() {
     m_since = readsAndDeletesNow();
 }
 
-void MasterOnScreen::watch(QMetaObject::Connection edits) {
-    QObject::disconnect(m_edits);
-    m_edits = std::move(edits);
+void MasterOnScreen::watch(QObject *watch) {
+    delete m_watch.data();
+    m_watch = watch;
 }
 
 // The screens of a desk delete on its main connection; a delete there after the box was last set

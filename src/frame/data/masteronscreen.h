@@ -2,7 +2,8 @@
 // A master screen's hold on what its number box names: the record it read when it loaded one for
 // editing, a number it offered for a new one, or a number its user typed. The screen tells it
 // what it did (offered a number, loaded a record, saved one) and the box tells it what the user
-// did (frame::watchNumberBox, frame/widgets: every edit of the box by the user); the screen hands
+// did (frame::watchNumberBox, frame/widgets: every change of the box the screen did not make
+// through frame::setNumberBox is the user's); the screen hands
 // its save target() and its delete shown(), and the frame does the rest: a record read is
 // compared by the save and told from one made anew under its key, a delete names it as read, this
 // desk's own delete drops the read, a record typed as new never lands on a row the screen did not
@@ -11,7 +12,7 @@
 //
 //   frame::MasterOnScreen m_department{reception::departmentTable()};
 //   frame::watchNumberBox(Text1, m_department);                       // a box the user types in
-//   void frmDepartment::ClearAll() { m_department.offer({expected}); Text1->setText(QString::number(expected)); ... }
+//   void frmDepartment::ClearAll() { m_department.offer({expected}); frame::setNumberBox(Text1, QString::number(expected)); ... }
 //   bool frmDepartment::showDepartment(qint64 depId) { read first, then m_department.loaded(std::move(read)) when found ... }
 //   m_store.save(m_department.target({Text1->text().toLongLong()}), Text2->text(), mayRename);
 //   m_store.remove(depId, m_department.shown({depId}));  // or the grid row's name: frame::Shown::as(...)
@@ -20,7 +21,7 @@
 // number offered or read: a number typed that equals the one offered names the record under it,
 // and a box the screen alone fills (a label, a read-only box: never watched) names nothing but
 // the record read.
-#include <QMetaObject>
+#include <QPointer>
 #include <QVariantList>
 
 #include "frame/data/masterlanding.h"
@@ -48,11 +49,15 @@ public:
     void loaded(RecordRead read);
     // Nothing read and nothing offered.
     void clear();
-    // The user edited the number box: from now on its number names the record under it, until
-    // the screen sets the box again or this desk deletes that record.
+    // The user changed the number box: from now on its number names the record under it, until
+    // the screen sets the box or says again what it holds, or this desk deletes that record.
     void edited();
-    // The connection that brings the box's edits here (frame::watchNumberBox); ended with this hold.
-    void watch(QMetaObject::Connection edits);
+    // The screen set the number box itself (frame::setNumberBox): its number is the screen's.
+    void setByScreen() { noteSet(); }
+    // The user changed the box since the screen last said what it holds.
+    bool typed() const { return m_edited; }
+    // What brings the box's changes here (frame::watchNumberBox); ended with this hold.
+    void watch(QObject *watch);
 
     // What the save of the key the boxes hold is given: the read (none for a number the user
     // typed, unless it is the record loaded), and whether the key names no record (a number
@@ -79,7 +84,7 @@ private:
     // The user edited the box since the screen last set it, and when either last happened.
     bool m_edited = false;
     qint64 m_since = 0;
-    QMetaObject::Connection m_edits;
+    QPointer<QObject> m_watch;
 };
 
 // What a Delete that removed nothing says, in words true of what the boxes hold whatever another

@@ -10,10 +10,10 @@ QString RecordKey::condition() const {
     return parts.join(QStringLiteral(" and "));
 }
 
-bool sameKey(const QVariantList &a, const QVariantList &b) {
+bool sameKey(const QVariantList &a, const QVariantList &b, db::CaseFolding folding) {
     if (a.size() != b.size()) return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i].toString().trimmed().compare(b[i].toString().trimmed(), Qt::CaseInsensitive) != 0) return false;
+        if (db::foldKey(a[i].toString(), folding) != db::foldKey(b[i].toString(), folding)) return false;
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "platform/db/foldkey.h"
+
 namespace frame {
 
 struct RecordKey {
@@ -26,7 +28,9 @@ struct RecordKey {
 };
 
 // Whether two keys name the same record: their values as text, as the server compares them
-// (a number read as 3 and one typed as 3 of another integer type are one key).
-bool sameKey(const QVariantList &a, const QVariantList &b);
+// (db::foldKey: the letter case the server folds, and no more; a number read as 3 and one typed
+// as 3 of another integer type are one key). Values as the program binds them: a blank before a
+// code counts, as it does to the server.
+bool sameKey(const QVariantList &a, const QVariantList &b, db::CaseFolding folding);
 
 }  // namespace frame

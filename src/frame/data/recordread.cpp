@@ -51,9 +51,13 @@ const MasterTable *masterKeyedBy(const RecordShape &shape) {
     return conditionText(shape.where) == conditionText(master->keyOf(shape.params).condition()) ? master : nullptr;
 }
 
-// A master's record as this desk's reads and deletes of it on one connection know it.
-QString recordOnConnection(const QString &connection, const QString &table, const QVariantList &key) {
-    return connection + QChar(0x1f) + table.toCaseFolded() + QChar(0x1f) + keyText(key).trimmed().toCaseFolded();
+// A master's record as this desk's reads and deletes of it on one connection know it: its key
+// as the server compares keys.
+QString recordOnConnection(db::Connection &connection, const QString &table, const QVariantList &key) {
+    const db::CaseFolding folding = db::caseFolding(connection);
+    QStringList parts{connection.name(), db::foldKey(table, db::CaseFolding::Ascii)};
+    for (const QVariant &value : key) parts << db::foldKey(value.toString(), folding);
+    return parts.join(QChar(0x1f));
 }
 
 // Reads and own deletes are ordered by one count, so a read taken after a delete of its record
@@ -71,18 +75,18 @@ OwnDeletes &ownDeletes() {
 
 }  // namespace
 
-void dropReadsOf(const RecordKey &record, const db::Connection &c) {
+void dropReadsOf(const RecordKey &record, db::Connection &c) {
     OwnDeletes &deletes = ownDeletes();
     const QMutexLocker lock(&deletes.mutex);
-    deletes.deletedAt.insert(recordOnConnection(c.name(), record.table, record.values), ++readsAndDeletes);
+    deletes.deletedAt.insert(recordOnConnection(c, record.table, record.values), ++readsAndDeletes);
 }
 
 qint64 readsAndDeletesNow() { return ++readsAndDeletes; }
 
-bool deletedHereSince(const RecordKey &record, const db::Connection &c, qint64 since) {
+bool deletedHereSince(const RecordKey &record, db::Connection &c, qint64 since) {
     OwnDeletes &deletes = ownDeletes();
     const QMutexLocker lock(&deletes.mutex);
-    return deletes.deletedAt.value(recordOnConnection(c.name(), record.table, record.values), 0) > since;
+    return deletes.deletedAt.value(recordOnConnection(c, record.table, record.values), 0) > since;
 }
 
 bool RecordRead::live() const {
@@ -96,7 +100,7 @@ bool RecordRead::live() const {
 Shown RecordRead::shown(const QVariantList &params) const {
     // The key read when no record stood under it (a number offered as free), or the boxes of a
     // record this desk deleted since: no record the screen showed, whoever saved under it since.
-    if ((isOf(params) && !wasFound()) || (wasDeletedHere() && sameKey(m_shape.params, params))) return Shown::offered();
+    if ((isOf(params) && !wasFound()) || (wasDeletedHere() && sameKey(m_shape.params, params, m_folding))) return Shown::offered();
     if (!isOf(params) || m_shape.nameColumn.isEmpty()) return Shown::typedAlone();
     return Shown::as(m_name);
 }
@@ -105,8 +109,9 @@ RecordRead RecordRead::of(RecordShape shape, db::Connection &c) {
     RecordRead read;
     if (const MasterTable *master = masterKeyedBy(shape)) {
         shape.nameColumn = master->nameColumn;
-        read.m_record = recordOnConnection(c.name(), master->table, shape.params);
+        read.m_record = recordOnConnection(c, master->table, shape.params);
     }
+    read.m_folding = db::caseFolding(c);
     read.m_taken = ++readsAndDeletes;
     read.m_shape = std::move(shape);
     Rows rows = read.readRows(c, {});
@@ -122,8 +127,9 @@ QList<RecordRead> RecordRead::ofEach(const QList<RecordShape> &shapes, db::Conne
     return reads;
 }
 
-RecordRead RecordRead::asRead(RecordShape shape, const QList<QVariantList> &rows) {
+RecordRead RecordRead::asRead(RecordShape shape, const QList<QVariantList> &rows, db::Connection &c) {
     RecordRead read;
+    read.m_folding = db::caseFolding(c);
     read.m_shape = std::move(shape);
     for (const QVariantList &values : rows) {
         QStringList row;

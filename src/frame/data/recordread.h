@@ -76,7 +76,7 @@ public:
     // The record as the screen's own statement read it, where one statement reads many records
     // at once (a day's attendance sheet): each row's values in the order of the shape's fields,
     // read from those columns. Compared at the save as a read taken by of().
-    static RecordRead asRead(RecordShape shape, const QList<QVariantList> &rows);
+    static RecordRead asRead(RecordShape shape, const QList<QVariantList> &rows, db::Connection &connection = db::mainConnection());
 
     // Nothing read, or a read of a master's record that this desk itself deleted since, on the
     // connection it was read on (frame::removeMaster): the screen holds nothing to compare, and
@@ -89,9 +89,10 @@ public:
     // screen's boxes still showing its key make a new record, not an edit of one another desk made.
     bool wasDeletedHere() const { return m_read && !live(); }
     const RecordShape &shape() const { return m_shape; }
-    // Whether this is a read of the record the values name (its shape's params): a screen hands
-    // its save the read only while its boxes still hold the record it read.
-    bool isOf(const QVariantList &params) const { return live() && sameKey(m_shape.params, params); }
+    // Whether this is a read of the record the values name (its shape's params), as the server it
+    // was read from compares keys: a screen hands its save the read only while its boxes still
+    // hold the record it read.
+    bool isOf(const QVariantList &params) const { return live() && sameKey(m_shape.params, params, m_folding); }
     // The text read of one of the shape's columns (its first row): what the screen showed of the
     // record, whatever its boxes hold now. Empty when not read.
     QString readText(const QString &column) const;
@@ -127,6 +128,7 @@ private:
     QList<QStringList> m_rows;
     QString m_name;
     bool m_read = false;
+    db::CaseFolding m_folding = db::CaseFolding::Ascii;  // how the server read from folds a key's letters
     // Which master's record this read is of, on which connection, and when it was taken: a delete
     // of that record on the same connection after it drops the read.
     QString m_record;
@@ -136,12 +138,12 @@ private:
 // This desk's own delete of a master's record on `connection` has committed: every read of the
 // record taken on that connection before now is dropped (RecordRead::isEmpty). Called by
 // frame::removeMaster.
-void dropReadsOf(const RecordKey &record, const db::Connection &connection);
+void dropReadsOf(const RecordKey &record, db::Connection &connection);
 // Reads and this desk's own deletes are ordered by one count; a screen notes it when it last set
 // its number box or its user last edited it (frame::MasterOnScreen).
 qint64 readsAndDeletesNow();
 // Whether this desk itself deleted the master's record on `connection` after the count `since`.
-bool deletedHereSince(const RecordKey &record, const db::Connection &connection, qint64 since);
+bool deletedHereSince(const RecordKey &record, db::Connection &connection, qint64 since);
 
 // "<name> was changed at another desk since it was shown (Fee, Mobile #). It is shown as stored
 // now: repeat the changes."

@@ -28,6 +28,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -107,6 +108,7 @@ frmLogin2::frmLogin2(QWidget *parent) : QWidget(parent) {
     Text4->setFixedWidth(70);
     Text2 = form.lineEdit("Text2", {QStringLiteral("User Name:"), "Label2"});
     Text3 = form.password("Text3", {QStringLiteral("Password:"), "Label3"});
+    frame::storesNoText({Text1, Text2});  // where to sign in, and who
 
     Check1 = form.checkBox("Check1", QStringLiteral("Remember my Name"));
     Command1 = form.button("Command1", QStringLiteral("Login"));

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "frame/widgets/keyfilters.h"
+#include "frame/widgets/numberboxwatch.h"
 
 namespace frame {
 
@@ -152,7 +153,11 @@ static bool isInnerEditor(const QWidget *w) {
 void ClearTextBoxes(QWidget *screen, const QStringList &spare) {
     if (!screen) return;
     for (QLineEdit *line : screen->findChildren<QLineEdit *>())
-        if (!isInnerEditor(line) && !spare.contains(line->objectName())) line->clear();
+        if (!isInnerEditor(line) && !spare.contains(line->objectName())) {
+            // A number box emptied here is emptied by its screen, not typed in by its user.
+            const ScreenSetsBox setting(line);
+            line->clear();
+        }
     for (QPlainTextEdit *plain : screen->findChildren<QPlainTextEdit *>())
         if (!spare.contains(plain->objectName())) plain->clear();
     for (QTextEdit *rich : screen->findChildren<QTextEdit *>())

@@ -18,7 +18,8 @@
 // The Enter key itself is passed on to the field after the focus moved (a QLineEdit still
 // emits returnPressed), so a screen can add its own Enter work.
 //
-// ClearTextBoxes(screen) empties every text box of a screen, the boxes named in `spare` kept.
+// ClearTextBoxes(screen) empties every text box of a screen, the boxes named in `spare` kept; a
+// watched number box it empties is emptied by its screen (frame::ScreenSetsBox).
 #include <QColor>
 #include <QList>
 #include <QStringList>

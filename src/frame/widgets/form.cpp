@@ -20,6 +20,7 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 
 namespace frame {
@@ -61,6 +62,7 @@ QLineEdit *Form::lineEdit(const QString &name, const Caption &caption) { return 
 QLineEdit *Form::password(const QString &name, const Caption &caption) {
     QLineEdit *box = lineEdit(name, caption);
     box->setEchoMode(QLineEdit::Password);
+    storesNoText({box});  // a password is kept hashed, never as typed
     return box;
 }
 

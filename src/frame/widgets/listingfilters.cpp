@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedtext.h"
 
 namespace frame {
 
@@ -36,6 +37,7 @@ void listingFilters(Form &form, const ListingFilterCaptions &captions, QCheckBox
     Check2 = form.checkBox(QStringLiteral("Check2"), captions.range);
     Text4 = form.lineEdit(QStringLiteral("Text4"), QStringLiteral("From:"));
     Text5 = form.lineEdit(QStringLiteral("Text5"), QStringLiteral("To:"));
+    frame::storesNoText({Text4, Text5});  // a range to list
     Text4->setText(QStringLiteral("1"));
     Frame4 = filterFrame(form, QStringLiteral("Frame4"), captions.range + QStringLiteral(" Range"), {Text4, Text5});
 
@@ -49,6 +51,7 @@ void listingFilters(Form &form, const ListingFilterCaptions &captions, QCheckBox
 
     Check7 = form.checkBox(QStringLiteral("Check7"), QStringLiteral("Item"));
     Text1 = form.lineEdit(QStringLiteral("Text1"), Caption::unlabelled(QStringLiteral("Item Code")));
+    frame::storesNoText({Text1});
     Text1->setMaximumWidth(120);
     Label1 = form.label(QStringLiteral("Label1"), QString(), QStringLiteral("Item Name"));
     auto *itemRow = new QWidget;  // the item frame's layout takes it in

@@ -18,6 +18,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/scrollfill.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/totals.h"
 #include "platform/ui/clock.h"
 
@@ -29,6 +30,7 @@ PartyStatementTab::PartyStatementTab(const PartyLedger &ledger, PartyStatementRu
     m_criteria = form.frame(m_rules.frameName, QStringLiteral("Criteria"));
     Form criteria = form.within(m_criteria);
     if (!m_rules.searchCaption.isEmpty()) m_partySearch = criteria.lineEdit("Text3", m_rules.searchCaption);
+    if (m_partySearch) frame::storesNoText({m_partySearch});
     m_partyPick = criteria.comboBox("Combo3", m_rules.partyCaption);
     m_from = criteria.dateEdit("DT1", "From Date:");
     m_to = criteria.dateEdit("DT2", "To Date:");

@@ -9,10 +9,12 @@
 #include <QVBoxLayout>
 
 #include "frame/core/session.h"
+#include "frame/data/storedcolumns.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/voucherentry.h"
 #include "platform/ui/ui.h"
 
@@ -62,6 +64,9 @@ void PartyVoucherTab::build() {
     m_details = form.lineEdit("Text6", "Details:");
     m_debit = form.lineEdit("txtDR", "Debit:");
     m_credit = form.lineEdit("txtCR", "Credit:");
+    frame::storeInto({{m_details, stored::VoucherExplanation}});
+    frame::storesNoText({m_nextLineNumber, m_debit, m_credit});
+    if (m_partySearch) frame::storesNoText({m_partySearch});
     m_add = form.button("cmd_add", QStringLiteral("Add"));
     m_remove = form.button("cmd_Remove", QStringLiteral("Remove"));
     m_clearDetails = form.button("cmd_clear", QStringLiteral("Clear"));

@@ -19,10 +19,12 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "inpatient/screens/dischargeframe.h"
 #include "inpatient/staystore.h"
 #include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/frmPatAdmission.h"
+#include "inpatient/storedcolumns.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -49,6 +51,7 @@ AdmissionTab::AdmissionTab(frmPatAdmission &screen, QWidget *parent) : QWidget(p
     Text21 = inDetails.lineEdit("Text21", "Daily Charges:");
     Text22 = inDetails.lineEdit("Text22", "Discount:");
     Text23 = inDetails.lineEdit("Text23", "Net Charges:");
+    frame::storesNoText({Text21, Text22, Text23});  // amounts
     Text23->setReadOnly(true);
     cmdChangeRoom = inDetails.button("cmdChangeRoom", "Change Room");
     auto *detailsLayout = new QVBoxLayout(details);

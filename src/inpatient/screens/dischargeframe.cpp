@@ -12,10 +12,12 @@
 #include "frame/ledger/savecontext.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
 #include "inpatient/finalsettlement.h"
 #include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/admissionscreen.h"
+#include "inpatient/storedcolumns.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -41,6 +43,8 @@ DischargeFrame::DischargeFrame(AdmissionScreen &desk, QWidget *parent) : QWidget
     Text25->setMaxLength(5);
     DT2 = in.dateEdit("DT2", "Date:");
     Text24 = in.lineEdit("Text24", "Remarks:");
+    frame::storeInto({{Text24, stored::DischargeRemarks}});
+    frame::storesNoText({Text25});  // a code to type back, kept nowhere
     cmdDischarge = in.button("cmdDischarge", "Discharge");
     QFormLayout *fields = fieldRows({DT2, Text24});
     fields->insertRow(0, Check1);

@@ -19,8 +19,10 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "inpatient/accountofday.h"
 #include "inpatient/admissionprints.h"
+#include "inpatient/storedcolumns.h"
 #include "platform/db/dialect.h"
 #include "platform/ui/clock.h"
 
@@ -75,6 +77,7 @@ void frmAdmStat::buildControls() {
     DTP2 = m.dateEdit(QStringLiteral("DTP2"), QStringLiteral("To :"));
     for (QDateEdit *d : {DTP1, DTP2}) d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     Text1 = m.lineEdit(QStringLiteral("Text1"), QStringLiteral("Search with Name:"));
+    frame::storesNoText({Text1});
     auto *filters = new QHBoxLayout;
     for (QRadioButton *o : {Option1, Option2, Option3}) filters->addWidget(o);
     for (QWidget *w : std::initializer_list<QWidget *>{DTP1, DTP2, Text1}) {

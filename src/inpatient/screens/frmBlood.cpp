@@ -15,8 +15,10 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/frmPatAdmission.h"
+#include "inpatient/storedcolumns.h"
 #include "platform/db/dialect.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -59,6 +61,8 @@ frmBlood::frmBlood(QWidget *parent) : Screen(QStringLiteral("frmBlood"), QString
     txtCNIC = e.lineEdit("txtCNIC", "CNIC:");
     txtContact = e.lineEdit("txtContact", "Contact:");
     txtManagedBy = e.lineEdit("txtManagedBy", "Managed By:");
+    frame::storeInto({{txtName, stored::DonorName}, {txtAddress, stored::DonorAddress}, {txtCNIC, stored::DonorCnic},
+                      {txtContact, stored::DonorContact}, {txtManagedBy, stored::DonationManagedBy}});
     cboBloodGroup = e.comboBox("cboBloodGroup", "Blood Group");
     cboBloodGroup->setEditable(false);
     cmdSave = e.button("cmdSave", "Save");

@@ -15,6 +15,7 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedtext.h"
 #include "inpatient/screens/admissiontab.h"
 #include "inpatient/screens/staydesk.h"
 #include "reception/screens/diagnosticsview.h"
@@ -22,6 +23,7 @@
 #include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/patientaccounttab.h"
+#include "reception/storedcolumns.h"
 
 namespace inpatient {
 
@@ -108,6 +110,8 @@ void frmPatAdmission::buildControls() {
     Text12 = c.lineEdit("Text12", "Refered by:");
     Combo6 = c.comboBox("Combo6", "Treatment:");
     Text13 = c.lineEdit("Text13", frame::Caption::unlabelled("Package amount"));
+    frame::storeInto({{Text10, reception::stored::VisitBloodPressure}, {Text12, reception::stored::VisitReferredBy}});
+    frame::storesNoText({Text1, Text11, Text16, Text13});  // numbers: the patient's, the visit's, the package amount
     auto *consultantFields = fieldRows({Combo4, Combo5, Text12, Combo6});
     consultantFields->addRow(QString(), Text13);
     consultantBox->setLayout(consultantFields);

@@ -16,7 +16,9 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
+#include "frame/widgets/storedtext.h"
 #include "inpatient/screens/fieldrows.h"
+#include "inpatient/storedcolumns.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -63,6 +65,8 @@ frmRooms::frmRooms(QWidget *parent) : Screen(QStringLiteral("frmRooms"), QString
     Combo3 = beds.comboBox("Combo3", "Room Name:");
     Text6 = beds.lineEdit("Text6", "Bed ID:");
     Text7 = beds.lineEdit("Text7", "Bed Name:");
+    frame::storeInto({{Text2, stored::RoomTypeName}, {Text4, stored::RoomName}, {Text7, stored::BedName}});
+    frame::storesNoText({Text1, Text3, Text5, Text6});  // numbers and the daily charge
     MSF3 = beds.listGrid("MSF3", "Beds");
     layOutListPage(bedsPage, {Combo2, Combo3, Text6, Text7}, MSF3);
     frame::watchNumberBox(Text1, m_type);
@@ -112,7 +116,8 @@ void frmRooms::setUp() {
 }
 
 void frmRooms::ClearAll() {
-    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7}) box->clear();
+    for (QLineEdit *box : {Text2, Text4, Text5, Text7}) box->clear();
+    for (QLineEdit *number : {Text1, Text3, Text6}) frame::setNumberBox(number, QString());
     offerRoom();
     offerType();
     m_bed.clear();
@@ -153,20 +158,20 @@ void frmRooms::Combo1_Click() {
 
 void frmRooms::offerType() {
     const qint64 type = m_store.expectedTypeNumber();
-    Text1->setText(QString::number(type));
+    frame::setNumberBox(Text1, QString::number(type));
     m_type.offer({type});
 }
 
 void frmRooms::offerRoom() {
     const qint64 type = frame::ComboCode(Combo1->currentText());
     const qint64 room = m_store.expectedRoomNumber(type);
-    Text3->setText(QString::number(room));
+    frame::setNumberBox(Text3, QString::number(room));
     m_room.offer({type, room});
 }
 
 void frmRooms::offerBed() {
     const qint64 bed = m_store.expectedBedNumber();
-    Text6->setText(QString::number(bed));
+    frame::setNumberBox(Text6, QString::number(bed));
     m_bed.offer({bed});
 }
 
@@ -197,7 +202,7 @@ void frmRooms::cmdSave_Click() {
             const frame::MasterTarget at = m_type.target({type});
             saved = m_store.saveType({type, Text2->text(), at.read, at.offered}, mayRewrite);
             if (saved.refusal) break;
-            Text1->setText(QString::number(saved.number));
+            frame::setNumberBox(Text1, QString::number(saved.number));
             m_type.loaded(m_store.readType(saved.number));
             fillTypes();
             break;
@@ -209,12 +214,12 @@ void frmRooms::cmdSave_Click() {
             const RoomEntry room{type, number, Text4->text(), charges, at.read, Combo1->currentText(), at.offered};
             saved = m_store.saveRoom(room, mayRewrite);
             if (saved.refusal) break;
-            Text3->setText(QString::number(saved.number));
+            frame::setNumberBox(Text3, QString::number(saved.number));
             if (Text5->text().trimmed().isEmpty()) Text5->setText(QStringLiteral("0"));
             m_room.loaded(m_store.readRoom(room.type, saved.number));
             fillRooms();
             if (saved.bedAdded) {
-                Text6->setText(QString::number(saved.bedAdded));
+                frame::setNumberBox(Text6, QString::number(saved.bedAdded));
                 m_bed.loaded(m_store.readBed(saved.bedAdded));
                 fillBeds();
             }
@@ -227,7 +232,7 @@ void frmRooms::cmdSave_Click() {
                                Text7->text(), at.read, Combo3->currentText(), at.offered};
             saved = m_store.saveBed(bed, mayRewrite);
             if (saved.refusal) break;
-            Text6->setText(QString::number(saved.number));
+            frame::setNumberBox(Text6, QString::number(saved.number));
             m_bed.loaded(m_store.readBed(saved.number));
             fillBeds();
             break;
@@ -329,7 +334,7 @@ void frmRooms::loadType(qint64 type) {
     LoadedRow read = m_store.readType(type);
     const std::optional<RoomTypeRow> row = m_store.roomType(type);
     if (!row) return offerNew(TypesTab);
-    Text1->setText(QString::number(type));
+    frame::setNumberBox(Text1, QString::number(type));
     Text2->setText(row->name);
     m_type.loaded(std::move(read));
 }
@@ -340,7 +345,7 @@ void frmRooms::loadRoom(qint64 type, qint64 room) {
     if (!row) return offerNew(RoomsTab);
     m_room.loaded(std::move(read));
     showEntry(Combo1, QString::number(type), row->typeShown);
-    Text3->setText(QString::number(room));
+    frame::setNumberBox(Text3, QString::number(room));
     Text4->setText(row->name);
     Text5->setText(row->charges.toString(0));
 }
@@ -355,7 +360,7 @@ void frmRooms::loadBed(qint64 type, qint64 room, qint64 bed) {
     Combo3->clear();
     frame::FillCombo(RoomStore::roomsOfType(type), Combo3, true, false);
     showEntry(Combo3, QString::number(room), row->roomShown);
-    Text6->setText(QString::number(bed));
+    frame::setNumberBox(Text6, QString::number(bed));
     Text7->setText(row->name);
 }
 

@@ -17,7 +17,9 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/waitcursor.h"
+#include "inpatient/storedcolumns.h"
 #include "platform/ui/clock.h"
 
 namespace inpatient {
@@ -60,6 +62,7 @@ void frmSCRep::buildControls() {
     QGroupBox *filters = form.frame(QStringLiteral("Frame1"), QString());
     frame::Form inFilters = form.within(filters);
     Text1 = inFilters.lineEdit(QStringLiteral("Text1"), QStringLiteral("Search:"));
+    frame::storesNoText({Text1});
     auto *count = new CountBox(filters);
     count->setObjectName(QStringLiteral("Text2"));
     count->setRange(1, 1000000);

@@ -13,6 +13,8 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedtext.h"
+#include "inpatient/storedcolumns.h"
 
 namespace inpatient {
 
@@ -148,6 +150,7 @@ void frmSehatCard::buildUi() {
     txtBank = onPayment.lineEdit(QStringLiteral("txtBank"), "Bank Details:");
     txtRemarks = onPayment.lineEdit(QStringLiteral("txtRemarks"), "Remarks:");
     txtDate = onPayment.lineEdit(QStringLiteral("txtDate"), "Date:");
+    frame::storeInto({{txtCheque, stored::SehatCardCheque}, {txtBank, stored::SehatCardBank}, {txtRemarks, stored::SehatCardRemarks}});
     for (QLineEdit *box : {txtSNo, txtBalance, txtCheque, txtBank, txtRemarks, txtDate}) frame::Form::addRow(paymentRows, box);
     for (QLineEdit *shown : {txtSNo, txtBalance, txtDate}) shown->setReadOnly(true);
     lblToken = onPayment.label(QStringLiteral("lblToken"), {}, QStringLiteral("Voucher token"));
@@ -169,6 +172,7 @@ void frmSehatCard::buildUi() {
     txtDeduction = onTerms.lineEdit(QStringLiteral("txtDeduction"), "Deduction %:");
     txtNetCaseAmount = onTerms.lineEdit(QStringLiteral("txtNetCaseAmount"), "Net Case Amount:");
     txtNetCaseAmount->setReadOnly(true);
+    frame::storesNoText({txtSearch, txtCaseAmount, txtDeduction});
     cmdSave = onTerms.button(QStringLiteral("cmdSave"), QStringLiteral("Save"));
     cmdClose3 = onTerms.button(QStringLiteral("cmdClose3"), QStringLiteral("Close"));
     auto *termsLayout = new QVBoxLayout(terms);

@@ -17,10 +17,12 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "inpatient/accountofday.h"
 #include "inpatient/finalsettlement.h"
 #include "inpatient/screens/admissionscreen.h"
 #include "inpatient/screens/admissionreceipts.h"
+#include "inpatient/storedcolumns.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/chargesave.h"
@@ -58,6 +60,8 @@ void PatientAccountTab::build() {
     txtNetBalance = r.lineEdit("txtNetBalance", "Net Balance:");
     txtNetBalance->setReadOnly(true);
     txtDetails = r.lineEdit("txtDetails", "Details:");
+    frame::storeInto({{txtDetails, stored::LedgerDetails}});
+    frame::storesNoText({txtDiscount, txtReceived});
     cmdRecovery = r.button("cmdRecovery", "Save Recovery");
     cmdRecovery->setToolTip(QStringLiteral("Save Recovery"));
     auto *receiptGrid = new QGridLayout(FrameReceipt);

@@ -15,6 +15,8 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/refusalbox.h"
+#include "frame/widgets/storedtext.h"
+#include "laboratory/storedcolumns.h"
 #include "platform/ui/ui.h"
 
 namespace laboratory {
@@ -29,6 +31,7 @@ QGroupBox *groupFrame(frame::Form form, const QString &name, const QString &capt
     QGroupBox *box = form.frame(name, caption);
     frame::Form f = form.within(box);
     *entry = f.lineEdit(QStringLiteral("txtPhrase") + suffix, frame::Caption::unlabelled(caption));
+    frame::storeInto({{*entry, stored::DictionaryPhrase}});
     *add = f.button(QStringLiteral("cmdAdd") + suffix, QStringLiteral("Add"));
     *refresh = f.button(QStringLiteral("cmdRefresh") + suffix, QStringLiteral("Refresh"));
     if (close) *close = f.button(QStringLiteral("cmdClose") + suffix, QStringLiteral("Close"));
@@ -56,6 +59,7 @@ frmDictionary::frmDictionary(QWidget *parent) : Screen(QStringLiteral("frmDictio
     QGroupBox *vocabulary = groupFrame(l, QStringLiteral("Frame1"), QStringLiteral("Add Vocabulary"), &m_vocabulary.entry, &m_vocabulary.add,
                                        &m_vocabulary.refresh, &closeLab, &m_vocabulary.grid, QStringLiteral("1"));
     txtSearch = l.lineEdit(QStringLiteral("txtSearch"), QStringLiteral("Search:"));
+    frame::storesNoText({txtSearch});
     auto *search = new QFormLayout;
     frame::Form::addRow(search, txtSearch);
     static_cast<QVBoxLayout *>(vocabulary->layout())->insertLayout(1, search);

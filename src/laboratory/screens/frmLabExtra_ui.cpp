@@ -14,7 +14,10 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedtext.h"
 #include "laboratory/screens/frmLabExtra.h"
+#include "laboratory/storedcolumns.h"
+#include "reception/storedcolumns.h"
 
 namespace laboratory {
 
@@ -72,6 +75,7 @@ void frmLabExtra::buildControls() {
     fraSearch = search;
     frame::Form s = form.within(search);
     txtSearch = s.lineEdit(QStringLiteral("txtSearch"), QStringLiteral("Name:"));
+    frame::storesNoText({txtPRNo, txtSearch});  // the visit to find
     grdSearch = s.listGrid(QStringLiteral("grdSearch"), QStringLiteral("Visits"));
     auto *searchLayout = new QVBoxLayout(search);
     auto *searchRow = new QFormLayout;
@@ -85,11 +89,13 @@ void frmLabExtra::buildControls() {
     for (int i = 0; i < DiagnosticCount; ++i) {
         QWidget *page = frame::Form::tab(SST, SpecialReportStore::caption(Diagnostic(i)));
         reportBoxes[i] = reportBox(page, QString::fromLatin1(reportTabs[i].name), QString::fromLatin1(reportTabs[i].caption));
+        frame::storeInto({{reportBoxes[i], reception::stored::DiagnosticReports[i]}});
     }
 
     QWidget *images = frame::Form::tab(SST, QStringLiteral("Test Images"));
     frame::Form t = form.within(images);
     txtDetails = t.lineEdit(QStringLiteral("txtDetails"), QStringLiteral("Details:"));
+    frame::storeInto({{txtDetails, stored::ImageDescription}});
     lblSNO = t.label(QStringLiteral("lblSNO"), QString(), QStringLiteral("SNO:"));
     chkShowAll = t.checkBox(QStringLiteral("chkShowAll"), QStringLiteral("Show all"));
     grdImages = t.listGrid(QStringLiteral("grdImages"), QStringLiteral("Test Images"));

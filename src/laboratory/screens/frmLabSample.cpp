@@ -21,8 +21,10 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
+#include "frame/widgets/storedtext.h"
 #include "laboratory/ordertestremoval.h"
 #include "frame/widgets/refusalbox.h"
+#include "laboratory/storedcolumns.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -57,6 +59,8 @@ frmLabSample::frmLabSample(QWidget *parent) : Screen(QStringLiteral("frmLabSampl
     txtSample = form.lineEdit(QStringLiteral("txtSample"), QStringLiteral("Sample:"));
     txtTubeNo = form.lineEdit(QStringLiteral("txtTubeNo"), QStringLiteral("Tube #"));
     txtRemarks = form.lineEdit(QStringLiteral("txtRemarks"), QStringLiteral("Remarks:"));
+    frame::storeInto({{txtSample, stored::SampleName}, {txtTubeNo, stored::SampleTube}, {txtRemarks, stored::SampleRemarks}});
+    frame::storesNoText({txtSearch});
     grdSamples = form.listGrid(QStringLiteral("grdSamples"), QStringLiteral("Samples"));
     cmdSave = form.button(QStringLiteral("cmdSave"), QStringLiteral("Save"));
     cmdDelete = form.button(QStringLiteral("cmdDelete"), QStringLiteral("Delete"));
@@ -64,6 +68,7 @@ frmLabSample::frmLabSample(QWidget *parent) : Screen(QStringLiteral("frmLabSampl
     cmdEdit = form.button(QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
     cmdClose = form.button(QStringLiteral("cmdClose"), QStringLiteral("Close"));
     txtSearchName = form.lineEdit(QStringLiteral("txtSearchName"), QStringLiteral("Search by Name:"));
+    frame::storesNoText({txtSearchName});
     cmdRefresh = form.button(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"));
     cmdRefresh->setText(QString());
     cmdRefresh->setAccessibleName(QStringLiteral("Refresh"));

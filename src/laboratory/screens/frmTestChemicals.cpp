@@ -21,7 +21,9 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/refusalbox.h"
 #include "frame/widgets/itempicker.h"
+#include "frame/widgets/storedtext.h"
 #include "laboratory/formulastore.h"
+#include "laboratory/storedcolumns.h"
 #include "platform/db/money.h"
 #include "platform/ui/ui.h"
 
@@ -234,6 +236,8 @@ void frmTestChemicals::build() {
     txtPerTest = form.lineEdit("txtPerTest", frame::Caption::unlabelled(QStringLiteral("Qty/Test")));
     txtUnit = form.lineEdit("txtUnit", frame::Caption::unlabelled(QStringLiteral("Unit")));
     txtPerDay = form.lineEdit("txtPerDay", frame::Caption::unlabelled(QStringLiteral("Test/Day")));
+    frame::storeInto({{txtTest, stored::TestCode}, {txtCode, stored::ChemicalItemCode}, {txtUnit, stored::ChemicalUnit}});
+    frame::storesNoText({txtSno, txtQtyPU, txtPerTest, txtPerDay});
     txtCode->setToolTip(QStringLiteral("Edit Item  Ctl+F,  Delete Item  Ctl+Del"));
     const QList<QPair<QLineEdit *, int>> widths{{txtSno, 570},    {txtCode, 2040},   {txtName, 6270}, {txtQtyPU, 1530},
                                                 {txtPerTest, 1260}, {txtUnit, 1260}, {txtPerDay, 1370}};
@@ -244,6 +248,7 @@ void frmTestChemicals::build() {
     Frame4 = form.frame("Frame4", QStringLiteral("Search"));
     frame::Form search = form.within(Frame4);
     Text6 = search.lineEdit("Text6", "Name:");
+    frame::storesNoText({Text6});
     DGp2 = search.gridView("DGp2", frame::Caption::unlabelled(QStringLiteral("Search result")));
     auto *searchLayout = new QVBoxLayout(Frame4);
     searchLayout->addWidget(Text6);

@@ -14,9 +14,11 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
 #include "laboratory/screens/frmTestLabMain.h"
 #include "laboratory/screens/phrasecompletion.h"
+#include "laboratory/storedcolumns.h"
 
 namespace laboratory {
 
@@ -60,6 +62,8 @@ void frmTestLabMain::buildControls() {
     cmdSaveResult = form.button(QStringLiteral("cmdSaveResult"), QStringLiteral("Save Result"));
     cmdSaveResult->setToolTip(QStringLiteral("Ctl + S"));
     txtRemarks = form.lineEdit(QStringLiteral("txtRemarks"), QStringLiteral("Remarks:"));
+    frame::storeInto({{txtResult, stored::Result}, {txtRemarks, stored::ResultRemarks}});
+    frame::storesNoText({txtLabNo, txtPRNo});  // the order to find
     cmdSaveRemarks = form.button(QStringLiteral("cmdSaveRemarks"), QStringLiteral("Save Remarks"));
     cmdSaveRemarks->setToolTip(QStringLiteral("Ctl + S"));
     lstPhrases = form.listBox(QStringLiteral("lstPhrases"), frame::Caption::unlabelled(QStringLiteral("Suggestions")));
@@ -71,6 +75,7 @@ void frmTestLabMain::buildControls() {
     fraSearch = form.frame(QStringLiteral("fraSearch"), QStringLiteral("Search"));
     frame::Form within = form.within(fraSearch);
     txtFind = within.lineEdit(QStringLiteral("txtFind"), frame::Caption::unlabelled(QStringLiteral("Search")));
+    frame::storesNoText({txtFind});
     grdFind = within.listGrid(QStringLiteral("grdFind"), QStringLiteral("Patients found"));
     auto *searchLayout = new QVBoxLayout(fraSearch);
     searchLayout->addWidget(txtFind);

@@ -10,8 +10,10 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
 #include "laboratory/screens/frmTestRep.h"
+#include "laboratory/storedcolumns.h"
 
 namespace laboratory {
 
@@ -34,6 +36,7 @@ void frmTestRep::buildControls() {
     frame::Form form(this);
     Text1 = form.lineEdit("Text1", QStringLiteral("Lab No:"));
     Text2 = form.lineEdit("Text2", QStringLiteral("PRNO"));
+    frame::storesNoText({Text1, Text2});  // the order to find
     cmdPrev = form.button("cmdPrev", QStringLiteral("Previous"));
     cmdNext = form.button("cmdNext", QStringLiteral("Next"));
     cmdSearch = form.button("cmdSearch", QStringLiteral("Search"));
@@ -64,6 +67,7 @@ void frmTestRep::buildControls() {
     fraSearch = form.frame("fraSearch", QStringLiteral("Search"));
     frame::Form inSearch = form.within(fraSearch);
     Text3 = inSearch.lineEdit("Text3", frame::Caption::unlabelled(QStringLiteral("Search text")));
+    frame::storesNoText({Text3});
     MSF2 = inSearch.listGrid("MSF2", QStringLiteral("Visits with laboratory orders"));
     auto *searchLayout = new QVBoxLayout(fraSearch);
     searchLayout->addWidget(Text3);

@@ -12,8 +12,10 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "frame/widgets/refusalbox.h"
+#include "laboratory/storedcolumns.h"
 #include "platform/db/connection.h"
 #include "platform/ui/clock.h"
 
@@ -27,6 +29,7 @@ PrintOrderTab::PrintOrderTab(frmTestEntry &screen, QWidget *parent) : QWidget(pa
     frame::Form form(this);
     txtOrderSearch = form.lineEdit(QStringLiteral("txtOrderSearch"), QStringLiteral("Search by Name"));
     txtOrderType = form.lineEdit(QStringLiteral("txtOrderType"), QStringLiteral("Type:"));
+    frame::storesNoText({txtOrderSearch, txtOrderType});  // what to list
     grdOrder = form.listGrid(QStringLiteral("grdOrder"), QStringLiteral("Test Print Order"));
     cmdTestUp = form.button(QStringLiteral("cmdTestUp"), QStringLiteral("Test Up"));
     cmdTestDown = form.button(QStringLiteral("cmdTestDown"), QStringLiteral("Test Down"));

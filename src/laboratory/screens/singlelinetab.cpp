@@ -13,8 +13,10 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/boxkinds.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "laboratory/screens/testentrylists.h"
+#include "laboratory/storedcolumns.h"
 #include "platform/db/connection.h"
 #include "platform/ui/ui.h"
 
@@ -29,6 +31,9 @@ SingleLineTab::SingleLineTab(frmTestEntry &screen, QWidget *parent) : QWidget(pa
     txtPrice2 = form.lineEdit(QStringLiteral("txtPrice2"), QStringLiteral("Price:"));
     cmbHead2 = form.comboBox(QStringLiteral("cmbHead2"), QStringLiteral("Heading:"));
     txtRange = form.lineEdit(QStringLiteral("txtRange"), QStringLiteral("Range:"));
+    frame::storeInto({{txtCode2, stored::TestCode}, {txtName2, stored::TestName}, {txtUnit, stored::LineUnit},
+                      {txtResult, stored::LineResult}, {txtRange, stored::LineRange}});
+    frame::storesNoText({txtPrice2});
     cmbType2 = form.comboBox(QStringLiteral("cmbType2"), QStringLiteral("Type:"));
     txtAcc2 = form.lineEdit(QStringLiteral("txtAcc2"), QStringLiteral("Account Head:"));
     txtAcc2->setReadOnly(true);
@@ -158,7 +163,7 @@ void SingleLineTab::clearTest() {
 }
 
 void SingleLineTab::retake(const QString &code) {
-    if (m_code.isEmpty() || m_code.compare(code.trimmed(), Qt::CaseInsensitive) != 0) return;
+    if (m_code.isEmpty() || !m_store.sameCode(m_code, code)) return;
     db::Connection &c = db::mainConnection();
     const frame::RecordCheck header = m_read.compare(c), line = m_lineRead.compare(c);
     if (header.state == frame::RecordState::Gone) return clearTest();

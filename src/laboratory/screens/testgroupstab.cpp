@@ -16,9 +16,11 @@
 #include "frame/widgets/boxkinds.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/numberboxwatch.h"
+#include "frame/widgets/storedtext.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "frame/widgets/refusalbox.h"
 #include "laboratory/screens/testentrylists.h"
+#include "laboratory/storedcolumns.h"
 #include "platform/ui/ui.h"
 #include "laboratory/masters.h"
 
@@ -35,6 +37,8 @@ TestGroupsTab::TestGroupsTab(frmTestEntry &screen, QWidget *parent) : QWidget(pa
     txtHID = form.lineEdit(QStringLiteral("txtHID"), QStringLiteral("Head ID:"));
     frame::watchNumberBox(txtHID, m_group);
     txtHName = form.lineEdit(QStringLiteral("txtHName"), QStringLiteral("H. Name:"));
+    frame::storeInto({{txtHName, stored::HeadingName}});
+    frame::storesNoText({txtHID});
     cmdNewGroup = form.button(QStringLiteral("cmdNewGroup"), QStringLiteral("New"));
     cmdSaveGroup = form.button(QStringLiteral("cmdSaveGroup"), QStringLiteral("Save"));
     cmdDelGroup = form.button(QStringLiteral("cmdDelGroup"), QStringLiteral("Delete"));
@@ -48,6 +52,7 @@ TestGroupsTab::TestGroupsTab(frmTestEntry &screen, QWidget *parent) : QWidget(pa
     txtGroupFilter = a.lineEdit(QStringLiteral("txtGroupFilter"), frame::Caption::unlabelled(QStringLiteral("Heading's tests by name")));
     grdGroupTests = a.listGrid(QStringLiteral("grdGroupTests"), QStringLiteral("Tests of the heading"));
     txtOtherFilter = a.lineEdit(QStringLiteral("txtOtherFilter"), frame::Caption::unlabelled(QStringLiteral("Other tests by name")));
+    frame::storesNoText({txtGroupFilter, txtOtherFilter});
     grdOtherTests = a.listGrid(QStringLiteral("grdOtherTests"), QStringLiteral("Other tests"));
     grdOtherTests->setToolTip(QStringLiteral("Double Click to add to selected  Head"));
     cmdMove = a.button(QStringLiteral("cmdMove"), QStringLiteral("Add to Heading"));
@@ -144,7 +149,7 @@ void TestGroupsTab::refillGroups() {
 
 void TestGroupsTab::loadGroup(qint64 hid) {
     frame::RecordRead read = frame::RecordRead::of(CatalogueStore::group(hid));
-    txtHID->setText(QString::number(hid));
+    frame::setNumberBox(txtHID, QString::number(hid));
     txtHName->setText(m_store.groupName(hid).value_or(QString()));
     m_group.loaded(std::move(read));
 }
@@ -153,7 +158,7 @@ void TestGroupsTab::nextGroupNumber() {
     txtHName->clear();
     const std::optional<int> free = m_store.freeGroupNumber();
     if (!free) return;
-    txtHID->setText(QString::number(*free));
+    frame::setNumberBox(txtHID, QString::number(*free));
     txtHName->setFocus();
     // Offered, no group under it: one another desk adds before this one is saved is another
     // group, which this save neither renames nor shows; it takes the next free number.
@@ -179,7 +184,7 @@ void TestGroupsTab::cmdSaveGroup_Click() {
             RefreshGroups();
             return;
         }
-        txtHID->setText(QString::number(outcome.saved()->hid));
+        frame::setNumberBox(txtHID, QString::number(outcome.saved()->hid));
         m_group.loaded(outcome.saved()->read);
         // Every tab's group lists offer the group as saved.
         m_screen.wrote(this, {}, true);

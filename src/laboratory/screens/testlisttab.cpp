@@ -14,7 +14,9 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "laboratory/screens/frmTestEntry.h"
+#include "laboratory/storedcolumns.h"
 #include "platform/ui/ui.h"
 
 namespace laboratory {
@@ -31,6 +33,7 @@ TestListTab::TestListTab(frmTestEntry &screen, QWidget *parent) : QWidget(parent
     optCode = b.option(QStringLiteral("optCode"), QStringLiteral("Code"));
     optName = b.option(QStringLiteral("optName"), QStringLiteral("Name"));
     txtSearch = form.lineEdit(QStringLiteral("txtSearch"), frame::Caption::unlabelled(QStringLiteral("Search Test")));
+    frame::storesNoText({txtSearch});
     cmbType3 = form.comboBox(QStringLiteral("cmbType3"), QStringLiteral("Type:"));
     cmbType3->addItems({QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     grdTests = form.listGrid(QStringLiteral("grdTests"), QStringLiteral("Tests"));

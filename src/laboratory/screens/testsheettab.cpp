@@ -17,10 +17,12 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/boxkinds.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "frame/widgets/refusalbox.h"
 #include "laboratory/screens/sheetgrid.h"
 #include "laboratory/screens/testentrylists.h"
+#include "laboratory/storedcolumns.h"
 #include "platform/db/connection.h"
 #include "platform/ui/ui.h"
 
@@ -50,6 +52,8 @@ void TestSheetTab::build() {
     cmbType = b.comboBox(QStringLiteral("cmbType"), QStringLiteral("Type:"));
     txtAcc = b.lineEdit(QStringLiteral("txtAcc"), QStringLiteral("Account Head:"));
     txtAcc->setReadOnly(true);
+    frame::storeInto({{txtCode, stored::TestCode}, {txtName, stored::TestName}});
+    frame::storesNoText({txtPrice});
     lblSNo = b.label(QStringLiteral("lblSNo"), QString(), QStringLiteral("S.No."));
     auto *snoCaption = new QLabel(QStringLiteral("S.No."), basics);
     cmdSave = b.button(QStringLiteral("cmdSave"), QStringLiteral("Save Test"));
@@ -83,6 +87,7 @@ void TestSheetTab::build() {
     txtRangeEditor->setObjectName(QStringLiteral("txtRangeEditor"));
     txtRangeEditor->setAccessibleName(QStringLiteral("Range"));
     txtRangeEditor->hide();
+    frame::storeInto({{txtRangeEditor, stored::LineRange}});
     txtRangeEditor->installEventFilter(this);
     auto *hint = new QLabel(QStringLiteral("HINT:  Double click the Range box to view vertically and then Esc to save"), lines);
     auto *linesLayout = new QVBoxLayout(lines);
@@ -307,7 +312,7 @@ void TestSheetTab::clearTest() {
 }
 
 void TestSheetTab::retake(const QString &code) {
-    if (m_code.isEmpty() || m_code.compare(code.trimmed(), Qt::CaseInsensitive) != 0) return;
+    if (m_code.isEmpty() || !m_store.sameCode(m_code, code)) return;
     db::Connection &c = db::mainConnection();
     const frame::RecordCheck header = m_read.compare(c);
     if (header.state == frame::RecordState::Gone) return clearTest();

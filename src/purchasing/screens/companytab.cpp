@@ -11,7 +11,10 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
+#include "stores/storedcolumns.h"
 
 namespace purchasing {
 
@@ -27,6 +30,9 @@ CompanyTab::CompanyTab(QWidget *parent) : MasterTab(MasterList::Company, parent)
     Text24 = inEntry.lineEdit("Text24", "Short Name");
     Text9 = inEntry.lineEdit("Text9", "Address");
     Text10 = inEntry.lineEdit("Text10", "Contact Number");
+    frame::storeInto({{cText2, stores::stored::CompanyName}, {Text24, stores::stored::CompanyShortName},
+                      {Text9, stores::stored::CompanyAddress}, {Text10, stores::stored::CompanyContact}});
+    frame::storesNoText({cText1});  // the company's number
     Command3 = inEntry.button("Command3", QStringLiteral(">>"));
     Command3->setAccessibleName(QStringLiteral("Shift companies to suppliers"));
     Command3->setMaximumWidth(Command3->sizeHint().width());
@@ -43,6 +49,7 @@ CompanyTab::CompanyTab(QWidget *parent) : MasterTab(MasterList::Company, parent)
     QGroupBox *search = form.frame("Frame2", QStringLiteral("Serach List"));
     frame::Form inSearch = form.within(search);
     cText4 = inSearch.lineEdit("cText4", "Search  Text");
+    frame::storesNoText({cText4});
     QGroupBox *order = inSearch.frame("Frame4", QStringLiteral("Order By"));
     frame::Form inOrder = form.within(order);
     cxpOption1 = inOrder.option("cxpOption1", QStringLiteral("Name"));
@@ -83,7 +90,7 @@ MasterRecord CompanyTab::record() const {
 }
 
 void CompanyTab::showRecord(const MasterRecord &r) {
-    cText1->setText(r.code);
+    frame::setNumberBox(cText1, r.code);
     cText2->setText(r.name);
     Text24->setText(r.shortName);
     Text9->setText(r.address);

@@ -10,6 +10,9 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/numberboxwatch.h"
+#include "frame/widgets/storedtext.h"
+#include "stores/storedcolumns.h"
 
 namespace purchasing {
 
@@ -23,6 +26,8 @@ IssuePointTab::IssuePointTab(QWidget *parent) : MasterTab(MasterList::IssuePoint
     Command12 = makeNextCodeButton(inEntry, QStringLiteral("Command12"));
     Text11 = inEntry.lineEdit("Text11", "Name");
     Text25 = inEntry.lineEdit("Text25", "Remarsk");
+    frame::storeInto({{Text11, stores::stored::IssuePointName}, {Text25, stores::stored::IssuePointRemarks}});
+    frame::storesNoText({Text12});  // the point's number
     auto *fields = new QFormLayout(entry);
     auto *codeRow = new QHBoxLayout;
     codeRow->addWidget(Text12, 1);
@@ -52,7 +57,7 @@ MasterRecord IssuePointTab::record() const {
 }
 
 void IssuePointTab::showRecord(const MasterRecord &r) {
-    Text12->setText(r.code);
+    frame::setNumberBox(Text12, r.code);
     Text11->setText(r.name);
     Text25->setText(r.address);
     Text11->setFocus();

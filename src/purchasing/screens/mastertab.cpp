@@ -23,7 +23,7 @@ void MasterTab::watchCodeBox(QLineEdit *code) { frame::watchNumberBox(code, m_on
 
 QString MasterTab::typedCode() const { return box(MasterField::Code)->text(); }
 
-void MasterTab::showCode(qint64 code) { box(MasterField::Code)->setText(QString::number(code)); }
+void MasterTab::showCode(qint64 code) { frame::setNumberBox(box(MasterField::Code), QString::number(code)); }
 
 void MasterTab::proposeNextCode() {
     const qint64 code = m_store.nextCode(m_list);

@@ -14,7 +14,9 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/screen.h"
+#include "frame/widgets/storedtext.h"
 #include "purchasing/screens/purchasedesk.h"
+#include "purchasing/storedcolumns.h"
 
 namespace purchasing {
 
@@ -67,6 +69,8 @@ void CardDesk::buildControls(frame::Screen *screen) {
     c.cardNumber = header.lineEdit(QStringLiteral("Text4"), QStringLiteral("Card No:"));
     c.cardDate = header.lineEdit(QStringLiteral("Text5"), QStringLiteral("Date:"));
     c.reference = header.lineEdit(QStringLiteral("Text9"), QStringLiteral("Ref #:"));
+    frame::storeInto({{c.reference, stored::CardReference}});
+    frame::storesNoText({c.supplierCode, c.cardNumber, c.cardDate});  // numbers and a date
     c.accountsFrame = header.frame(QStringLiteral("Frame6"), QStringLiteral("Accounts"));
     c.onCash = form.within(c.accountsFrame).option(QStringLiteral("Option1"), QStringLiteral("On Cash"));
     c.onCredit = form.within(c.accountsFrame).option(QStringLiteral("Option2"), m_kind.creditOption);
@@ -142,6 +146,8 @@ void CardDesk::buildControls(frame::Screen *screen) {
     box(c.amount, "txtNet", "Net Amount");
     c.name->setReadOnly(true);
     c.amount->setReadOnly(true);
+    frame::storeInto({{c.code, stored::LineCode}, {c.batch, stored::LineBatch}});
+    frame::storesNoText({c.lineNo, c.expiry, c.retail, c.companyDiscount, c.tradePrice, c.qty, c.bonus, c.salesTax, c.discount});
     c.expiry->setReadOnly(m_kind.expiryPicker);
     c.code->setToolTip(QStringLiteral("Edit Item  Ctl+F,  Delete Item  Ctl+Del"));
     auto *row = new QHBoxLayout(c.entryFrame);
@@ -167,6 +173,7 @@ void CardDesk::buildControls(frame::Screen *screen) {
     c.searchFrame = form.frame(QStringLiteral("Frame4"), QStringLiteral("Search"));
     frame::Form search = form.within(c.searchFrame);
     c.searchText = search.lineEdit(QStringLiteral("Text6"), QStringLiteral("Name:"));
+    frame::storesNoText({c.searchText});
     c.searchResult = gridView(c.searchFrame, QStringLiteral("DGp2"), QStringLiteral("Items found"));
     auto *searchLayout = new QFormLayout(c.searchFrame);
     frame::Form::addRow(searchLayout, c.searchText);

@@ -13,6 +13,8 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
+#include "purchasing/storedcolumns.h"
 
 namespace purchasing {
 
@@ -36,6 +38,7 @@ PurchaseViewerScreen::PurchaseViewerScreen(const Kind &kind) : Screen(kind.objec
     Text5 = form.lineEdit(QStringLiteral("Text5"), QStringLiteral("Date:"));
     for (QLineEdit *box : {Text2, Text3, Text5, Text7})
         if (box) box->setReadOnly(true);
+    frame::storesNoText({Text1, Text4});  // the supplier and card to show
     Text1->setMaximumWidth(90);
     Text4->setMaximumWidth(140);
     DG1 = form.grid(QStringLiteral("DG1"), frame::Caption::unlabelled(QStringLiteral("Lines")));

@@ -7,6 +7,9 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/numberboxwatch.h"
+#include "frame/widgets/storedtext.h"
+#include "stores/storedcolumns.h"
 
 namespace purchasing {
 
@@ -18,6 +21,8 @@ StockUnitTab::StockUnitTab(QWidget *parent) : MasterTab(MasterList::StockUnit, p
     Text21 = inEntry.lineEdit("Text21", "Unit ID");
     watchCodeBox(Text21);
     Text22 = inEntry.lineEdit("Text22", "Name");
+    frame::storeInto({{Text22, stores::stored::UnitName}});
+    frame::storesNoText({Text21});
     auto *fields = new QFormLayout(entry);
     frame::Form::addRow(fields, Text21);
     frame::Form::addRow(fields, Text22);
@@ -42,7 +47,7 @@ MasterRecord StockUnitTab::record() const {
 }
 
 void StockUnitTab::showRecord(const MasterRecord &r) {
-    Text21->setText(r.code);
+    frame::setNumberBox(Text21, r.code);
     Text22->setText(r.name);
     Text22->setFocus();
 }

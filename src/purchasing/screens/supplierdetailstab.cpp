@@ -15,9 +15,11 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/totals.h"
 #include "platform/ui/clock.h"
 #include "purchasing/screens/supplierpick.h"
+#include "purchasing/storedcolumns.h"
 #include "purchasing/supplieraccountstore.h"
 
 namespace purchasing {
@@ -25,6 +27,7 @@ namespace purchasing {
 SupplierDetailsTab::SupplierDetailsTab(const SupplierAccountStore &store) : m_store(store) {
     frame::Form form(this);
     Text2 = form.lineEdit("Text2", "Search Supplier:");
+    frame::storesNoText({Text2});
     Combo2 = form.comboBox("Combo2", frame::Caption::unlabelled(QStringLiteral("Supplier")));
     DtF = form.dateEdit("DtF", "From Date:");
     DtT = form.dateEdit("DtT", "To Date:");

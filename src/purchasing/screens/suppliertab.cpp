@@ -12,7 +12,10 @@
 #include "frame/widgets/boxkinds.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
+#include "purchasing/storedcolumns.h"
 
 namespace purchasing {
 
@@ -34,6 +37,8 @@ SupplierTab::SupplierTab(QWidget *parent) : MasterTab(MasterList::Supplier, pare
     Text8 = inEntry.lineEdit("Text8", "Name");
     Text13 = inEntry.lineEdit("Text13", "Address");
     Text14 = inEntry.lineEdit("Text14", "Contact");
+    frame::storeInto({{Text8, stored::SupplierName}, {Text13, stored::SupplierAddress}, {Text14, stored::SupplierContact}});
+    frame::storesNoText({Text7});  // the supplier's number
     auto *fields = new QFormLayout(entry);
     auto *accountRow = new QHBoxLayout;
     accountRow->addWidget(Text1);
@@ -48,6 +53,7 @@ SupplierTab::SupplierTab(QWidget *parent) : MasterTab(MasterList::Supplier, pare
     QGroupBox *search = form.frame("Frame6", QStringLiteral("Search List"));
     frame::Form inSearch = form.within(search);
     Text3 = inSearch.lineEdit("Text3", "Search  Text");
+    frame::storesNoText({Text3});
     auto *searchRow = new QFormLayout;
     frame::Form::addRow(searchRow, Text3);
     auto *searchLayout = new QVBoxLayout(search);
@@ -74,7 +80,7 @@ MasterRecord SupplierTab::record() const {
 }
 
 void SupplierTab::showRecord(const MasterRecord &r) {
-    Text7->setText(r.code);
+    frame::setNumberBox(Text7, r.code);
     Text8->setText(r.name);
     Text13->setText(r.address);
     Text14->setText(r.contact);

@@ -15,7 +15,9 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -159,6 +161,7 @@ void DiagnosticsView::build() {
     const DiagnosticsSettings &s = m_settings;
     frame::Form f(this);
     m_search = f.lineEdit(s.search, "Search:");
+    frame::storesNoText({m_search});
     m_priceList = f.listGrid(s.priceList, s.priceListCaption);
     m_add = f.button(s.add, "Add/Update");
     m_add->setToolTip(QStringLiteral("Put the selected task to list"));
@@ -177,6 +180,7 @@ void DiagnosticsView::build() {
     if (!s.searchTakesKeys) {
         m_entryCode = new QLineEdit(this);
         m_entryCode->hide();
+        frame::storesNoText({m_entryCode});  // never shown: the code a pick hands over
     }
 
     auto *searchRow = new QHBoxLayout;

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedtext.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -19,6 +21,7 @@ void patientIdentity(frame::Form &form, QLineEdit *&name, QComboBox *&gender, QL
     name = form.lineEdit("Text3", "Name:");
     gender = form.comboBox("Combo1", "Gender:");
     age = form.lineEdit("Text4", "Age:");
+    frame::storeInto({{name, stored::PatientName}, {age, stored::VisitAge}});
 }
 
 void patientDetails(frame::Form &form, const std::array<const char *, 6> &names, QLineEdit *&weight, QLineEdit *&contact,
@@ -30,6 +33,8 @@ void patientDetails(frame::Form &form, const std::array<const char *, 6> &names,
     address = form.lineEdit(names[4], "Address:");
     cnic = form.lineEdit(names[5], "CNIC #");
     cnic->setMaxLength(15);
+    frame::storeInto({{weight, stored::VisitWeight}, {contact, stored::PatientContact}, {remarks, stored::PatientRemarks},
+                      {address, stored::PatientAddress}, {cnic, stored::PatientCnic}});
 }
 
 QGroupBox *attendantFrame(frame::Form &form, const std::array<const char *, 6> &names, QLineEdit *&name, QComboBox *&gender,
@@ -41,6 +46,8 @@ QGroupBox *attendantFrame(frame::Form &form, const std::array<const char *, 6> &
     age = a.lineEdit(names[3], "Age:");
     contact = a.lineEdit(names[4], "Contact #:");
     relation = a.lineEdit(names[5], "Relation:");
+    frame::storeInto({{name, stored::AttendantName}, {age, stored::AttendantAge}, {contact, stored::AttendantContact},
+                      {relation, stored::AttendantRelation}});
     attendant->setLayout(fieldRows({name, gender, age, contact, relation}));
     return attendant;
 }

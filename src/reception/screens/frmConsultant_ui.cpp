@@ -14,7 +14,9 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedtext.h"
 #include "reception/screens/frmConsultant.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -93,6 +95,10 @@ void frmConsultant::buildControls() {
     adviceLayout->addLayout(captioned(Combo2));
     Text7 = noteBox(adviceFrame, QStringLiteral("Text7"), QStringLiteral("Advice note:"), adviceLayout);
     Text8 = noteBox(adviceFrame, QStringLiteral("Text8"), QStringLiteral("Lab Proposals:"), adviceLayout);
+    // The codes look up a history line or a medicine, whose text is then added to the notes.
+    frame::storeInto({{Text1, stored::HistoryCode}, {Text2, stored::HistoryDescription}, {Text3, stored::VisitHistory},
+                      {Text4, stored::MedicineCode}, {Text5, stored::MedicineName}, {Text6, stored::VisitMedicine},
+                      {Text7, stored::VisitAdvice}, {Text8, stored::VisitTests}});
 
     QGroupBox *labFrame = f.frame(QStringLiteral("FrmLabRecord"), QStringLiteral("Lab Record"));
     frame::Form l = f.within(labFrame);

@@ -12,6 +12,7 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -33,6 +34,7 @@ frmDeathCert::frmDeathCert(QWidget *parent)
         QLineEdit *box = inFrame.lineEdit(QStringLiteral("Text%1").arg(k + 1), captions[k] + u':');
         frame::Form::addRow(fields, box);
         m_boxes << box;
+        frame::storeInto({{box, DeathCertificateStore::columns().at(k)}});
     }
     Command111 = inFrame.button(QStringLiteral("Command111"), QStringLiteral("Save"));
     Command333 = inFrame.button(QStringLiteral("Command333"), QStringLiteral("Report"));

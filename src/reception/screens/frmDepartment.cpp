@@ -17,9 +17,11 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/numberboxwatch.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/fieldrows.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -32,6 +34,8 @@ frmDepartment::frmDepartment(QWidget *parent)
     frame::Form inBox = form.within(box);
     Text1 = inBox.lineEdit("Text1", "Department ID:");
     Text2 = inBox.lineEdit("Text2", "Department Name:");
+    frame::storeInto({{Text2, stored::DepartmentName}});
+    frame::storesNoText({Text1});  // the department's number
     frame::watchNumberBox(Text1, m_department);
     WanButton1 = inBox.button("WanButton1", "Save");
     WanButton2 = inBox.button("WanButton2", "Clear");
@@ -68,11 +72,11 @@ frmDepartment::frmDepartment(QWidget *parent)
 }
 
 void frmDepartment::ClearAll() {
-    Text1->clear();
+    frame::setNumberBox(Text1, QString());
     Text2->clear();
     const qint64 expected = m_store.expectedNumber();
     m_department.offer({expected});
-    Text1->setText(QString::number(expected));
+    frame::setNumberBox(Text1, QString::number(expected));
     WanButton1->setEnabled(frame::hasRight(Right::MasterRecordsSave));
     WanButton3->setEnabled(frame::hasRight(Right::MasterRecordsDelete));
     WanButton6->setEnabled(frame::hasRight(Right::MasterRecordsEdit));
@@ -102,7 +106,7 @@ void frmDepartment::WanButton1_Click() {
             return;
         }
         m_department.loaded(frame::RecordRead::of(DepartmentStore::record(result.depId)));
-        Text1->setText(QString::number(result.depId));
+        frame::setNumberBox(Text1, QString::number(result.depId));
         FillDepartmentGrid();
     });
 }
@@ -126,7 +130,7 @@ bool frmDepartment::showDepartment(qint64 depId) {
         return false;
     }
     m_department.loaded(std::move(read));
-    Text1->setText(QString::number(depId));
+    frame::setNumberBox(Text1, QString::number(depId));
     Text2->setText(*name);
     return true;
 }

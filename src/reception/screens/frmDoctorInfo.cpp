@@ -9,9 +9,11 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/db/error.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/fieldrows.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -24,6 +26,8 @@ frmDoctorInfo::frmDoctorInfo(QWidget *parent)
     Text3 = form.lineEdit("Text3", "Qualification:");
     Text4 = form.lineEdit("Text4", "PMDC Reg #");
     Text5 = form.lineEdit("Text5", "Other:");
+    frame::storeInto({{Text1, stored::ConsultantTitle}, {Text2, stored::ConsultantName}, {Text3, stored::ConsultantDegree},
+                      {Text4, stored::ConsultantRegistration}, {Text5, stored::ConsultantLocation}});
     Command111 = form.button("Command111", "Save");
     Command555 = form.button("Command555", "Close");
 

@@ -16,7 +16,9 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -31,6 +33,8 @@ frmHistCode::frmHistCode(QWidget *parent)
     Text2 = form.lineEdit(QStringLiteral("Text2"), "Description:");
     MSP = form.listGrid(QStringLiteral("MSP"), QStringLiteral("History codes"));
     Text3 = form.lineEdit(QStringLiteral("Text3"), "Search by ");
+    frame::storeInto({{Text1, stored::HistoryCode}, {Text2, stored::HistoryDescription}});
+    frame::storesNoText({Text3});
     Option1 = form.option(QStringLiteral("Option1"), QStringLiteral("Code"));
     Option2 = form.option(QStringLiteral("Option2"), QStringLiteral("Description"));
     Option1->setChecked(true);

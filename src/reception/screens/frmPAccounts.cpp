@@ -15,6 +15,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "reception/patientaccount.h"
 
@@ -31,6 +32,7 @@ frmPAccounts::frmPAccounts(QWidget *parent)
     QGroupBox *FrmMn = form.frame(QStringLiteral("FrmMn"), QStringLiteral("Patient Accounts"));
     frame::Form in = form.within(FrmMn);
     Text1 = in.lineEdit(QStringLiteral("Text1"), "PR No:");
+    frame::storesNoText({Text1});  // the visit to show
     Label6 = in.label(QStringLiteral("Label6"), QString(), QStringLiteral("Patient Name:"));
     Label7 = in.label(QStringLiteral("Label7"), QString(), QStringLiteral("Contact #"));
     Label8 = in.label(QStringLiteral("Label8"), QString(), QStringLiteral("Age:"));

@@ -22,6 +22,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/waitcursor.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/fieldrows.h"
@@ -51,6 +52,7 @@ frmPHistory::frmPHistory(QWidget *parent)
     Text2 = s.lineEdit(QStringLiteral("Text2"), "Contact #:");
     Text3 = s.lineEdit(QStringLiteral("Text3"), "Address:");
     Text8 = s.lineEdit(QStringLiteral("Text8"), "PR No:");
+    frame::storesNoText({Text1, Text2, Text3, Text8});  // a search
     Option1 = s.option(QStringLiteral("Option1"), QStringLiteral("All Patients"));
     Option2 = s.option(QStringLiteral("Option2"), QStringLiteral("OPD Patients"));
     Option3 = s.option(QStringLiteral("Option3"), QStringLiteral("Currently Admitted"));

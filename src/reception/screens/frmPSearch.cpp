@@ -14,6 +14,7 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/searchrows.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/visitnumbers.h"
@@ -48,6 +49,7 @@ void frmPSearch::buildControls() {
     Text4 = form.lineEdit("Text4", "PRNo:");
     Text5 = form.lineEdit("Text5", "PID #:");
     Text6 = form.lineEdit("Text6", "Visit ID #:");
+    frame::storesNoText({Text1, Text2, Text3, Text4, Text5, Text6});  // a search
     for (QLineEdit *box : {Text4, Text5, Text6}) box->setToolTip(PressEnter);
     DgSr = form.gridView("DgSr", frame::Caption::unlabelled(QStringLiteral("Patients")));
     m_rows = new frame::SearchRows(this);

@@ -16,6 +16,7 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
 #include "reception/screens/accounttab.h"
 #include "reception/screens/consultationgrid.h"
@@ -27,6 +28,7 @@
 #include "reception/screens/labreceiptbox.h"
 #include "reception/screens/chargetabhost.h"
 #include "reception/screens/laboratoryview.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -76,6 +78,8 @@ void frmPatient::buildControls() {
     Text20 = c.lineEdit("Text20", "Refered by:");
     Text21 = c.lineEdit("Text21", "B. P.");
     consultant->setLayout(fieldRows({Combo4, Combo5, Text20, Text21}));
+    frame::storeInto({{Text20, stored::VisitReferredBy}, {Text21, stored::VisitBloodPressure}});
+    frame::storesNoText({Text1});  // a patient's number, to find him by
     for (QComboBox *box : {Combo1, Combo2, Combo3, Combo4, Combo5}) box->setEditable(false);
 
     SST = f.tabs("SST", "Tabs");

@@ -12,6 +12,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "reception/screens/frmReportsParts.h"
 #include "reception/screens/frmReportsTabs.h"
@@ -33,6 +34,7 @@ PatientReportTab::PatientReportTab(QWidget *parent) : QWidget(parent) {
     WanButton1 = in.button(QStringLiteral("WanButton1"), QStringLiteral("Report"));
     WanButton5 = in.button(QStringLiteral("WanButton5"), QStringLiteral("Amount Report"));
     Text1 = form.lineEdit(QStringLiteral("Text1"), QStringLiteral("Search by Name:"));
+    frame::storesNoText({Text1});
     MSPt = form.listGrid(QStringLiteral("MSPt"), QStringLiteral("Patients"));
 
     auto *grid = new QGridLayout(Frame2);

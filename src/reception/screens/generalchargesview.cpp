@@ -13,7 +13,9 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -252,6 +254,8 @@ void GeneralChargesView::build() {
     m_discount = box(s.discount, "Disc");
     m_net = box(s.net, "Net Amount");
     for (QLineEdit *amount : {m_rate, m_discount, m_net}) amount->setAlignment(Qt::AlignRight);
+    frame::storeInto({{m_name, stored::ChargeDetails}});
+    frame::storesNoText({m_code, m_rate, m_discount, m_net});  // the charge's number, then amounts
     m_add = entryButton(f, s.add);
     if (!s.keys.buttonsTakeKeys) m_add->setAutoDefault(true);
     m_clear = entryButton(f, s.clear);

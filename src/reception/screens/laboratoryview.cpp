@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "frame/core/session.h"
+#include "frame/data/recordkey.h"
 #include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
@@ -17,10 +18,13 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/worklinemirror.h"
+#include "platform/db/foldkey.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/laborder.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -240,11 +244,12 @@ private:
         const frame::Reading<db::Money> price = frame::readAmount(m_view.m_price), discount = frame::readAmount(m_view.m_discount);
         m_view.m_net->setText(price && discount ? (*price - *discount).toString(0) : QString());
     }
-    // A line of the test already (its code in any case, as the database compares codes).
+    // A line of the test already (its code in the letter case the database folds, as it compares codes).
     bool hasTest(const QString &code) const {
         const std::vector<ChargeLine> &typed = lines().lines();
+        const db::CaseFolding folding = db::caseFolding(db::mainConnection());
         return std::any_of(typed.begin(), typed.end(),
-                           [&](const ChargeLine &line) { return line.code.trimmed().compare(code.trimmed(), Qt::CaseInsensitive) == 0; });
+                           [&](const ChargeLine &line) { return frame::sameKey({line.code.trimmed()}, {code.trimmed()}, folding); });
     }
 
     LaboratoryView &m_view;
@@ -291,6 +296,8 @@ void LaboratoryView::build() {
     m_price = f.lineEdit(s.price, "Price:");
     m_discount = f.lineEdit(s.discount, "Disc:");
     m_net = f.lineEdit(s.net, "Net:");
+    frame::storeInto({{m_code, stored::LabTestCode}, {m_name, stored::LabTestName}});
+    frame::storesNoText({m_price, m_discount, m_net});
     const LaboratoryHead head = m_desk->build(f);
     m_add = entryButton(f, s.add, *this);
     m_clear = entryButton(f, s.clear, *this);
@@ -313,6 +320,7 @@ void LaboratoryView::build() {
         // The desk's code box: the look-up and the loads leave the one typed in alone.
         m_entryCode = new QLineEdit(this);
         m_entryCode->hide();
+        frame::storesNoText({m_entryCode});  // never shown
         for (QWidget *w : std::initializer_list<QWidget *>{m_code, m_testList, m_add, m_clear, m_newOrder}) w->installEventFilter(this);
         connect(m_add, &QPushButton::clicked, this, &LaboratoryView::addTest);
         connect(m_testList, &QTableWidget::cellDoubleClicked, this, [this] {

@@ -13,6 +13,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/fieldrows.h"
 
@@ -26,6 +27,8 @@ PhraseEditor::PhraseEditor(QWidget *parent, const PhraseList &list, const Phrase
     m_serial = form.lineEdit(names.serial, "S.No:");
     m_code = form.lineEdit(names.code, "Code:");
     m_phrase = form.lineEdit(names.phrase, names.phraseCaption);
+    frame::storeInto({{m_code, list.codeColumn}, {m_phrase, list.phraseColumn}});
+    frame::storesNoText({m_serial});
     m_new = form.button(names.newButton, QStringLiteral("New"));
     m_edit = form.button(names.edit, QStringLiteral("Edit"));
     m_save = form.button(names.save, QStringLiteral("Save"));

@@ -16,8 +16,10 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 #include "sales/screens/genericgrids.h"
+#include "sales/storedcolumns.h"
 
 namespace sales {
 
@@ -44,6 +46,7 @@ AllotTab::AllotTab(QWidget *parent) : QWidget(parent) {
     Combo1->setEditable(false);  // a name is chosen from the list, never typed
     Combo1->installEventFilter(new DropTypedCharacters(Combo1));
     Text4 = form.lineEdit("Text4", "Search:");
+    frame::storesNoText({Text4});
     MSGL = form.listGrid(QStringLiteral("MSGL"), QStringLiteral("Items of the generic name"));
     QGroupBox *searchBy = form.frame("Frame2", QStringLiteral("Search by:"));
     frame::Form inSearchBy = form.within(searchBy);
@@ -51,6 +54,7 @@ AllotTab::AllotTab(QWidget *parent) : QWidget(parent) {
     Option2 = inSearchBy.option("Option2", QStringLiteral("Item Name"));
     Option2->setChecked(true);
     Text5 = form.lineEdit("Text5", frame::Caption::unlabelled(QStringLiteral("Item search")));
+    frame::storesNoText({Text5});
     MSPrd = form.listGrid(QStringLiteral("MSPrd"), QStringLiteral("Items"));
     Label11 = form.label("Label11", QStringLiteral("Records: 0"));
     Command5 = form.button("Command5", QStringLiteral("Add"));

@@ -33,6 +33,7 @@
 #include "sales/salereturn.h"
 #include "sales/screens/counterentry.h"
 #include "sales/screens/counterpolicy.h"
+#include "stores/storedkey.h"
 
 namespace sales {
 
@@ -140,7 +141,7 @@ void CounterDesk::connectHandlers() {
     connect(received, &QLineEdit::textChanged, this, [this] { Text13_Change(); });
     connect(batch, &QLineEdit::textEdited, batch, [this](const QString &t) {
         const int at = batch->cursorPosition();
-        batch->setText(t.toUpper());
+        batch->setText(stores::inCapitals(t));
         batch->setCursorPosition(at);
     });
     // Installed after the desk's own filters, so these keys are the counter's first.

@@ -14,9 +14,11 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
 #include "sales/screens/counterdesk.h"
 #include "sales/screens/sehatcardmark.h"
+#include "sales/storedcolumns.h"
 
 namespace sales {
 
@@ -59,6 +61,7 @@ void CounterDesk::buildControls() {
     freeBillFrame = form.frame("Frame6", QString());
     frame::Form f6 = form.within(freeBillFrame);
     doctorFilter = f6.lineEdit("Text8", {"Search:", "Label5"});
+    frame::storesNoText({doctorFilter});
     freeDoctor = f6.comboBox("Combo1", frame::Caption::unlabelled("Doctor"));
     freeDoctor->setEditable(false);
     auto *doctors = new QHBoxLayout(freeBillFrame);
@@ -73,6 +76,7 @@ void CounterDesk::buildControls() {
     itemSearchFrame = form.frame("Frame4", QStringLiteral("Search"));
     frame::Form f4 = form.within(itemSearchFrame);
     itemSearchText = f4.lineEdit("Text6", {"Name:", "Label4(1)"});
+    frame::storesNoText({itemSearchText});
     itemResults = f4.gridView("DGp2", frame::Caption::unlabelled("Items"));
     itemResultCount = f4.label("Label8", QStringLiteral("Records: 0"));
     auto *search = new QGridLayout(itemSearchFrame);
@@ -138,6 +142,9 @@ void CounterDesk::buildHeader(QGroupBox *frame1) {
     remarks = h.lineEdit("Text9", "Remarks:");
     documentNumber = h.lineEdit("Text4", isReturn() ? "InvR. No:" : "Inv. No:");
     documentDate = h.lineEdit("Text5", "Date:");
+    frame::storeInto({{remarks, stored::InvoiceRemarks}});
+    // The patient is found by his number or name, and the document by its number.
+    frame::storesNoText({patientCode, patientName, documentNumber});
     documentDate->setReadOnly(true);
     accountCode = h.lineEdit("Text7", "Acc. Title:");
     accountTitle = h.lineEdit("Text3", frame::Caption::unlabelled("Account Title"));
@@ -195,6 +202,8 @@ void CounterDesk::buildEntryRow(QGroupBox *frame5) {
     discountPercent->setReadOnly(true);
     lineNet = e.lineEdit("txtNet", "Net Amount");
     lineNet->setReadOnly(true);
+    frame::storeInto({{itemCode, stored::LineCode}, {batch, stored::LineBatch}});
+    frame::storesNoText({lineNumber, packs, looseUnits});
     batchStock = e.label("Label13", QString(), QStringLiteral("Batch stock in units"));
     auto *row = new QGridLayout(frame5);
     int col = 0;
@@ -223,6 +232,7 @@ void CounterDesk::buildTotals(QGroupBox *frame3) {
     netAmount = t.label("Label16", QStringLiteral("0"), QStringLiteral("Net Amount"));
     received = t.lineEdit("Text13", {"Received:", "Label11"});
     changeDue = t.lineEdit("Text11", {"Returned:", "Label17"});
+    frame::storesNoText({invoiceDiscount, received, changeDue});
     auto *row = new QHBoxLayout(frame3);
     row->addWidget(totalCaption);
     row->addWidget(linesTotal);

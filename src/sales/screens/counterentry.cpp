@@ -44,7 +44,7 @@ bool CounterEntry::takeItem(const QString &code, bool keepLineValues) {
     const std::optional<SaleStore::Item> item = m_store.counterItem(code);
     if (!item) return false;
     // Another item in the code box is a new line, not the sale's.
-    if (!keepLineValues || (m_saleLine && item->code.trimmed().compare(m_saleLine->code.trimmed(), Qt::CaseInsensitive) != 0)) m_saleLine.reset();
+    if (!keepLineValues || (m_saleLine && !m_store.sameCode(item->code, m_saleLine->code))) m_saleLine.reset();
     m_boxes.m_code->setText(item->code);
     m_boxes.m_name->setText(item->name);
     m_boxes.m_tax->setText(m_saleLine ? m_saleLine->tax.toString() : item->tax.toString());

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "frame/core/session.h"
+#include "frame/data/storedcolumns.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
@@ -20,8 +21,10 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 #include "sales/screens/barcodepreview.h"
+#include "stores/storedcolumns.h"
 
 namespace sales {
 
@@ -174,6 +177,7 @@ void frmBC::buildControls() {
     Frm1->setObjectName(QStringLiteral("Frm1"));
     frame::Form form(Frm1);
     Text3 = form.lineEdit(QStringLiteral("Text3"), QStringLiteral("Heading:"));
+    frame::storeInto({{Text3, frame::stored::SettingValue1}});  // the labels' heading, kept in the settings
     Check1 = form.checkBox(QStringLiteral("Check1"), QStringLiteral("Print Hospital Name"));
     Check2 = form.checkBox(QStringLiteral("Check2"), QStringLiteral("Print Product Name"));
     Check3 = form.checkBox(QStringLiteral("Check3"), QStringLiteral("Print Retail Price"));
@@ -198,6 +202,7 @@ void frmBC::buildControls() {
         Slot s;
         s.code = form.lineEdit(QString::fromLatin1(n.code), frame::Caption::unlabelled(QStringLiteral("Item Code ") + number));
         s.code->setMaxLength(20);
+        frame::storeInto({{s.code, stores::stored::ItemCode}});
         s.code->setAlignment(Qt::AlignCenter);
         s.name = form.label(QString::fromLatin1(n.name), QString(), QStringLiteral("Item Name ") + number);
         s.preview = new BarcodePreview(QString::fromLatin1(n.preview), QStringLiteral("Bar Code ") + number, Frm1);
@@ -207,6 +212,7 @@ void frmBC::buildControls() {
         frame::Form inPrint = form.within(print);
         s.copies = inPrint.lineEdit(QString::fromLatin1(n.copies), QStringLiteral("Copies:"));
         s.copies->setText(QStringLiteral("6"));
+        frame::storesNoText({s.copies});
         s.copies->setMaximumWidth(50);
         s.up = new QToolButton(print);
         s.up->setObjectName(QString::fromLatin1(n.upDown));

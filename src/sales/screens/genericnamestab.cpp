@@ -11,7 +11,9 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
+#include "sales/storedcolumns.h"
 
 namespace sales {
 
@@ -23,6 +25,7 @@ GenericNamesTab::GenericNamesTab(QWidget *parent) : QWidget(parent) {
     Text1 = inEntry.lineEdit("Text1", "GID #");
     Text1->setReadOnly(true);
     Text2 = inEntry.lineEdit("Text2", "Generic Name");
+    frame::storeInto({{Text2, stored::GenericName}});
     Command1 = inEntry.button("Command1", QStringLiteral("Save"));
     Command2 = inEntry.button("Command2", QStringLiteral("Clear"));
     Command3 = inEntry.button("Command3", QStringLiteral("Delete"));
@@ -34,6 +37,7 @@ GenericNamesTab::GenericNamesTab(QWidget *parent) : QWidget(parent) {
     entryLayout->addLayout(frame::Form::buttonRow({Command1, Command2, Command3}));
 
     Text3 = form.lineEdit("Text3", "Search:");
+    frame::storesNoText({Text3});
     MSGn = form.listGrid(QStringLiteral("MSGn"), QStringLiteral("Generic names"));
     auto *searchRow = new QFormLayout;
     frame::Form::addRow(searchRow, Text3);

@@ -10,8 +10,10 @@
 
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "sales/genericnamestore.h"
 #include "sales/screens/genericgrids.h"
+#include "sales/storedcolumns.h"
 
 namespace sales {
 
@@ -41,6 +43,7 @@ GenericSearchTab::GenericSearchTab(QWidget *parent) : QWidget(parent) {
     QGroupBox *items = form.frame("Frame3", QStringLiteral("Item Search"));
     frame::Form inItems = form.within(items);
     Text6 = inItems.lineEdit("Text6", frame::Caption::unlabelled(QStringLiteral("Item Search")));
+    frame::storesNoText({Text6});
     Option3 = inItems.option("Option3", QStringLiteral("Code"));
     Option4 = inItems.option("Option4", QStringLiteral("Name"));
     Option4->setChecked(true);
@@ -56,6 +59,7 @@ GenericSearchTab::GenericSearchTab(QWidget *parent) : QWidget(parent) {
     itemsLayout->addWidget(Label9);
 
     Text7 = form.lineEdit("Text7", "Formula /G.Name Search");
+    frame::storesNoText({Text7});
     MSP2 = form.listGrid(QStringLiteral("MSP2"), QStringLiteral("Items of the generic name"));
     Label10 = form.label("Label10", QStringLiteral("Total : 0"));
     auto *nameRow = new QFormLayout;

@@ -16,9 +16,11 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "sales/screens/counterpolicy.h"
 #include "sales/screens/sehatcardmark.h"
+#include "sales/storedcolumns.h"
 
 namespace sales {
 
@@ -126,6 +128,7 @@ void SaleViewerScreen::buildControls() {
     Label6 = form.label(QStringLiteral("Label6"), ItemProfitText);
     for (QLineEdit *box : {Text3, Text5, Text1, Text2, Text12, Text9, Text10, Text14, Text11})
         if (box) box->setReadOnly(true);
+    frame::storesNoText({Text4});  // the invoice to show
 
     Command3 = form.button(QStringLiteral("Command3"), QStringLiteral("&Pint    (F4)"));
     Command1 = form.button(QStringLiteral("Command1"), QStringLiteral("&Exit  (F8)"));

@@ -16,11 +16,13 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/advancesave.h"
 #include "staff/screens/payrollpaymentmode.h"
 #include "frame/widgets/refusalbox.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -41,6 +43,7 @@ frmAdv::frmAdv(QWidget *parent) : Screen(QStringLiteral("frmAdv"), QStringLitera
     Text4 = form.lineEdit(QStringLiteral("Text4"), "New Advance:");
     Text5 = form.lineEdit(QStringLiteral("Text5"), "Total Advance:");
     Text6 = form.lineEdit(QStringLiteral("Text6"), "Monthly Deduction:");
+    frame::storesNoText({Text1, Text2, Text4, Text6});  // the employee's number, his name as shown, amounts
     m_mode = new PaymentModeFrame(form, QStringLiteral("Bank Cheque"), this);
     MSG = form.listGrid(QStringLiteral("MSG"), QStringLiteral("Advance ledger"));
     Frame2 = form.frame(QStringLiteral("Frame2"), QStringLiteral("Search"));

@@ -14,8 +14,10 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "staff/screens/picklists.h"
 #include "staff/screens/frmEmp.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -24,6 +26,7 @@ frmESearch::frmESearch(QWidget *parent) : Screen(QStringLiteral("frmESearch"), Q
     Text1 = form.lineEdit("Text1", "Name:");
     Text2 = form.lineEdit("Text2", "Contact #:");
     Text3 = form.lineEdit("Text3", "Address:");
+    frame::storesNoText({Text1, Text2, Text3});  // a search
     Combo1 = form.comboBox("Combo1", "Department:");
     Combo2 = form.comboBox("Combo2", "Staff Category:");
     Combo3 = form.comboBox("Combo3", "Desgnation:");

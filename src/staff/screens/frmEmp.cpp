@@ -75,7 +75,7 @@ bool frmEmp::reset() {
     for (QLineEdit *box : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13}) box->clear();
     m_loaded = 0;
     const qint64 expected = m_store.expectedNumber();
-    Text1->setText(QString::number(expected));
+    frame::setNumberBox(Text1, QString::number(expected));
     m_employee.offer({expected});
     const QDate today = ui::Clock::today();
     DTB->setDate(today.addMonths(-300));
@@ -183,7 +183,7 @@ void frmEmp::Text1_KeyPress() {
     frame::guardLoad([this] {
         if (Text1->text().trimmed().isEmpty()) {
             if (!reset()) return;
-            Text1->setText(QStringLiteral("0"));
+            frame::setNumberBox(Text1, QStringLiteral("0"));
             m_employee.clear();
             return;
         }
@@ -192,7 +192,7 @@ void frmEmp::Text1_KeyPress() {
 }
 
 void frmEmp::loadPicked(qint64 eid) {
-    Text1->setText(QString::number(eid));
+    frame::setNumberBox(Text1, QString::number(eid));
     raise();
     activateWindow();
     Text1_KeyPress();
@@ -204,7 +204,7 @@ void frmEmp::load(qint64 eid) {
     if (!e) {
         // The number typed stays, read as free: it names no employee of this screen.
         if (!reset()) return;
-        Text1->setText(QString::number(eid));
+        frame::setNumberBox(Text1, QString::number(eid));
         m_employee.loaded(std::move(read));
         return;
     }
@@ -214,7 +214,7 @@ void frmEmp::load(qint64 eid) {
 
 void frmEmp::show(const Employee &e) {
     m_loaded = e.eid;
-    Text1->setText(QString::number(e.eid));
+    frame::setNumberBox(Text1, QString::number(e.eid));
     Text2->setText(e.name);
     Text3->setText(e.fatherName);
     Text4->setText(e.cnic);
@@ -355,7 +355,7 @@ void frmEmp::WB12_Click() {
         const qint64 eid = *outcome.saved();
         m_loaded = eid;
         frame::RecordRead read = frame::RecordRead::of(m_store.record(eid));
-        Text1->setText(QString::number(eid));
+        frame::setNumberBox(Text1, QString::number(eid));
         m_employee.loaded(std::move(read));
         m_highest = m_store.highestNumber();
         for (int n : {1, 2, 3, 4, 5, 8, 9}) WB[n]->setEnabled(may(Right::StaffSave));
@@ -417,14 +417,14 @@ void frmEmp::WB17_Click() {
 void frmEmp::WB18_Click() {
     const qint64 eid = shownNumber();
     if (eid <= 1) return;
-    Text1->setText(QString::number(eid - 1));
+    frame::setNumberBox(Text1, QString::number(eid - 1));
     Text1_KeyPress();
 }
 
 void frmEmp::WB19_Click() {
     const qint64 eid = shownNumber();
     if (eid >= m_highest) return;
-    Text1->setText(QString::number(eid + 1));
+    frame::setNumberBox(Text1, QString::number(eid + 1));
     Text1_KeyPress();
 }
 
@@ -440,7 +440,7 @@ void frmEmp::WB20_Click() {
         frame::guard([this, eid] {
             if (m_loaded != eid || m_employee.read().isEmpty()) return;
             frame::RecordRead read = m_store.withNameAsStored(m_employee.read());
-            Text1->setText(QString::number(eid));
+            frame::setNumberBox(Text1, QString::number(eid));
             m_employee.loaded(std::move(read));
             if (const std::optional<Employee> stored = m_store.load(eid)) Text2->setText(stored->name);
         });
@@ -465,7 +465,7 @@ void frmEmp::WB11_Click() {
         }
         // The employee acted on is the one shown again, his number in the box.
         frame::RecordRead read = frame::RecordRead::of(m_store.record(eid));
-        Text1->setText(QString::number(eid));
+        frame::setNumberBox(Text1, QString::number(eid));
         m_employee.loaded(std::move(read));
         setLoadedButtons(mmC1->isChecked());
     });

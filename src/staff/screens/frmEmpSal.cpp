@@ -18,9 +18,11 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/staffphoto.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -35,6 +37,7 @@ frmEmpSal::frmEmpSal(QWidget *parent)
     frame::Form form(this);
     Text8 = form.lineEdit("Text8", frame::Caption::unlabelled(QStringLiteral("Name")));
     Text8->setPlaceholderText(QStringLiteral("Name"));
+    frame::storesNoText({Text8});  // a search
     Check2 = form.checkBox("Check2", "Show Active only");
     Check2->setChecked(true);
     Label26 = form.label("Label26", QStringLiteral("Count : 0"), QStringLiteral("Count"));
@@ -70,6 +73,7 @@ frmEmpSal::frmEmpSal(QWidget *parent)
     QGroupBox *adjustment = onPay.frame("Frame3", "Adjustment");
     Text5 = form.within(adjustment).lineEdit("Text5", "Bonus");
     Text6 = form.within(adjustment).lineEdit("Text6", "Allowances");
+    frame::storesNoText({Text1, Text5, Text6});  // amounts
     Label9 = onPay.label("Label9", QStringLiteral("0"), "Monthly Total :");
     Label22 = onPay.label("Label22", QStringLiteral("0"), "Pay and Allowances");
     Label23 = onPay.label("Label23", QStringLiteral("0"), "Deductions:");
@@ -93,6 +97,7 @@ frmEmpSal::frmEmpSal(QWidget *parent)
     Text2 = onDeductions.lineEdit("Text2", "Deduction in Advance:");
     Text3 = onDeductions.lineEdit("Text3", "Over Payment Adjustment:");
     Text4 = onDeductions.lineEdit("Text4", "Others:");
+    frame::storesNoText({Text2, Text3, Text4});
     Label11 = onDeductions.label("Label11", QStringLiteral("0"), "Deductions  Total :");
     QGroupBox *advance = onDeductions.frame("Frame4", "Advance Details");
     Label14 = form.within(advance).label("Label14", QStringLiteral("0"), "Advance Taken:");

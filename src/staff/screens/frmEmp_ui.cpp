@@ -14,8 +14,10 @@
 #include "frame/widgets/boxkinds.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedtext.h"
 #include "staff/screens/frmEmp.h"
 #include "staff/screens/picklists.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -51,6 +53,10 @@ void frmEmp::buildControls() {
     Text9 = in.lineEdit("Text9", "Specialization:");
     Text10 = in.lineEdit("Text10", "Address:");
     Text11 = in.lineEdit("Text11", "Remarks:");
+    frame::storeInto({{Text2, stored::EmployeeName}, {Text3, stored::FatherName}, {Text4, stored::EmployeeCnic},
+                      {Text5, stored::Mobile}, {Text6, stored::Contact}, {Text7, stored::Academic}, {Text8, stored::Professional},
+                      {Text9, stored::Speciality}, {Text10, stored::EmployeeAddress}, {Text11, stored::EmployeeRemarks}});
+    frame::storesNoText({Text1});  // the employee's number
     Combo3 = in.comboBox("Combo3", "Department:");
     Combo2 = in.comboBox("Combo2", "Basic Pay Scale:");
     DTH = in.dateEdit("DTH", "Date of Hiring:");
@@ -61,6 +67,7 @@ void frmEmp::buildControls() {
     mmCC = captionedCheck(in, personalRows, QStringLiteral("mmCC"), QStringLiteral("Is Consultant?"));
     Text14 = in.lineEdit("Text14", "Cons. Fee:");
     frame::setKind(Text14, frame::Kind::Amount);  // every key, as the screen's boxes take them, yet only an amount
+    frame::storesNoText({Text14});
     frame::Form::addRow(personalRows, Text14);
 
     QGroupBox *designation = form.frame(QStringLiteral("Frame2"), QStringLiteral("Designation"));
@@ -72,6 +79,7 @@ void frmEmp::buildControls() {
     for (QWidget *w : {Combo4, Combo5, Combo6}) frame::Form::addRow(designationRows, w);
     Combo7 = form.comboBox("Combo7", "Duty Type:");
     Text12 = form.lineEdit("Text12", "Duty Remarks:");
+    frame::storeInto({{Text12, stored::DutyRemarks}});
     auto *dutyRows = new QFormLayout;
     frame::Form::addRow(dutyRows, Combo7);
     frame::Form::addRow(dutyRows, Text12);
@@ -82,6 +90,7 @@ void frmEmp::buildControls() {
     mmC1 = captionedCheck(inDeparture, departureRows, QStringLiteral("mmC1"), QStringLiteral("Status:"));
     DTDep = inDeparture.dateEdit("DTDep", "Date:");
     Text13 = inDeparture.lineEdit("Text13", "Remarks:");
+    frame::storeInto({{Text13, stored::DepartureRemarks}});
     frame::Form::addRow(departureRows, DTDep);
     frame::Form::addRow(departureRows, Text13);
     WB[11] = inDeparture.button("WB11", QStringLiteral("Save employee Departure Status"));

@@ -13,6 +13,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/waitcursor.h"
 #include "platform/db/error.h"
 #include "platform/report/layout.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/ui.h"
 #include "staff/screens/frmSalaryRep.h"
 #include "frame/widgets/refusalbox.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -33,6 +35,7 @@ frmGenerate::frmGenerate(QWidget *parent) : Screen(QStringLiteral("frmGenerate")
     Combo1 = form.comboBox(QStringLiteral("Combo1"), {QStringLiteral("Generate Salary for the Month:"), "Label1"});
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    frame::storeInto({{Combo1, stored::SalaryMonth}});
     Label1 = frame::Form::captionLabel(Combo1);
 
     Command1 = form.button(QStringLiteral("Command1"), QStringLiteral("Generate Salary"));

@@ -19,11 +19,13 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/refusalbox.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/picklists.h"
 #include "staff/screens/readforediting.h"
 #include "staff/masters.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -47,6 +49,7 @@ frmManageHoliday::frmManageHoliday(QWidget *parent)
     QLabel *entryHeading = form.heading(QStringLiteral("Label1"), QStringLiteral("Calendar Holidays Management"));
     Label2 = form.label(QStringLiteral("Label2"), QString(), QStringLiteral("S.No:"));
     Text1 = form.lineEdit(QStringLiteral("Text1"), "Name:");
+    frame::storeInto({{Text1, stored::HolidayName}});
     DTP1 = form.dateEdit(QStringLiteral("DTP1"), "Date:  From:");
     DTP2 = form.dateEdit(QStringLiteral("DTP2"), "To:");
     for (QDateEdit *d : {DTP1, DTP2}) {

@@ -14,8 +14,10 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "staff/screens/frmSalaryAdj.h"
 #include "staff/screens/payrollpaymentmode.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -53,6 +55,8 @@ frmSalaryAdj::frmSalaryAdj(QWidget *parent)
     Text23 = form.lineEdit(QStringLiteral("Text23"), "Amount:");
     m_mode = new PaymentModeFrame(form, QStringLiteral("Bank Cheque"), this);
     Text18 = form.lineEdit(QStringLiteral("Text18"), "Balance:");
+    // The month, the employee and amounts: the boxes a person types in hold numbers.
+    frame::storesNoText({Text2, Text4, Text14, Text5, Text6, Text7, Text8, Text9, Text11, Text17, Text23});
     Option1->setChecked(true);
     // The kind is a set of its own: left to its frame, it would also count the payment mode's
     // options inside that frame, and a second click on the chosen kind would clear it.

@@ -21,8 +21,10 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "staff/screens/picklists.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -54,6 +56,7 @@ frmSalaryRep::frmSalaryRep(QWidget *parent) : Screen(QStringLiteral("frmSalaryRe
     Label4 = form.label("Label4", QString(), QStringLiteral("Employee"));
     Text13 = form.lineEdit("Text13", frame::Caption::unlabelled(QStringLiteral("Search")));
     Text13->setPlaceholderText(QStringLiteral("Search"));
+    frame::storesNoText({Text1, Text13});
     Option3 = form.option("Option3", "Active");
     Option4 = form.option("Option4", "Non Active");
     Option5 = form.option("Option5", "All");

@@ -18,10 +18,12 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "frame/widgets/refusalbox.h"
 #include "staff/securitysave.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -46,6 +48,7 @@ frmSecurity::frmSecurity(QWidget *parent) : Screen(QStringLiteral("frmSecurity")
     Text4 = form.lineEdit("Text4", "Security Balance:");
     Text5 = form.lineEdit("Text5", "New Payments:");
     Text6 = form.lineEdit("Text6", "Net Balance:");
+    frame::storesNoText({Text1, Text5});
     for (QLineEdit *shown : {Text2, Text3, Text4, Text6}) shown->setReadOnly(true);
     MSS = form.listGrid("MSS", QStringLiteral("Employees found"));
     MSS->hide();

@@ -22,9 +22,11 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/picklists.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -102,6 +104,7 @@ frmStaffAtt::frmStaffAtt(QWidget *parent) : Screen(QStringLiteral("frmStaffAtt")
     Combo1 = form.comboBox(QStringLiteral("Combo1"), "Session:");
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    frame::storeInto({{Combo1, stored::AttendanceSession}});
     Combo2 = form.comboBox(QStringLiteral("Combo2"), "Category:");
     DTP = form.dateEdit(QStringLiteral("DTP"), "Date:");
     DTP->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));

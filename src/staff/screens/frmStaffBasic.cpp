@@ -17,10 +17,12 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
+#include "frame/widgets/storedtext.h"
 #include "staff/screens/picklists.h"
 #include "staff/screens/readforediting.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -61,6 +63,9 @@ frmStaffBasic::frmStaffBasic(QWidget *parent)
     Combo2 = form.comboBox("Combo2", "Staff Category:");
     Combo3 = form.comboBox("Combo3", "Staff Type:");
     Text7 = form.lineEdit("Text7", "Designation:");
+    frame::storeInto({{Text2, stored::CategoryName}, {Text4, stored::DutyTypeName}, {Text6, stored::StaffTypeName},
+                      {Text7, stored::Designation}});
+    frame::storesNoText({Text8});  // the designation's number
     MSDg = form.listGrid("MSDg", QStringLiteral("Designations"));
     page(QStringLiteral("Staff Category"), {Text1, Text2}, MSCt);
     page(QStringLiteral("Duty Type"), {Text3, Text4}, MSDT);
@@ -108,7 +113,8 @@ frmStaffBasic::frmStaffBasic(QWidget *parent)
 BasicList frmStaffBasic::showing() const { return BasicList(SST->currentIndex()); }
 
 void frmStaffBasic::ClearAll() {
-    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8}) box->clear();
+    for (QLineEdit *box : {Text2, Text4, Text6, Text7}) box->clear();
+    for (QLineEdit *id : {Text1, Text3, Text5, Text8}) frame::setNumberBox(id, QString());
     for (BasicList list : {BasicList::Category, BasicList::DutyType, BasicList::StaffType, BasicList::Designation}) offerNumber(list);
     const bool may = frame::hasRight(frame::Right::StaffMasterData);
     for (QPushButton *b : {WanButton1, WanButton2, WanButton3, WanButton4}) b->setEnabled(may);
@@ -173,7 +179,7 @@ void frmStaffBasic::showRow(BasicList list, qint64 id) {
         showChanged(list);
         return;
     }
-    idBox(list)->setText(QString::number(id));
+    frame::setNumberBox(idBox(list), QString::number(id));
     nameBox(list)->setText(row->name);
     if (list == BasicList::StaffType) selectCode(Combo1, row->category);
     if (list == BasicList::Designation) {
@@ -190,7 +196,7 @@ void frmStaffBasic::startNew(BasicList list) {
 
 void frmStaffBasic::offerNumber(BasicList list) {
     const qint64 expected = m_store.expectedNumber(list);
-    idBox(list)->setText(QString::number(expected));
+    frame::setNumberBox(idBox(list), QString::number(expected));
     m_rows[int(list)].offer({expected});
 }
 
@@ -237,7 +243,7 @@ void frmStaffBasic::WanButton1_Click() {
             return;
         }
         m_rows[int(list)].loaded(frame::RecordRead::of(m_store.record(list, saved.id)));
-        idBox(list)->setText(QString::number(saved.id));
+        frame::setNumberBox(idBox(list), QString::number(saved.id));
         showChanged(list);
     });
 }

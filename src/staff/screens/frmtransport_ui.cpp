@@ -13,7 +13,9 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedtext.h"
 #include "staff/screens/frmtransport.h"
+#include "staff/storedcolumns.h"
 
 namespace staff {
 
@@ -143,6 +145,8 @@ void frmtransport::buildControls() {
     Combo6 = e.comboBox("Combo6", "Rout :");
     Text10 = e.lineEdit("Text10", "Name:");
     Text9 = e.textBox("Text9", "Details:");
+    frame::storeInto({{Text2, stored::VehicleTypeName}, {Text4, stored::VehicleRegistration}, {Text5, stored::VehicleName},
+                      {Text6, stored::RouteName}, {Text10, stored::EmergencyName}, {Text9, stored::EmergencyDetails}});
     Text9->setMaximumHeight(70);
     WB12 = e.button("WB12", "Save");
     WB13 = e.button("WB13", "Delete");

@@ -14,10 +14,12 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/refusalbox.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 #include "stores/itemprices.h"
 #include "stores/pointstockstore.h"
 #include "stores/screens/cardparts.h"
+#include "stores/storedcolumns.h"
 
 namespace stores {
 
@@ -35,6 +37,7 @@ BatchPricesTab::BatchPricesTab(QWidget *parent, frame::RecordRead &cardRead) : Q
     lblBatch = form.label(QStringLiteral("lblBatch"), QString(), QStringLiteral("Batch #"));
     txtBRetail = form.lineEdit(QStringLiteral("txtBRetail"), "Retail:");
     txtBCost = form.lineEdit(QStringLiteral("txtBCost"), "Cost:");
+    frame::storesNoText({txtBatchSearch, txtBRetail, txtBCost});  // a search, then prices
     cmdBSave = form.button(QStringLiteral("cmdBSave"), QStringLiteral("&Save"));
 
     auto *search = new QHBoxLayout;

@@ -16,6 +16,8 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
+#include "stores/storedcolumns.h"
 
 namespace stores {
 
@@ -93,6 +95,7 @@ ItemListTab::ItemListTab(QTabWidget *tabs, const QString &caption, const QString
     frame::Form form(page);
     filter = form.comboBox(filterName, filterCaption);
     search = form.lineEdit(QStringLiteral("txtListSearch"), "Item Name:");
+    frame::storesNoText({search});
     types = TypeOptions(form, QStringLiteral("fraListType"), QStringLiteral("Product Type"),
                         {QStringLiteral("optListAll"), QStringLiteral("optListGeneral"), QStringLiteral("optListSehatCard")},
                         QStringLiteral("imgListSehatCard"));

@@ -23,11 +23,13 @@
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "stores/equipmentstore.h"
 #include "stores/screens/equipvoucherpolicy.h"
 #include "stores/stockreportrequests.h"
+#include "stores/storedcolumns.h"
 
 namespace stores {
 
@@ -103,6 +105,7 @@ void frmEqVoucher::buildUi() {
     itemName = ef.lineEdit(QStringLiteral("txtName"), frame::Caption::unlabelled(QStringLiteral("Equipment Name")));
     itemName->setReadOnly(true);
     qty = ef.lineEdit(QStringLiteral("txtQty"), frame::Caption::unlabelled(QStringLiteral("Quantity")));
+    frame::storesNoText({date, lineNo, code, qty});  // a date, the line, the equipment's number, a count
     auto *row = new QHBoxLayout;
     for (QLineEdit *box : {lineNo, code, itemName, qty}) row->addWidget(box, box == itemName ? 6 : 1);
     lines = ef.gridView(QStringLiteral("MSFG"), frame::Caption::unlabelled(QStringLiteral("Lines")));
@@ -126,6 +129,7 @@ void frmEqVoucher::buildUi() {
     viewNo = vf.lineEdit(QStringLiteral("txtVID"), "ID:");
     viewDate = vf.lineEdit(QStringLiteral("txtVDate"), "Date:");
     viewDate->setReadOnly(true);
+    frame::storesNoText({viewNo});  // the voucher to show
     auto *viewHead = new QFormLayout;
     frame::Form::addRow(viewHead, viewNo);
     frame::Form::addRow(viewHead, viewDate);
@@ -163,6 +167,7 @@ void frmEqVoucher::buildUi() {
     reportItemNo = itf.lineEdit(QStringLiteral("txtRItem"), frame::Caption::unlabelled(QStringLiteral("Item number")));
     reportItemName = itf.lineEdit(QStringLiteral("txtRItemName"), frame::Caption::unlabelled(QStringLiteral("Item name")));
     reportItemName->setReadOnly(true);
+    frame::storesNoText({reportItemNo});
     auto *itemRow = new QHBoxLayout(itemFrame);
     itemRow->addWidget(itemFilter);
     itemRow->addWidget(reportItemNo, 1);

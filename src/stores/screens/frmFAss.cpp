@@ -17,10 +17,12 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "stores/equipmentstore.h"
 #include "stores/stockreportrequests.h"
+#include "stores/storedcolumns.h"
 
 namespace stores {
 
@@ -111,6 +113,9 @@ void frmFAss::buildUi() {
                             QStringLiteral("Equipment"),
                             {{&itemNo, "txtFID", "Equipment ID:"}, {&itemName, "txtFAName", "Equipment Name:"},
                              {&itemDesc, "txtFDesc", "Description:"}});
+    frame::storeInto({{sectionName, stored::EquipmentSectionName}, {itemName, stored::EquipmentName},
+                      {itemDesc, stored::EquipmentDescription}});
+    frame::storesNoText({sectionNo, itemNo});
     sectionsGrid = sections.grid;
     itemsGrid = items.grid;
     // After the row's cells are copied: the row as stored, read as its save will compare it.
@@ -193,7 +198,7 @@ void frmFAss::fillLists() {
 void frmFAss::showSection(qint64 number) {
     EquipmentStore store;
     frame::RecordRead read = frame::RecordRead::of(store.sectionRecord(number));
-    sectionNo->setText(QString::number(number));
+    frame::setNumberBox(sectionNo, QString::number(number));
     sectionName->setText(store.sectionName(number));
     m_section.loaded(std::move(read));
 }
@@ -201,7 +206,7 @@ void frmFAss::showSection(qint64 number) {
 void frmFAss::showItem(qint64 number) {
     EquipmentStore store;
     frame::RecordRead read = frame::RecordRead::of(store.itemRecord(number));
-    itemNo->setText(QString::number(number));
+    frame::setNumberBox(itemNo, QString::number(number));
     itemName->setText(store.itemName(number));
     itemDesc->setText(store.itemDescription(number));
     m_item.loaded(std::move(read));

@@ -74,7 +74,7 @@ void frmStockCard::applyRights() {
 
 void frmStockCard::ClearCard() {
     frame::ClearTextBoxes(SSTab1->widget(0), {QStringLiteral("txtCode")});
-    txtCode->clear();
+    frame::setNumberBox(txtCode, QString());
     m_loadedCode.clear();
     m_item.clear();
     ShowNextCode();
@@ -90,7 +90,7 @@ void frmStockCard::ShowNextCode() {
         const NextCode next = m_store.nextCode(chkNumericSerial->isChecked());
         lblSNo->setText(QString::number(next.sno));
         lblLastCode->setText(next.lastCode);
-        txtCode->setText(next.proposed);
+        frame::setNumberBox(txtCode, next.proposed);
         m_item.offer({next.proposed});
     } catch (const db::Error &) {
     }
@@ -159,7 +159,7 @@ void frmStockCard::selectCompany(int id, const QString &name) {
 void frmStockCard::showItem(const StockItem &item) {
     m_loadedCode = item.code;
     lblSNo->setText(QString::number(item.sno));
-    txtCode->setText(item.code);
+    frame::setNumberBox(txtCode, item.code);
     txtName->setText(item.name);
     txtPacking->setText(item.packing);
     txtRetail->setText(item.retail.toString());
@@ -307,7 +307,7 @@ void frmStockCard::cmdDelete_Click() {
         }
         // The item the card shows, deleted by this card (the frame dropped its read): what the
         // card still shows is a new item now, and its save makes it again.
-        if (!m_loadedCode.isEmpty() && code.compare(m_loadedCode, Qt::CaseInsensitive) == 0) {
+        if (!m_loadedCode.isEmpty() && m_store.sameCode(code, m_loadedCode)) {
             m_loadedCode.clear();
             entryTypes.setEnabled(true);
         }
@@ -341,7 +341,7 @@ void frmStockCard::LoadItemList() {
 void frmStockCard::grdList_DblClick() {
     const QString code = list.grid->TextMatrix(list.grid->Row(), ListCodeColumn);
     if (code.isEmpty()) return;
-    txtCode->setText(code);
+    frame::setNumberBox(txtCode, code);
     SSTab1->setCurrentIndex(0);
     txtCode_Enter();
 }

@@ -12,10 +12,12 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "stores/screens/batchpricestab.h"
 #include "stores/screens/cardparts.h"
 #include "stores/screens/frmStockCard2.h"
 #include "stores/screens/pointminimumtab.h"
+#include "stores/storedcolumns.h"
 
 namespace stores {
 
@@ -36,6 +38,9 @@ void frmStockCard2::buildControls() {
     txtMinQty = s.lineEdit(QStringLiteral("txtMinQty"), "Minimun Qty:");
     txtQty = s.lineEdit(QStringLiteral("txtQty"), "Present Qty:");
     txtPack = s.lineEdit(QStringLiteral("txtPack"), "Units in one Pack:");
+    frame::storeInto({{txtCode, stored::ItemCode}, {txtName, stored::ItemName}, {txtPacking, stored::ItemPacking},
+                      {txtLocation, stored::PointItemLocation}});
+    frame::storesNoText({txtRetail, txtCost, txtStax, txtMinQty, txtQty, txtPack});
     entryTypes = TypeOptions(s, QStringLiteral("fraType"), QStringLiteral("Product Type:"),
                              {QStringLiteral("optGeneral"), QStringLiteral("optSehatCard")}, QStringLiteral("imgSehatCard"));
     cmdSave = s.button(QStringLiteral("cmdSave"), QStringLiteral("&Save"));

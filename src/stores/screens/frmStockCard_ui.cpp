@@ -14,11 +14,13 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "stores/screens/cardparts.h"
 #include "stores/screens/frmStockCard.h"
 #include "stores/screens/shortexpirytab.h"
 #include "stores/screens/stockminimumtab.h"
 #include "stores/screens/stockreportingtab.h"
+#include "stores/storedcolumns.h"
 
 namespace stores {
 
@@ -52,6 +54,8 @@ void frmStockCard::buildControls() {
     cboCompany = e.comboBox(QStringLiteral("cboCompany"), "Company:");
     txtCompanySearch = e.lineEdit(QStringLiteral("txtCompanySearch"), frame::Caption::unlabelled(QStringLiteral("Search company")));
     txtCompanySearch->setPlaceholderText(QStringLiteral("Search"));
+    frame::storeInto({{txtCode, stored::ItemCode}, {txtName, stored::ItemName}, {txtPacking, stored::ItemPacking}});
+    frame::storesNoText({txtRetail, txtCDisc, txtTP, txtDisc, txtCost, txtStax, txtCompanySearch});
     entryTypes = TypeOptions(e, QStringLiteral("fraType"), QStringLiteral("Product Type:"),
                              {QStringLiteral("optGeneral"), QStringLiteral("optSehatCard")}, QStringLiteral("imgSehatCard"));
     lblSNo = e.label(QStringLiteral("lblSNo"), QString(), QStringLiteral("S.No:"));

@@ -14,7 +14,9 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "stores/screens/frmStockReport.h"
+#include "stores/storedcolumns.h"
 
 namespace stores {
 
@@ -82,6 +84,7 @@ frmStockReport::PeriodPanel frmStockReport::buildPeriodPanel(QWidget *page, cons
     p.itemTicked = f.checkBox("chk" + prefix + "Code", QStringLiteral("Item code"));
     p.code = f.lineEdit("txt" + prefix + "Code", frame::Caption::unlabelled(QStringLiteral("Item code")));
     p.code->setEnabled(false);
+    frame::storesNoText({p.code});  // the items to report
     p.itemName = f.label("lbl" + prefix + "Name", QString(), QStringLiteral("Item name"));
     auto *item = new QHBoxLayout;
     item->addWidget(p.itemTicked);
@@ -115,6 +118,7 @@ void frmStockReport::buildQuantityTab(QTabWidget *tabs) {
     QGroupBox *main = pf.frame(QStringLiteral("Frame5"), QStringLiteral("Main Store"));
     frame::Form mf = pf.within(main);
     mainCode = mf.lineEdit(QStringLiteral("txtMCode"), "Item Code:");
+    frame::storesNoText({mainCode});
     mainName = mf.label(QStringLiteral("lblMName"), QString(), QStringLiteral("Item name"));
     mainFrom = mf.dateEdit(QStringLiteral("dtMFrom"), "From:");
     mainTo = mf.dateEdit(QStringLiteral("dtMTo"), "To:");
@@ -131,6 +135,7 @@ void frmStockReport::buildQuantityTab(QTabWidget *tabs) {
     frame::Form sf = pf.within(sub);
     pointSection = sf.comboBox(QStringLiteral("cboSSection"), "Section:");
     pointCode = sf.lineEdit(QStringLiteral("txtSCode"), "Item Code:");
+    frame::storesNoText({pointCode});
     pointName = sf.label(QStringLiteral("lblSName"), QString(), QStringLiteral("Item name"));
     pointQuantity = sf.button(QStringLiteral("cmdSQty"), QStringLiteral("Quantity Report"));
     auto *subRows = new QFormLayout(sub);

@@ -11,7 +11,9 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "stores/screens/cardparts.h"
+#include "stores/storedcolumns.h"
 
 namespace stores {
 
@@ -20,6 +22,7 @@ MinimumTab::MinimumTab(QWidget *parent, const QString &orderCaption, MinimumGrid
     frame::Form form(this);
     cboMinCompany = form.comboBox(QStringLiteral("cboMinCompany"), "Company:");
     txtMinSearch = form.lineEdit(QStringLiteral("txtMinSearch"), "Search:");
+    frame::storesNoText({txtMinSearch});
     grdMin = new MinimumGrid(QStringLiteral("grdMin"), this, std::move(writer));
     cmdMinReport = form.button(QStringLiteral("cmdMinReport"), QStringLiteral("Min Qty Report"));
     cmdOrder = form.button(QStringLiteral("cmdOrder"), orderCaption);

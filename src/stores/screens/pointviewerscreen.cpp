@@ -11,7 +11,9 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "stores/screens/issueprint.h"
+#include "stores/storedcolumns.h"
 
 namespace stores {
 
@@ -41,6 +43,7 @@ PointViewerScreen::PointViewerScreen(PointViewerTexts texts) : Screen(texts.obje
     txtNo = form.lineEdit("txtNo", "Issue No:");
     txtDate = form.lineEdit("txtDate", "Date:");
     for (QLineEdit *box : {txtPoint, txtDate}) box->setReadOnly(true);
+    frame::storesNoText({txtNo});  // the voucher to show
     MSFG = form.grid("MSFG", frame::Caption::unlabelled(QStringLiteral("Lines")));
     lblTotal = form.label("lblTotal", QStringLiteral("Total Items : 0"));
     if (!m_texts.printTitle.isEmpty()) cmdPrint = form.button("cmdPrint", QStringLiteral("&Pint    (F4)"));

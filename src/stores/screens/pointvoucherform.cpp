@@ -13,6 +13,8 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/screen.h"
+#include "frame/widgets/storedtext.h"
+#include "stores/storedcolumns.h"
 
 namespace stores {
 
@@ -54,6 +56,10 @@ void PointVoucherForm::build(frame::Screen *screen, const PointVoucherTexts &tex
         widths = {{lineNumber, 600}, {code, 2070}, {name, 7440}, {batch, 2070}, {packs, 1440}, {units, 1530}};
     }
     for (const auto &[box, twips] : widths) box->setFixedWidth(twips / TwipsPerPixel);
+    // A return's typed lines keep the code and batch as an issue's do, as wide.
+    frame::storeInto({{code, stored::IssueLineCode}, {batch, stored::IssueLineBatch}});
+    frame::storesNoText({date, lineNumber, packs});
+    if (units) frame::storesNoText({units});
 
     lines = form.gridView("MSFG", frame::Caption::unlabelled(QStringLiteral("Lines")));
     lines->setToolTip(QStringLiteral("Edit Item (Double Click), Delete Item (Select Item and Delete)"));
@@ -61,6 +67,7 @@ void PointVoucherForm::build(frame::Screen *screen, const PointVoucherTexts &tex
     searchFrame = form.frame("Frame4", QStringLiteral("Search"));
     frame::Form search = form.within(searchFrame);
     searchText = search.lineEdit("Text6", "Name:");
+    frame::storesNoText({searchText});
     searchResult = search.gridView("DGp2", frame::Caption::unlabelled(QStringLiteral("Search result")));
     auto *searchLayout = new QVBoxLayout(searchFrame);
     auto *searchRow = new QFormLayout;

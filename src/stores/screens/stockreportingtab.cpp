@@ -18,7 +18,9 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "stores/companylists.h"
+#include "stores/storedcolumns.h"
 
 namespace stores {
 
@@ -39,6 +41,7 @@ StockReportingTab::StockReportingTab(QWidget *parent) : QWidget(parent) {
     cboComparison = form.comboBox(QStringLiteral("cboComparison"), frame::Caption::unlabelled(QStringLiteral("Comparison")));
     cboComparison->addItems(ItemStore::quantityComparisons());
     txtQuantity = form.lineEdit(QStringLiteral("txtQuantity"), frame::Caption::unlabelled(QStringLiteral("Quantity to compare")));
+    frame::storesNoText({txtQuantity});
     types = TypeOptions(form, QStringLiteral("fraRepType"), QStringLiteral("Product Type"),
                         {QStringLiteral("optRepAll"), QStringLiteral("optRepGeneral"), QStringLiteral("optRepSehatCard")},
                         QStringLiteral("imgRepSehatCard"));

@@ -16,6 +16,7 @@
 #include "frame/core/session.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedtext.h"
 #include "frame/widgets/waitcursor.h"
 #include "platform/db/backup.h"
 #include "platform/ui/clock.h"
@@ -58,6 +59,7 @@ frmDataSetting::frmDataSetting() : Screen(QStringLiteral("frmDataSetting"), QStr
     backupRow->addStretch();
 
     Text2 = in.lineEdit(QStringLiteral("Text2"), {QStringLiteral("Statement"), "Label1"});
+    frame::storesNoText({Text2});
     Command4 = in.button(QStringLiteral("Command4"), QStringLiteral("Execute"));
     auto *statement = new QFormLayout;
     frame::Form::addRow(statement, Text2);

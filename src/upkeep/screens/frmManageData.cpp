@@ -13,6 +13,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedtext.h"
 #include "platform/db/error.h"
 #include "platform/ui/ui.h"
 #include "upkeep/medicineimport.h"
@@ -46,6 +47,7 @@ frmManageData::frmManageData(QWidget *parent) : Screen(QStringLiteral("frmManage
     frame::Form form(this);
     Label1 = form.label("Label1", QStringLiteral("Direct SQL to Database"));
     Text1 = form.textBox("Text1", frame::Caption::unlabelled(QStringLiteral("Direct SQL to Database")));
+    frame::storesNoText({Text1});  // a statement to run
     Text1->setPlainText(QStringLiteral("Select Field from Table where condition order by\n"));  // sql-ok: the box's opening hint
     MSFG = form.grid("MSFG", frame::Caption::unlabelled(QStringLiteral("Result")));
     WanButton1 = form.button("WanButton1", QStringLiteral("Show"));

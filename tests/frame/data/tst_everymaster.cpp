@@ -2,8 +2,12 @@
 // record, a save of the record as a screen read it and a delete of it land only on the record the
 // screen showed. A record deleted at another desk and made anew under its key is refused, naming
 // both, with nothing written; one renamed at another desk is still the one shown. A master added
-// to a model's list is in these rows without a test of its own.
+// to a model's list is in these rows without a test of its own. A number the user puts in the
+// screen's number box, with the keys or through the accessibility interface, names the record
+// under it; one the screen put there itself names none.
+#include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 #include "frame/core/modules.h"
 #include "frame/data/masterlanding.h"
@@ -11,9 +15,11 @@
 #include "frame/data/mastertable.h"
 #include "frame/data/namedrecords.h"
 #include "frame/data/recordread.h"
+#include "frame/widgets/numberboxwatch.h"
 #include "platform/db/transaction.h"
 #include "support/allschemas.h"
 #include "support/otherdesk.h"
+#include "support/screen.h"
 #include "support/testdb.h"
 
 namespace {
@@ -84,28 +90,91 @@ std::optional<frame::Refusal> holdShown(const frame::MasterTable &master, const 
 
 const frame::MasterTable &masterAt(int index) { return *frame::registeredMasters().at(index); }
 
+// A master screen's number box and its hold on what the box names, the box watched as a screen
+// watches it (the box outlives the hold, as a screen's controls outlive its members).
+struct OnScreen {
+    QLineEdit box;
+    frame::MasterOnScreen held;
+    explicit OnScreen(const frame::MasterTable &m) : held(m) { frame::watchNumberBox(&box, held); }
+};
+
+// What the box shows of a key: its last column, the record's number or code.
+QString keyText(const QVariantList &key) { return key.last().toString(); }
+
+// The user puts the key's number in the box: with the keys, or through the accessibility
+// interface (its editable text, or its value).
+void typeKey(QLineEdit &box, const QVariantList &key, const QString &typing) {
+    if (typing == QLatin1String("keys")) {
+        box.selectAll();
+        QTest::keyClicks(&box, keyText(key));
+    } else {
+        testsupport::putAccessibly(&box, keyText(key),
+                                   typing == QLatin1String("accessible value") ? testsupport::Accessibly::Value : testsupport::Accessibly::EditableText);
+    }
+    QCOMPARE(box.text(), keyText(key));
+}
+
 // What the screen's boxes hold under the key, and how it came there: offered by the screen, put
 // there by it without offering (nothing read, nothing typed), read as free, or the number of a
-// record the screen's own delete removed after it loaded it or after its user typed the number.
-void putOnScreen(frame::MasterOnScreen &screen, const frame::MasterTable &m, const QVariantList &key, const QString &how) {
+// record the screen's own delete removed after it loaded it or after its user typed the number
+// (as `typing` says). Each time the screen sets its number box itself, as screens do.
+void putOnScreen(OnScreen &screen, const frame::MasterTable &m, const QVariantList &key, const QString &how, const QString &typing) {
     if (how == QLatin1String("offered")) {
-        screen.offer(key);
+        screen.held.offer(key);
+        frame::setNumberBox(&screen.box, keyText(key));
     } else if (how == QLatin1String("set by the screen")) {
-        screen.clear();
+        screen.held.clear();
+        frame::setNumberBox(&screen.box, keyText(key));
     } else if (how == QLatin1String("read free")) {
-        screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
+        screen.held.loaded(frame::RecordRead::of(loaded(m, key), c()));
+        frame::setNumberBox(&screen.box, keyText(key));
     } else {
         make(m, key, First, c());
         if (how == QLatin1String("freed after loaded")) {
-            screen.loaded(frame::RecordRead::of(loaded(m, key), c()));
+            screen.held.loaded(frame::RecordRead::of(loaded(m, key), c()));
+            frame::setNumberBox(&screen.box, keyText(key));
         } else {
-            screen.offer({});
-            screen.edited();
-            QCOMPARE(screen.shown(key), frame::Shown::typedAlone());
+            screen.held.offer({});
+            frame::setNumberBox(&screen.box, QString());
+            typeKey(screen.box, key, typing);
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(screen.held.shown(key), frame::Shown::typedAlone());
         }
         frame::MasterDelete doomed = deleteOf(m, key, First);
-        doomed.shown = screen.shown(key);
+        doomed.shown = screen.held.shown(key);
         QVERIFY(frame::removeMaster(doomed, c()).removed);
+        return;
+    }
+    QVERIFY(!frame::numberTyped(&screen.box));
+}
+
+// Rows of every master (`keep` picks them) for the ways the number came into the box, the number
+// put in with the keys; and for the way `accessibly`, the number put in through the accessibility
+// interface, its two ways taking turns from master to master (`valueFirst`: the first master's is
+// its value), so that each master meets both in the two tests. With `anotherKey`, a column saying
+// the other desk's record takes the number under another key (rows of the masters numbered across
+// their table).
+void addMasterRows(const QStringList &ways, const QString &accessibly, bool valueFirst, const std::function<bool(const frame::MasterTable &)> &keep,
+                   bool anotherKey) {
+    QTest::addColumn<int>("master");
+    QTest::addColumn<QString>("offeredAs");
+    QTest::addColumn<QString>("typing");
+    if (anotherKey) QTest::addColumn<bool>("underAnotherKey");
+    const QList<const frame::MasterTable *> masters = frame::registeredMasters();
+    for (int i = 0; i < masters.size(); ++i) {
+        const frame::MasterTable &m = *masters[i];
+        if (keep && !keep(m)) continue;
+        const auto add = [&](const QString &as, const QString &typing, bool underAnotherKey) {
+            const QString name = QStringLiteral("%1 %2").arg(m.table, as) + (typing == QLatin1String("keys") ? QString() : QStringLiteral(", ") + typing) +
+                                 (underAnotherKey ? QStringLiteral(", another key") : QString());
+            QTestData &row = QTest::newRow(qPrintable(name)) << i << as << typing;
+            if (anotherKey) row << underAnotherKey;
+        };
+        for (const QString &as : ways) {
+            add(as, QStringLiteral("keys"), false);
+            if (anotherKey && m.numberedAcross) add(as, QStringLiteral("keys"), true);
+        }
+        add(accessibly, (i % 2 == 0) == valueFirst ? QStringLiteral("accessible value") : QStringLiteral("accessible text"), false);
     }
 }
 
@@ -145,7 +214,7 @@ private Q_SLOTS:
         const frame::MasterLanding landing = frame::landMasterSave(m, {key, read, false}, {}, QStringLiteral("Save"), c());
         QVERIFY(!landing.refusal);
         QCOMPARE(int(landing.kind), int(frame::MasterLanding::Kind::New));
-        QVERIFY(frame::sameKey(landing.key, key));
+        QVERIFY(frame::sameKey(landing.key, key, db::caseFolding(c())));
     }
 
     void madeAnewOrRenamedElsewhere_data() {
@@ -216,27 +285,19 @@ private Q_SLOTS:
     // numbers its records across the table and the other desk's record stands under another key
     // of the same number; typed over nothing loaded, the row typed is written over.
     void aNumberOfferedAndTakenGivesTheNext_data() {
-        QTest::addColumn<int>("master");
-        QTest::addColumn<QString>("offeredAs");
-        QTest::addColumn<bool>("underAnotherKey");
-        const QList<const frame::MasterTable *> masters = frame::registeredMasters();
-        for (int i = 0; i < masters.size(); ++i) {
-            const db::ColumnDef *last = tableOf(*masters[i]).findColumn(masters[i]->key.last());
-            if (last->type == db::Type::Text) continue;
-            for (const char *as : {"offered", "read free", "freed after loaded", "freed after typed"}) {
-                QTest::addRow("%s %s", qPrintable(masters[i]->table), as) << i << QString::fromLatin1(as) << false;
-                if (masters[i]->numberedAcross) QTest::addRow("%s %s, another key", qPrintable(masters[i]->table), as) << i << QString::fromLatin1(as) << true;
-            }
-        }
+        // Offered, then typed over: the number names the record under it, written over by the save.
+        addMasterRows({"offered", "read free", "freed after loaded", "freed after typed"}, QStringLiteral("offered"), false,
+                      [](const frame::MasterTable &m) { return tableOf(m).findColumn(m.key.last())->type != db::Type::Text; }, true);
     }
     void aNumberOfferedAndTakenGivesTheNext() {
         QFETCH(int, master);
         QFETCH(QString, offeredAs);
+        QFETCH(QString, typing);
         QFETCH(bool, underAnotherKey);
         const frame::MasterTable &m = masterAt(master);
         const QVariantList key = keyOf(m);
-        frame::MasterOnScreen screen(m);
-        putOnScreen(screen, m, key, offeredAs);
+        OnScreen screen(m);
+        putOnScreen(screen, m, key, offeredAs, typing);
         if (QTest::currentTestFailed()) return;
         QVariantList taken = key;
         if (underAnotherKey) taken.first() = key.first().toLongLong() + 50;
@@ -244,20 +305,20 @@ private Q_SLOTS:
         QVariantList next = key;
         next.last() = key.last().toLongLong() + 1;
         db::Transaction tx(c());
-        const frame::MasterLanding offered = frame::landMasterSave(m, screen.target(key), [&] { return next; }, QStringLiteral("Save"), c());
+        const frame::MasterLanding offered = frame::landMasterSave(m, screen.held.target(key), [&] { return next; }, QStringLiteral("Save"), c());
         QVERIFY2(!offered.refusal, qPrintable(offered.refusal ? offered.refusal->text : QString()));
         QCOMPARE(int(offered.kind), int(frame::MasterLanding::Kind::New));
-        QVERIFY(frame::sameKey(offered.key, next));
+        QVERIFY(frame::sameKey(offered.key, next, db::caseFolding(c())));
         // Without a next number to give (codes typed), refused as taken, never written over.
-        const frame::MasterLanding none = frame::landMasterSave(m, screen.target(key), {}, QStringLiteral("Save"), c());
+        const frame::MasterLanding none = frame::landMasterSave(m, screen.held.target(key), {}, QStringLiteral("Save"), c());
         QVERIFY(none.refusal);
         QCOMPARE(int(none.refusal->meanwhile), int(frame::Meanwhile::Nothing));
         if (underAnotherKey) return;
         // The user types in the box again: the number names the record under it.
-        screen.edited();
-        const frame::MasterLanding typed = frame::landMasterSave(m, screen.target(key), [&] { return next; }, QStringLiteral("Save"), c());
+        typeKey(screen.box, key, typing);
+        const frame::MasterLanding typed = frame::landMasterSave(m, screen.held.target(key), [&] { return next; }, QStringLiteral("Save"), c());
         QCOMPARE(int(typed.kind), int(frame::MasterLanding::Kind::Typed));
-        QVERIFY(frame::sameKey(typed.key, key));
+        QVERIFY(frame::sameKey(typed.key, key, db::caseFolding(c())));
     }
 
     // A master says it numbers across its table exactly when its table keeps its records' last
@@ -284,20 +345,19 @@ private Q_SLOTS:
     // record deleted was loaded or typed; until the user types in the box again, when it names
     // the record under it, whatever its value.
     void aDeleteOfAnOfferedNumberRemovesNothing_data() {
-        QTest::addColumn<int>("master");
-        QTest::addColumn<QString>("offeredAs");
-        const QList<const frame::MasterTable *> masters = frame::registeredMasters();
-        for (int i = 0; i < masters.size(); ++i)
-            for (const char *as : {"offered", "set by the screen", "read free", "freed after loaded", "freed after typed"})
-                QTest::addRow("%s %s", qPrintable(masters[i]->table), as) << i << QString::fromLatin1(as);
+        // Typed, freed by the screen's own delete, typed again: typed twice.
+        addMasterRows({"offered", "set by the screen", "read free", "freed after loaded", "freed after typed"}, QStringLiteral("freed after typed"), true,
+                      {}, false);
     }
     void aDeleteOfAnOfferedNumberRemovesNothing() {
         QFETCH(int, master);
         QFETCH(QString, offeredAs);
+        QFETCH(QString, typing);
         const frame::MasterTable &m = masterAt(master);
         const QVariantList key = keyOf(m);
-        frame::MasterOnScreen screen(m);
-        putOnScreen(screen, m, key, offeredAs);
+        OnScreen on(m);
+        frame::MasterOnScreen &screen = on.held;
+        putOnScreen(on, m, key, offeredAs, typing);
         if (QTest::currentTestFailed()) return;
         testsupport::atOtherDesk([&](db::Connection &desk) { make(m, key, Second, desk); });
         const frame::Shown shown = screen.shown(key);
@@ -311,7 +371,7 @@ private Q_SLOTS:
         QVERIFY(!removal.removed);
         QCOMPARE(nameNow(m, key), Second);
         // Typed again, the same number names the other desk's record: asked about, it is deleted.
-        screen.edited();
+        typeKey(on.box, key, typing);
         QCOMPARE(screen.shown(key), frame::Shown::typedAlone());
         doomed.shown = screen.shown(key);
         doomed.uses.clear();
@@ -364,5 +424,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_everymaster)
+QTEST_MAIN(tst_everymaster)
 #include "tst_everymaster.moc"

@@ -89,6 +89,38 @@ private slots:
         ws.reset();
     }
 
+    // The batch box turns typed letters to capitals only where every server then finds the
+    // batch stored in the other case: the ASCII letters. A batch the pharmacy holds as "ä7" is
+    // sold as typed; in capitals a server folding ASCII alone would find no such batch.
+    void theBatchBoxTurnsOnlyLettersEveryServerFolds_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII") << "BX7" << "bx7" << "BX7";
+        QTest::newRow("Latin beyond ASCII") << "äx7" << "äx7" << "äX7";
+        QTest::newRow("Greek") << "σx7" << "σx7" << "σX7";
+    }
+    void theBatchBoxTurnsOnlyLettersEveryServerFolds() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        counterBatch("C1", stored, 2, 0, "60", "50");
+        open();
+        pickPatient(cash);
+        typeEnter("txtCode", "C1");
+        QLineEdit *batch = at("txtBatch");
+        batch->clear();
+        for (const QChar ch : typed) QTest::sendKeyEvent(QTest::Click, batch, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QCOMPARE(batch->text(), shown);
+        enter("txtBatch");
+        typeEnter("txtQty", "2");
+        enter("txtDisc");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        testsupport::click(w.get(), "Command2");
+        QVERIFY2(!at<QPushButton>("Command2")->isEnabled(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(intAt("select Qty from BatchExpIssued where IssID = 1 and Code = 'C1' and SNO = 2"), 0);
+    }
+
     // A common name's visits fill the grid as it scrolls: a screenful at once, newest first,
     // then page after page down to the oldest, each visit once, the patients' visits (one name
     // in two letter cases, the visits made in turns over the patients) in the order they were made.

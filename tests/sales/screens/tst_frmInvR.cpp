@@ -34,6 +34,7 @@
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/users.h"
 #include "support/workstation.h"
 
@@ -189,6 +190,42 @@ private slots:
         QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
         QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColPacks), QString("50"));
         QCOMPARE(intAt("select count(*) from TempInvR where code = 'A1' and Qty = 50 and PID = ?", {cash}), 1);
+    }
+
+    // The pharmacy's row of B2, the earliest batch with stock, comes to hold its batch with a
+    // blank around it (older data): a batch no desk can name, so the server finds no row of B2.
+    // A line of B2 typed before is refused at the save as a batch never held, its packs neither
+    // taken in nor lost; the screen then proposes only the batches its save finds.
+    void aBatchNoDeskCanNameIsRefusedAndNotProposed_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a blank after") << "B2 ";
+        QTest::newRow("blanks doubled after") << "B2  ";
+        QTest::newRow("a blank before") << " B2";
+    }
+    void aBatchNoDeskCanNameIsRefusedAndNotProposed() {
+        QFETCH(QString, stored);
+        open();
+        typeEnter("Text1", QString::number(cash));
+        typeLine("A1", 1, 0);
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColBatch), QString("B2"));
+        // Written past the program's binding, which drops trailing blanks, as older data holds it.
+        conn().executeDirect(QStringLiteral("update BatchExpIssued set Batch = '%1' where IssID = 1 and Code = 'A1' and Batch = 'B2'").arg(stored));
+
+        ws->ui.clear();
+        testsupport::click(w.get(), "Command2");
+        QCOMPARE(ws->ui.lastMessage(), QString("Alpha (A1), batch B2: Item with given batch does not exist in record. Please correct Batch."));
+        QVERIFY(at<QPushButton>("Command2")->isEnabled());
+        QCOMPARE(intAt("select count(*) from InvR"), 0);
+        QCOMPARE(testsupport::textRows({"select Batch, Qty from BatchExpIssued where IssID = 1 and Code = 'A1' order by SNO", {}}),
+                 (QStringList{"B1|0", stored + "|1", "B3|9"}));
+
+        typeEnter("txtCode", "A1");
+        QCOMPARE(at("txtBatch")->text(), QString("B3"));
+        testsupport::type(w.get(), "txtBatch", "");
+        enter("txtBatch");
+        QStringList listed;
+        for (int i = 0; i < at<QListWidget>("List1")->count(); ++i) listed << at<QListWidget>("List1")->item(i)->text();
+        QCOMPARE(listed, (QStringList{"B3", "B1"}));
     }
 
     void saveStopsTheEntryTime() {

@@ -326,9 +326,10 @@ private slots:
     }
 
     // Either tab's number box as its user left it, another desk's row saved under the number:
-    // only a number typed names that row; one offered, or freed by the tab's own Delete, names
-    // none: Delete does nothing, Save adds the row under the next number.
-    void numberBox_data() { testsupport::addNumberBoxRows({{.name = "sections"}, {.name = "equipment"}}); }
+    // only a number typed names that row (Delete removes it, Save renames it); one offered, or
+    // freed by the tab's own Delete, names none: Delete does nothing, Save adds the row under the
+    // next number.
+    void numberBox_data() { testsupport::addNumberBoxRows({{.name = "sections", .typedSaves = true}, {.name = "equipment", .typedSaves = true}}); }
     void numberBox() {
         QFETCH(int, screen);
         QFETCH(testsupport::BoxHeld, held);

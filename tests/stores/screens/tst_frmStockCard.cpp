@@ -19,6 +19,7 @@
 #include "frame/shell/frmMD.h"
 #include "frame/shell/mainwindowcommands.h"
 #include "frame/widgets/flexgrid.h"
+#include "platform/db/foldkey.h"
 #include "platform/report/report.h"
 #include "purchasing/masterliststore.h"
 #include "stores/itemstore.h"
@@ -224,6 +225,48 @@ private Q_SLOTS:
         click(w.get(), "cmdSave");
         QCOMPARE(intAt("select count(*) from Stock"), 1);
         QCOMPARE(intAt("select count(*) from StockIssued where Name = 'Panadol Extra' and Retail = 120 and Stax = 1.25"), 2);
+    }
+
+    // The item loaded, its code typed again in another letter case and its name changed: Save
+    // lands where the server finds the code typed. The item loaded, where the server takes the
+    // two for one code (ASCII letters on both servers, every letter where it folds them all);
+    // otherwise a new item beside it, as a code no item has. Never "Record Saved" with no row
+    // written.
+    void aCodeTypedAgainInAnotherCase_data() {
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("oneCodeOnAscii");  // a server that folds the ASCII letters alone takes them for one code
+        QTest::newRow("ASCII") << "AB1" << "ab1" << true;
+        QTest::newRow("Latin beyond ASCII") << "ÄB1" << "äb1" << false;
+        QTest::newRow("Greek") << "ΣΑ1" << "σα1" << false;
+    }
+    void aCodeTypedAgainInAnotherCase() {
+        // Letters beyond Latin-1 typed one key at a time, each with its text, as a keyboard sends them.
+        const auto typeLetters = [](QWidget *card, const char *name, const QString &text) {
+            QLineEdit *box = child<QLineEdit>(card, name);
+            box->clear();
+            for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        };
+        QFETCH(QString, loaded);
+        QFETCH(QString, typed);
+        QFETCH(bool, oneCodeOnAscii);
+        auto w = open();
+        typeItem(w.get(), "P500");
+        typeLetters(w.get(), "txtCode", loaded);
+        click(w.get(), "cmdSave");
+        click(w.get(), "cmdClear");
+        typeLetters(w.get(), "txtCode", loaded);
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtName")->text(), QStringLiteral("Panadol 500mg"));
+
+        typeLetters(w.get(), "txtCode", typed);
+        type(w.get(), "txtName", "Panadol Extra");
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
+        const bool oneCode = oneCodeOnAscii || db::caseFolding(conn()) == db::CaseFolding::Unicode;
+        const QStringList stored = testsupport::textRows({"select Code, Name from Stock order by Name", {}});
+        const QStringList expected = oneCode ? QStringList{loaded + "|Panadol Extra"} : QStringList{loaded + "|Panadol 500mg", typed + "|Panadol Extra"};
+        QCOMPARE(stored, expected);
     }
 
     void loadingShowsTheStoredItemAndSerial() {

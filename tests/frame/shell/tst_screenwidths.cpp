@@ -1,0 +1,153 @@
+// Every text box a person can type in, on every registered screen and in the frame's own
+// windows, says where its text goes: it holds no more than the declared width of the column it
+// stores into, or it is declared as storing no text (a search, a number, a password). A box added
+// later without either fails here.
+// The screens are made without being shown: their boxes and bindings are there from the start,
+// and nothing of their showing is needed to read them.
+#include <QTest>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "frame/core/modules.h"
+#include "frame/data/storedcolumn.h"
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/storedtext.h"
+#include "platform/db/schema.h"
+#include "staff/staffseed.h"
+#include "support/allmodules.h"
+#include "support/everyright.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+namespace {
+
+QString describe(const QWidget *w) {
+    QString text = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) text += u' ' + w->objectName();
+    if (!w->accessibleName().isEmpty()) text += QStringLiteral(" \"%1\"").arg(w->accessibleName());
+    return text;
+}
+
+// The boxes of a window a person types text into: line boxes (not the line of a spin or date
+// box, and a combo box's line as its combo box), boxes of several lines and editable combo boxes,
+// none of them read only.
+QList<QWidget *> textBoxes(QWidget *window) {
+    QList<QWidget *> boxes;
+    for (QLineEdit *line : window->findChildren<QLineEdit *>()) {
+        if (line->isReadOnly() || qobject_cast<QAbstractSpinBox *>(line->parentWidget())) continue;
+        if (qobject_cast<QComboBox *>(line->parentWidget())) continue;
+        boxes << line;
+    }
+    for (QComboBox *combo : window->findChildren<QComboBox *>())
+        if (combo->isEditable()) boxes << combo;
+    for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+        if (!box->isReadOnly()) boxes << box;
+    for (QTextEdit *box : window->findChildren<QTextEdit *>())
+        if (!box->isReadOnly()) boxes << box;
+    return boxes;
+}
+
+// What a box holds at most, found by filling it: a line box's maximum length; for a box of
+// several lines, what is left of a text longer than the width put in through its document (the
+// box is emptied again).
+int heldWidth(QWidget *box, int width) {
+    if (auto *combo = qobject_cast<QComboBox *>(box)) return combo->lineEdit()->maxLength();
+    if (auto *line = qobject_cast<QLineEdit *>(box)) return line->maxLength();
+    QTextDocument *document = nullptr;
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) document = plain->document();
+    else if (auto *rich = qobject_cast<QTextEdit *>(box)) document = rich->document();
+    if (!document) return -1;
+    const QString before = document->toPlainText();
+    document->setPlainText(QString(width + 5, u'x'));
+    const int held = document->toPlainText().size();
+    document->setPlainText(before);
+    return held;
+}
+
+QStringList faultsOf(QWidget *window) {
+    QStringList faults;
+    for (QWidget *box : textBoxes(window)) {
+        const QVariant store = frame::declaredStore(box);
+        if (!store.isValid()) {
+            faults << describe(box) + QStringLiteral(" says neither the column it stores into nor that it stores no text");
+            continue;
+        }
+        const QString column = store.toString();
+        if (column.isEmpty()) continue;
+        const QByteArray table = column.section(u'.', 0, 0).toLatin1(), name = column.section(u'.', 1).toLatin1();
+        const frame::StoredColumn stored{table.constData(), name.constData()};
+        if (!frame::declaredColumn(stored)) {
+            faults << describe(box) + QStringLiteral(" stores into %1, which the schema does not declare").arg(column);
+            continue;
+        }
+        const int width = frame::declaredTextWidth(stored);
+        if (width <= 0) continue;
+        const int held = heldWidth(box, width);
+        // A box may hold less (its screen keeps an identity number to 15), never more.
+        if (held <= 0 || held > width)
+            faults << describe(box) + QStringLiteral(" holds %1 characters; %2 is declared %3 wide").arg(held).arg(column).arg(width);
+    }
+    return faults;
+}
+
+}  // namespace
+
+class TestScreenWidths : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> m_ws;
+
+private slots:
+    void initTestCase() {
+        testsupport::registerAllModules();
+        frame::clearDailyJobs();
+        testdb::fresh();
+        stafftest::seedMasters();
+        m_ws.emplace();
+        // The login window is checked before it is used.
+        m_ws->setDatabaseUpdate([](db::Connection &) {});
+        m_ws->start();
+        const QStringList loginFaults = faultsOf(m_ws->main());
+        QVERIFY2(loginFaults.isEmpty(), qPrintable(QStringLiteral("login:\n  ") + loginFaults.join(QStringLiteral("\n  "))));
+        m_ws->closeMainWindow();
+        m_ws.reset();
+        m_ws.emplace();
+        testsupport::signInHoldingEveryRight(*m_ws);
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+    }
+
+    void cleanupTestCase() {
+        m_ws.reset();
+        frame::clearDailyJobs();
+    }
+
+    void everyBoxSaysWhereItsTextGoes_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("frmMD") << QString();
+        for (const QString &name : frame::Modules::instance().screenNames()) QTest::newRow(qPrintable(name)) << name;
+    }
+    void everyBoxSaysWhereItsTextGoes() {
+        QFETCH(QString, screen);
+        QWidget *window = m_ws->main();
+        std::unique_ptr<QWidget> made;  // a screen made for the test, deleted after it
+        if (!screen.isEmpty()) {
+            const QWidgetList before = QApplication::topLevelWidgets();
+            window = frame::Modules::instance().makeScreen(screen);
+            // A name that runs a report or a job shows no screen of its own.
+            if (!window) QSKIP("makes no screen");
+            if (!window->parentWidget() && !before.contains(window)) made.reset(window);
+        }
+        const QStringList faults = faultsOf(window);
+        made.reset();
+        testsupport::closeEveryScreen(*m_ws);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1:\n  ").arg(screen.isEmpty() ? QStringLiteral("frmMD") : screen) +
+                                              faults.join(QStringLiteral("\n  "))));
+    }
+};
+
+QTEST_MAIN(TestScreenWidths)
+#include "tst_screenwidths.moc"

@@ -1,0 +1,229 @@
+// A box bound to the column it stores into takes no more characters than the schema declares the
+// column to hold, whichever way the text comes: keys, paste, drop, and the accessibility
+// interface assistive technology types through (set, insert, replace). A line box, a box of
+// several lines and an editable combo box alike; the first characters are kept. A column of
+// another type sets no limit, nor does a box declared as storing no text; a screen's own shorter
+// limit stays.
+#include <QTest>
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+
+#include "frame/data/storedcolumn.h"
+#include "frame/widgets/storedtext.h"
+#include "support/testdb.h"
+
+namespace {
+
+// Columns of the program's schema: a name 100 wide, remarks 500 wide, a month 20 wide, an amount.
+constexpr frame::StoredColumn Name{"Patients", "PName"};
+constexpr frame::StoredColumn Remarks{"Patients", "Remarks"};
+constexpr frame::StoredColumn Month{"MonthCrt", "Mont"};
+constexpr frame::StoredColumn Amount{"PAccount", "Amount"};
+
+enum class Way { Keys, Paste, Drop, AccessibleSet, AccessibleInsert, AccessibleReplace };
+
+// The text in the box, however it is held.
+QString textOf(QWidget *box) {
+    if (auto *line = qobject_cast<QLineEdit *>(box)) return line->text();
+    if (auto *combo = qobject_cast<QComboBox *>(box)) return combo->currentText();
+    return static_cast<QPlainTextEdit *>(box)->toPlainText();
+}
+
+// The widget that takes the keys: a combo box's line.
+QWidget *typedInto(QWidget *box) {
+    if (auto *combo = qobject_cast<QComboBox *>(box)) return combo->lineEdit();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) return plain->viewport();
+    return box;
+}
+
+QWidget *focusOf(QWidget *box) {
+    if (auto *combo = qobject_cast<QComboBox *>(box)) return combo->lineEdit();
+    return box;
+}
+
+void putIn(QWidget *box, Way way, const QString &text) {
+    QWidget *focus = focusOf(box);
+    focus->setFocus();
+    switch (way) {
+    case Way::Keys:
+        QTest::keyClicks(focus, text);
+        break;
+    case Way::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::Drop: {
+        QWidget *target = typedInto(box);
+        auto *data = new QMimeData;
+        data->setText(text);
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        delete data;
+        break;
+    }
+    case Way::AccessibleSet:
+    case Way::AccessibleInsert:
+    case Way::AccessibleReplace: {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(focus);
+        QVERIFY(a);
+        if (way == Way::AccessibleSet) {
+            a->setText(QAccessible::Value, text);
+            break;
+        }
+        QAccessibleEditableTextInterface *editable = a->editableTextInterface();
+        QVERIFY(editable);
+        if (way == Way::AccessibleInsert) editable->insertText(0, text);
+        else editable->replaceText(0, int(textOf(box).size()), text);
+        break;
+    }
+    }
+}
+
+// "ab…" as many characters as asked, each telling its place, so that which ones were kept shows.
+QString numbered(int length) {
+    QString text;
+    for (int i = 0; text.size() < length; ++i) text += QString::number(i % 10);
+    return text;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(frame::StoredColumn)
+Q_DECLARE_METATYPE(Way)
+
+class TestStoredText : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> m_window;
+
+    QWidget *make(const QString &kind) {
+        m_window = std::make_unique<QWidget>();
+        QWidget *box = nullptr;
+        if (kind == QLatin1String("line")) box = new QLineEdit(m_window.get());
+        else if (kind == QLatin1String("lines")) box = new QPlainTextEdit(m_window.get());
+        else {
+            auto *combo = new QComboBox(m_window.get());
+            combo->setEditable(true);
+            box = combo;
+        }
+        m_window->show();
+        m_window->activateWindow();
+        return box;
+    }
+
+private slots:
+    void initTestCase() {
+        // The program's schema, as every subsystem declares it.
+        testdb::fresh();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void eachWayIsHeldToTheWidth_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<frame::StoredColumn>("column");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<Way>("way");
+        const QList<std::pair<const char *, Way>> ways{{"keys", Way::Keys},
+                                                       {"paste", Way::Paste},
+                                                       {"drop", Way::Drop},
+                                                       {"accessible set", Way::AccessibleSet},
+                                                       {"accessible insert", Way::AccessibleInsert},
+                                                       {"accessible replace", Way::AccessibleReplace}};
+        for (const auto &[name, way] : ways) {
+            QTest::addRow("line, %s", name) << "line" << Name << 100 << way;
+            QTest::addRow("several lines, %s", name) << "lines" << Remarks << 500 << way;
+            QTest::addRow("editable combo, %s", name) << "combo" << Month << 20 << way;
+        }
+    }
+    void eachWayIsHeldToTheWidth() {
+        QFETCH(QString, kind);
+        QFETCH(frame::StoredColumn, column);
+        QFETCH(int, width);
+        QFETCH(Way, way);
+        QCOMPARE(frame::declaredTextWidth(column), width);
+        QWidget *box = make(kind);
+        frame::storeInto({{box, column}});
+        QCOMPARE(frame::declaredStore(box).toString(), column.name());
+
+        const QString typed = numbered(kind == QLatin1String("lines") ? width + 40 : width * 3);
+        putIn(box, way, typed);
+        QCOMPARE(textOf(box), typed.left(width));
+    }
+
+    // The box is full: a further key or paste leaves it as it is; an insertion through the
+    // accessibility interface leaves it no longer (a line box keeps what was inserted and loses
+    // its end, as Qt's own line box does).
+    void aFullBoxTakesNothingMore_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<frame::StoredColumn>("column");
+        QTest::addColumn<int>("width");
+        QTest::newRow("line") << "line" << Name << 100;
+        QTest::newRow("several lines") << "lines" << Remarks << 500;
+    }
+    void aFullBoxTakesNothingMore() {
+        QFETCH(QString, kind);
+        QFETCH(frame::StoredColumn, column);
+        QFETCH(int, width);
+        QWidget *box = make(kind);
+        frame::storeInto({{box, column}});
+        const QString full = numbered(width);
+        putIn(box, Way::AccessibleSet, full);
+        QCOMPARE(textOf(box), full);
+        putIn(box, Way::Keys, QStringLiteral("xyz"));
+        putIn(box, Way::Paste, QStringLiteral("pasted"));
+        QCOMPARE(textOf(box), full);
+        putIn(box, Way::AccessibleInsert, QStringLiteral("inserted"));
+        QCOMPARE(textOf(box).size(), width);
+    }
+
+    // In a box of several lines a line break counts as one character, as it is stored; what was
+    // cut off a paste comes back with no Undo step of its own: Undo takes the paste back whole.
+    void severalLinesCountBreaksAndUndoTakesThePasteBack() {
+        auto *box = static_cast<QPlainTextEdit *>(make(QStringLiteral("lines")));
+        frame::storeInto({{box, Remarks}});
+        putIn(box, Way::Keys, QStringLiteral("first"));
+        const QString line = numbered(99) + u'\n';
+        putIn(box, Way::Paste, line.repeated(6));  // 600 characters after the 5 typed
+        QCOMPARE(box->toPlainText().size(), 500);
+        QVERIFY(box->toPlainText().startsWith(QStringLiteral("first") + line));
+        box->undo();
+        QCOMPARE(box->toPlainText(), QStringLiteral("first"));
+    }
+
+    void noLimitWhereTheColumnSetsNone() {
+        auto *box = static_cast<QLineEdit *>(make(QStringLiteral("line")));
+        const int unlimited = box->maxLength();
+        frame::storeInto({{box, Amount}});
+        QCOMPARE(box->maxLength(), unlimited);
+        QCOMPARE(frame::declaredStore(box).toString(), QStringLiteral("PAccount.Amount"));
+
+        auto *search = new QLineEdit(m_window.get());
+        QVERIFY(!frame::declaredStore(search).isValid());
+        frame::storesNoText({search});
+        QVERIFY(frame::declaredStore(search).isValid());
+        QVERIFY(frame::declaredStore(search).toString().isEmpty());
+        QCOMPARE(search->maxLength(), unlimited);
+    }
+
+    void aShorterLimitOfTheScreenStays() {
+        auto *box = static_cast<QLineEdit *>(make(QStringLiteral("line")));
+        box->setMaxLength(15);
+        frame::storeInto({{box, Name}});
+        QCOMPARE(box->maxLength(), 15);
+    }
+};
+
+QTEST_MAIN(TestStoredText)
+#include "tst_storedtext.moc"
