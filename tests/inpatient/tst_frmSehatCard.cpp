@@ -184,6 +184,25 @@ private slots:
         QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("15"));
     }
 
+    // A deduction is a percent of the case amount, 0 to 100: above that the net would be below
+    // nothing, and Save names the box instead of storing it.
+    void aDeductionAboveTheWholeIsRefused() {
+        const QString pr = admit("Amina Bibi");
+        auto w = open();
+        search(w.get(), pr);
+        type(w.get(), "txtCaseAmount", "500");
+        type(w.get(), "txtDeduction", "150");
+        QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QString());
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Deduction %: a percent is from 0 to 100."));
+        QCOMPARE(count("select count(*) from PHistory where CaseAmt = 500"), 0);
+        type(w.get(), "txtDeduction", "100");
+        QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("0"));
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Saved"));
+        QCOMPARE(value("select NetCaseAmt from PHistory where PRNO = ?", {pr}).toDouble(), 0.0);
+    }
+
     // The terms typed while another desk saved the case's terms, or deleted the case: Save is
     // refused naming what changed, nothing is written, and the desk shows the case as stored
     // (an empty desk when it is gone).

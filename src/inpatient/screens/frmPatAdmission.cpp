@@ -378,12 +378,13 @@ void frmPatAdmission::Text1_KeyPress(qint16 &keyAscii) {
         if (keyAscii == 13) {
             const QString typed = Text1->text().trimmed();
             if (typed.isEmpty()) return;
+            const qint64 pid = frame::countIn(Text1);
             ClearAll();
             Text1->setText(typed);
-            m_visit.patientId = typed.toInt();
-            const std::optional<reception::PatientDetails> p = m_store.patient(typed.toLongLong());
+            m_visit.patientId = qint32(pid);
+            const std::optional<reception::PatientDetails> p = m_store.patient(pid);
             if (!p) return;
-            m_lookedUpPid = typed.toLongLong();
+            m_lookedUpPid = pid;
             Text3->setText(p->name);
             pick(Combo1, p->gender);
             pick(Combo2, p->bloodGroup);
@@ -519,7 +520,7 @@ bool frmPatAdmission::ValidateAdmission() {
     if (!m_admissionTab->bedComplete())
         return refuse(m_admissionTab->wardTypeList(), "Enter Ward/Room/Bed complete information Please.", "Bed", ui::Icon::Warning);
     if (m_admissionTab->chargesEmpty()) return refuse(m_admissionTab->bedList(), "Add Bed charges please.", "Charges", ui::Icon::Critical);
-    if (m_store.visitIdTaken(Text11->text().trimmed().toLongLong(), m_visit.prNo)) {
+    if (m_store.visitIdTaken(frame::countIn(Text11), m_visit.prNo)) {
         Text11->setStyleSheet(VisitIdTakenStyle);
         return refuse(Text11, "Visit ID already entered for another patient.", "Disc", ui::Icon::Critical);
     }
@@ -562,11 +563,11 @@ AdmissionDetails frmPatAdmission::typedDetails() const {
     v.attendantContact = Text19->text();
     d.type = Option1->isChecked() ? AdmissionType::SehatCard : AdmissionType::General;
     const QString package = Combo6->currentText();
-    d.treatment = {int(frame::ComboCode(package)), package.mid(3).trimmed(), db::Money::fromString(Text13->text().trimmed())};
+    d.treatment = {int(frame::ComboCode(package)), package.mid(3).trimmed(), frame::amountIn(Text13)};
     // The name after the number, however wide the number is.
     const qsizetype gap = package.indexOf(QStringLiteral("  "));
     if (gap > 0) d.treatment.name = package.mid(gap).trimmed();
-    d.visitId = Text11->text().trimmed().toLongLong();
+    d.visitId = frame::countIn(Text11);
     return d;
 }
 
@@ -835,7 +836,7 @@ void frmPatAdmission::Image1_Click() {
 void frmPatAdmission::Text16_KeyPress(qint16 &keyAscii) {
     if (keyAscii != 13) return;
     frame::guard([this] {
-        const qint64 visitId = Text16->text().trimmed().toLongLong();
+        const qint64 visitId = frame::countIn(Text16);
         if (visitId <= 0) return;
         const qint64 sno = m_store.visitWithId(visitId);
         if (sno == 0) return;
@@ -849,8 +850,9 @@ void frmPatAdmission::Text16_KeyPress(qint16 &keyAscii) {
 
 void frmPatAdmission::Text11_Change() {
     frame::guard([this] {
-        const qint64 visitId = Text11->text().trimmed().toLongLong();
-        Text11->setStyleSheet(m_store.visitWithId(visitId) != 0 ? VisitIdTakenStyle : QString());
+        // Marked while typed; a number the box cannot take is named by the save.
+        const frame::Reading<qint64> visitId = frame::readCount(Text11);
+        Text11->setStyleSheet(visitId && m_store.visitWithId(*visitId) != 0 ? VisitIdTakenStyle : QString());
     });
 }
 

@@ -14,6 +14,7 @@
 #include "frame/data/receiptstore.h"
 #include "frame/printing/receipts.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
@@ -248,8 +249,9 @@ void frmSehatCard::LoadCaseAccount() {
 }
 
 void frmSehatCard::txtDeduction_Change() {
-    txtNetCaseAmount->setText(
-        wholeUnits(netCaseAmount(db::Money::fromString(txtCaseAmount->text().trimmed()), db::Percent::fromText(txtDeduction->text()))));
+    const frame::Reading<db::Money> caseAmount = frame::readAmount(txtCaseAmount);
+    const frame::Reading<db::Percent> deduction = frame::readPercent(txtDeduction);
+    txtNetCaseAmount->setText(caseAmount && deduction ? wholeUnits(netCaseAmount(*caseAmount, *deduction)) : QString());
 }
 
 void frmSehatCard::cmdSave_Click() {
@@ -257,8 +259,8 @@ void frmSehatCard::cmdSave_Click() {
         if (m_prNo.isEmpty()) return;
         for (QLineEdit *box : {txtCaseAmount, txtDeduction, txtNetCaseAmount})
             if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
-        const frame::SaveOutcome<db::Money> saved = m_store.saveTerms(
-            {m_prNo, db::Money::fromString(txtCaseAmount->text().trimmed()), db::Percent::fromText(txtDeduction->text()), m_termsRead});
+        const frame::SaveOutcome<db::Money> saved =
+            m_store.saveTerms({m_prNo, frame::amountIn(txtCaseAmount), frame::percentIn(txtDeduction), m_termsRead});
         if (const frame::Refusal *refused = saved.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             // The case as stored now; none: the desk is cleared.

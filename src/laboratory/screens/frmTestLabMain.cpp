@@ -9,6 +9,7 @@
 #include "frame/core/rights.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/ticker.h"
@@ -62,7 +63,12 @@ void frmTestLabMain::applyRights() {
     for (QPushButton *b : {cmdReport, cmdSamples, cmdSearch}) b->setEnabled(report);
 }
 
-int frmTestLabMain::labNo() const { return txtLabNo->text().trimmed().toInt(); }
+// The order the box names for going about the orders; one it cannot take names none (0). What
+// is written reads the box with countIn, which says why.
+int frmTestLabMain::labNo() const {
+    const frame::Reading<qint64> typed = frame::readCount(txtLabNo);
+    return typed ? int(*typed) : 0;
+}
 
 void frmTestLabMain::LoadOrder(int n) {
     frame::guard([&] { showOrder(n); });
@@ -187,14 +193,17 @@ void frmTestLabMain::togglePrint(int row) {
     if (row < 1 || !isNumber(grdLines->TextMatrix(row, LLabNo))) return;
     const bool prints = grdLines->TextMatrix(row, LPrt) != QLatin1String("Y");
     ResultLineKey key = keyOfRow(row);
-    key.labNo = labNo();
     frame::SaveOutcome<frame::RecordRead> outcome;
-    if (!frame::guard([&] { outcome = m_store.setPrint(key, prints, m_reads.value(key.serial)); })) return;
+    if (!frame::guard([&] {
+            key.labNo = int(frame::countIn(txtLabNo));
+            outcome = m_store.setPrint(key, prints, m_reads.value(key.serial));
+        }))
+        return;
     if (keptSave(outcome, keyOfRow(row))) grdLines->setTextMatrix(row, LPrt, prints ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 void frmTestLabMain::cmdSave_Click() {
-    frame::guard([&] { m_store.markDone(labNo()); });
+    frame::guard([&] { m_store.markDone(int(frame::countIn(txtLabNo))); });
 }
 
 void frmTestLabMain::cmdReport_Click() {

@@ -16,6 +16,7 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/keyfilters.h"
 #include "frame/widgets/ticker.h"
@@ -72,7 +73,10 @@ void frmTestRep::connectHandlers() {
     });
     connect(Text1, &QLineEdit::returnPressed, this, [this] {
         int key = EnterCode;
-        frame::guard([this, &key] { Text1_KeyPress(key); });
+        frame::guard([this, &key] {
+            frame::countIn(Text1);  // a number the box cannot take is named, not looked up
+            Text1_KeyPress(key);
+        });
     });
     connect(Text2, &QLineEdit::returnPressed, this, [this] {
         int key = EnterCode;
@@ -127,7 +131,12 @@ void frmTestRep::restrictToPatient() {
     hideSearch();
 }
 
-qint64 frmTestRep::boxNumber() const { return Text1->text().trimmed().toLongLong(); }
+// The order the box names for going about the orders; one it cannot take names none (0). Enter
+// in the box says why first.
+qint64 frmTestRep::boxNumber() const {
+    const frame::Reading<qint64> typed = frame::readCount(Text1);
+    return typed ? *typed : 0;
+}
 
 void frmTestRep::LoadData233(qint64 labNo) {
     const bool newOnly = Option2->isChecked();

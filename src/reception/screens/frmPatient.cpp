@@ -16,6 +16,7 @@
 #include "frame/core/session.h"
 #include "frame/ledger/opensession.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/guard.h"
@@ -159,7 +160,8 @@ VisitOnScreen frmPatient::chargeVisit() const {
     VisitOnScreen v;
     v.prNo = m_prNo;
     v.sno = visitOnScreen();
-    v.pid = Text1->text().trimmed().toLongLong();
+    // A patient number the box cannot take names no patient.
+    v.pid = frame::readCount(Text1).value.value_or(0);
     v.loaded = !m_isNew && !m_registeredHere;
     v.consultant = int(frame::ComboCode(Combo5->currentText()));
     v.laboratoryToken = m_tokens.laboratory;
@@ -248,9 +250,10 @@ void frmPatient::Text1_KeyPress(int keyAscii) {
         }
         const QString typed = Text1->text().trimmed();
         if (typed.isEmpty()) return;
+        const qint64 pid = frame::countIn(Text1);
         ClearAll();
         Text1->setText(typed);
-        const std::optional<PatientDetails> p = m_patients.patient(typed.toLongLong());
+        const std::optional<PatientDetails> p = m_patients.patient(pid);
         if (!p) return;
         Text3->setText(p->name);
         Combo1->setCurrentText(p->gender);

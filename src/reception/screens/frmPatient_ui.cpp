@@ -186,14 +186,15 @@ void frmPatient::buildControls() {
     // through (the filter installed last runs first).
     Text1->installEventFilter(this);
     using frame::KeyFilter;
-    frame::applyFieldConventions(this, {{.field = Text1, .filter = KeyFilter::DigitsOnly, .next = Text3},
+    frame::applyFieldConventions(this, {{.field = Text1, .kind = frame::Kind::Count, .next = Text3},
                                         {.field = Text3, .filter = KeyFilter::TextSafe, .next = Combo1},
                                         {.field = Text4, .filter = KeyFilter::TextSafe, .next = Text5},
                                         {.field = Text5, .filter = KeyFilter::TextSafe, .next = Text6},
                                         {.field = Text6, .filter = KeyFilter::TextSafe, .next = Combo2},
                                         {.field = Text7, .filter = KeyFilter::TextSafe, .next = Text8},
                                         {.field = Text8, .filter = KeyFilter::TextSafe, .next = Text35},
-                                        {.field = Text35, .filter = KeyFilter::DigitsOnly, .next = Text9},
+                                        // The identity number: digits typed, the dashes put in by the screen.
+                                        {.field = Text35, .filter = KeyFilter::DigitsOnly, .kind = frame::Kind::Code, .next = Text9},
                                         {.field = Text9, .filter = KeyFilter::TextSafe, .next = Combo3},
                                         {.field = Text10, .filter = KeyFilter::TextSafe, .next = Text11},
                                         {.field = Text11, .filter = KeyFilter::TextSafe, .next = Text12},

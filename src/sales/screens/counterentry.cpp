@@ -5,6 +5,8 @@
 #include <QListWidget>
 
 #include "frame/data/dataaccess.h"
+#include "frame/widgets/boxkinds.h"
+#include "frame/widgets/refusalbox.h"
 #include "platform/ui/ui.h"
 #include "stores/packcount.h"
 
@@ -23,7 +25,8 @@ CounterEntry::CounterEntry(Counter counter, const CounterBoxes &boxes, const Cou
         connect(box, &QLineEdit::textChanged, this, &CounterEntry::showRunningNet);
 }
 
-db::Percent CounterEntry::typedDiscount() const { return db::Percent::fromText(m_boxes.m_discount->text()); }
+// The discount box by its kind: 0 while it holds none, for the running net; the accept names it.
+db::Percent CounterEntry::typedDiscount() const { return frame::readPercent(m_boxes.m_discount).value.value_or(db::Percent()); }
 
 LineQuantity CounterEntry::quantity() const { return {wholeIn(m_boxes.m_packs->text()), wholeIn(m_boxes.m_units->text()), m_pack}; }
 
@@ -35,7 +38,7 @@ db::Money CounterEntry::runningProfit() const {
     return lineProfit(moneyIn(m_boxes.m_retail->text()), typedDiscount(), m_cost, quantity());
 }
 
-void CounterEntry::showRunningNet() { m_boxes.m_net->setText(runningNet().toString()); }
+void CounterEntry::showRunningNet() { m_boxes.m_net->setText(frame::readPercent(m_boxes.m_discount) ? runningNet().toString() : QString()); }
 
 bool CounterEntry::takeItem(const QString &code, bool keepLineValues) {
     const std::optional<SaleStore::Item> item = m_store.counterItem(code);
@@ -206,6 +209,10 @@ std::optional<CounterLine> CounterEntry::acceptedLine(bool editing) {
     if (!editing) m_saleLine.reset();
     if (m_saleLine) keepSalePrices();
     if (m_boxes.m_discount->text().trimmed().isEmpty()) m_boxes.m_discount->setText(QStringLiteral("0"));
+    if (const frame::Reading<db::Percent> discount = frame::readPercent(m_boxes.m_discount); !discount) {
+        frame::showRefusal(discount.refusal, m_boxes.m_discount->window());
+        return std::nullopt;
+    }
     const QString code = m_boxes.m_code->text().trimmed();
     const QString batch = m_boxes.m_batch->text().trimmed();
     if (!isReturn() && !m_store.counterItem(code)) {

@@ -120,16 +120,16 @@ frmSalaryAdj::frmSalaryAdj(QWidget *parent)
     resize(1100, 620);
 
     frame::applyFieldConventions(this, {
-        {.field = Text4, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
+        {.field = Text4, .kind = frame::Kind::Count, .enterMovesInTabOrder = true},
         {.field = Text14, .enterMovesInTabOrder = true},
-        {.field = Text5, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = Text6, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = Text7, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = Text8, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = Text9, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = Text11, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = Text17, .filter = frame::KeyFilter::DigitsOnly},
-        {.field = Text23, .filter = frame::KeyFilter::DigitsOnly, .selectAll = false},
+        {.field = Text5, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true},
+        {.field = Text6, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true},
+        {.field = Text7, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true},
+        {.field = Text8, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true},
+        {.field = Text9, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true},
+        {.field = Text11, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true},
+        {.field = Text17, .kind = frame::Kind::WholeAmount},
+        {.field = Text23, .kind = frame::Kind::WholeAmount, .selectAll = false},
     });
     frame::Form::tabOrder({Text2, Text4, Text14, Text5, Text6, Text7, Text8, Text9, Text11, Text17, Text23, Command1});
     for (QWidget *w : {static_cast<QWidget *>(MSS), static_cast<QWidget *>(Text4)}) w->installEventFilter(this);
