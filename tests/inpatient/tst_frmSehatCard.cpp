@@ -184,6 +184,32 @@ private slots:
         QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("15"));
     }
 
+    // The net follows a deduction put in by whatever way, and Save stores what the desk shows;
+    // the desk's own settings of the box (a load, a Clear) bring the net they belong to.
+    void aDeductionPutAnyWayShowsItsNet_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+    }
+    void aDeductionPutAnyWayShowsItsNet() {
+        QFETCH(testsupport::Typing, typing);
+        const QString pr = admit("Amina Bibi");
+        conn().execute("update PHistory set CaseAmt = 800, DedP = 5, NetCaseAmt = 760 where PRNO = ?", {pr});
+        auto w = open();
+        search(w.get(), pr);
+        QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("760"));
+        type(w.get(), "txtCaseAmount", "500");
+        testsupport::putText(w.get(), "txtDeduction", "10", typing);
+        QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("450"));
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Saved"));
+        QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("450"));
+        QCOMPARE(value("select NetCaseAmt from PHistory where PRNO = ?", {pr}).toDouble(), 450.0);
+        QCOMPARE(value("select DedP from PHistory where PRNO = ?", {pr}).toDouble(), 10.0);
+        w->ClearAll();
+        QCOMPARE(boxText(w.get(), "txtDeduction"), QStringLiteral("0"));
+        QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QString());
+    }
+
     // The terms typed while another desk saved the case's terms, or deleted the case: Save is
     // refused naming what changed, nothing is written, and the desk shows the case as stored
     // (an empty desk when it is gone).

@@ -242,6 +242,28 @@ private slots:
         QCOMPARE(child<QComboBox>(screen, "Combo1")->count(), 0);
     }
 
+    // A number put over the loaded employee's, by whatever way, is nobody until found: Save
+    // pays neither the employee loaded nor the one under the number shown.
+    void aNumberPutOverTheLoadedOneIsPaidNothing_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+    }
+    void aNumberPutOverTheLoadedOneIsPaidNothing() {
+        QFETCH(testsupport::Typing, typing);
+        QWidget *screen = openDesk();
+        enter(screen, "Text2", QString::number(bilal));
+        type(screen, "Text23", "1000");
+        testsupport::putText(screen, "Text2", QString::number(amina), typing);
+        click(screen, "Command1");
+        QCOMPARE(unitRows("select Paid from MonthSalary where EID in (?, ?)", {bilal, amina}), QStringList({"0", "0"}));
+        QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 14"), QStringList({"0"}));
+        // Found again, the number is his.
+        QTest::keyClick(child<QLineEdit>(screen, "Text2"), Qt::Key_Return);
+        type(screen, "Text23", "1000");
+        click(screen, "Command1");
+        QCOMPARE(unitRows("select Paid from MonthSalary where EID = ?", {amina}), QStringList({"1000"}));
+    }
+
     // The kind and the mode are two sets of options: a second click on the chosen "Deduction"
     // keeps it, and the credit deduction is what Save posts, not a bank payment.
     void theChosenDeductionClickedAgainStaysChosen() {

@@ -351,6 +351,24 @@ private slots:
         QCOMPARE(shown, numbers);
     }
 
+    // Search text put in by whatever way filters the list, and its row taken is the order loaded.
+    void searchFollowsEveryWayOfTyping_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+    }
+    void searchFollowsEveryWayOfTyping() {
+        QFETCH(testsupport::Typing, typing);
+        auto w = open();
+        click(w.get(), "cmdSearch");
+        testsupport::putText(w.get(), "Text3", "sai", typing);
+        auto *grid = child<frame::FlexGrid>(w.get(), "MSF2");
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(grid->TextMatrix(1, 8), QStringLiteral("1"));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(text(w.get(), "Text1"), QStringLiteral("1"));
+    }
+
     void pickingASearchRowLoadsItsOrder() {
         auto w = open();
         click(w.get(), "cmdSearch");
