@@ -1,6 +1,6 @@
 #pragma once
-// The columns the laboratory screens' text boxes store into, so that each box takes no more than
-// its column holds (frame::storeInto). A visit's diagnostic reports are reception's.
+// The columns the laboratory screens' text boxes and grid cells store into, so that each takes
+// no more than its column holds (frame::storeInto, frame::storeCellsInto). A visit's diagnostic reports are reception's.
 #include "frame/data/storedcolumn.h"
 
 namespace laboratory::stored {
@@ -8,6 +8,8 @@ namespace laboratory::stored {
 // The tests and their lines.
 inline constexpr frame::StoredColumn TestCode{"TMain", "CODE"};
 inline constexpr frame::StoredColumn TestName{"TMain", "NAME"};
+inline constexpr frame::StoredColumn SheetHeading{"THeading", "Heading"};
+inline constexpr frame::StoredColumn LineDescription{"TDes", "DES"};
 inline constexpr frame::StoredColumn LineUnit{"TDes", "UNIT"};
 inline constexpr frame::StoredColumn LineResult{"TDes", "RESULT"};
 inline constexpr frame::StoredColumn LineRange{"TDes", "Range"};

@@ -791,9 +791,12 @@ private slots:
     }
 
     // Delete confirmed after another desk deleted the party: nothing was left to delete, and the
-    // screen says so, naming the party as it showed it.
+    // screen says so, naming the party the question was about; made anew under its number
+    // meanwhile, the other party is kept and named. A number typed once the party is gone names
+    // none, said before any question.
     void aPartyDeletedWhileAskedIsSaidSo_data() {
-        testsupport::addGoneRows({testsupport::goneRowsOf("bank", "Bank 1", "City"), testsupport::goneRowsOf("expense head", "Expense head 1", "Fuel")});
+        testsupport::addGoneRows({testsupport::goneRowsOf("bank", "Bank 1", "City", "Enter a valid Bank  please"),
+                                  testsupport::goneRowsOf("expense head", "Expense head 1", "Fuel", "Enter a valid ExpHead  please")});
     }
     void aPartyDeletedWhileAskedIsSaidSo() {
         QFETCH(int, screen);

@@ -16,6 +16,8 @@
 #include "platform/db/connection.h"
 #include "support/otherdesk.h"
 #include "support/postings.h"
+#include "support/previews.h"
+#include "support/printedtexts.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -198,6 +200,27 @@ private slots:
         QVERIFY(child<QPushButton>(m_jv.get(), "CmdSave")->isEnabled());
         QCOMPARE(typedLines(m_jv.get()), 0);
         QCOMPARE(testsupport::postings(JournalColumns), voucher);
+    }
+
+    // An explanation as long as its column holds prints whole on "Transaction details": it
+    // wraps within its column and its line grows, clear of the amounts and the next line.
+    void aLongExplanationPrintsWholeOnTheListing() {
+        const QString explanation = QStringLiteral("Paid to the contractor for the repair of the roof of ward ").repeated(5).left(255).trimmed();
+        addLine(m_jv.get(), frame::AssetsHead, frame::CashAccount, explanation, "250.50", "0");
+        addLine(m_jv.get(), frame::RevenueHead, frame::SalesAccount, "sale", "0", "250.50");
+        click(m_jv.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
+        QCOMPARE(conn().scalar("select Description from AccTransactions where DR > 0").toString(), explanation);
+        report::hidePreview("rptTranDetails");
+        click(m_jv.get(), "Command2");
+        const report::Document *listing = testsupport::previewed("rptTranDetails");
+        QVERIFY(listing);
+        const QStringList faults = testsupport::printFaults(*listing, "Text6", explanation);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(listing->texts("Text7"), (QStringList{"0.00", "250.50"}));
+        for (const report::Primitive *p : listing->items("Text6")) QCOMPARE(p->font.size, 9.0);
+        const QStringList missing = testsupport::linesMissingFromPdf(*listing, "Text6", m_ws->folder() + QStringLiteral("listing.pdf"));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
     }
 };
 

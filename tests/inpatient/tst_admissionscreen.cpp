@@ -22,6 +22,7 @@
 #include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 #include "wardfixtures.h"
 
@@ -226,7 +227,7 @@ private slots:
     // by whatever way: the admission is then saved as a new patient's, his row left alone.
     void aLookedUpPatientIsLeftWhenTheNumberChanges_data() {
         QTest::addColumn<testsupport::Typing>("typing");
-        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
     }
     void aLookedUpPatientIsLeftWhenTheNumberChanges() {
         QFETCH(testsupport::Typing, typing);
@@ -237,7 +238,7 @@ private slots:
         QTest::keyClick(child<QLineEdit>(w.get(), "Text1"), Qt::Key_Return);
         QCOMPARE(child<QLineEdit>(w.get(), "Text3")->text(), QString("Old Karim"));
         child<QComboBox>(w.get(), "Combo2")->setCurrentText("O+ive");
-        testsupport::putText(w.get(), "Text1", "99", typing);
+        testsupport::replaceText(child<QLineEdit>(w.get(), "Text1"), typing, "99");
         fillAdmission(w.get());
         click(w.get(), "cmdSave");
         QCOMPARE(ws->ui.lastMessage(), QString("Record Saved."));
@@ -251,7 +252,7 @@ private slots:
     // stays as stored. The visit id turns red whenever it is another visit's.
     void theCnicAndTheVisitIdFollowEveryWayOfTyping_data() {
         QTest::addColumn<testsupport::Typing>("typing");
-        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
     }
     void theCnicAndTheVisitIdFollowEveryWayOfTyping() {
         QFETCH(testsupport::Typing, typing);
@@ -264,12 +265,12 @@ private slots:
         type(w.get(), "Text1", QString::number(oldPid));
         QTest::keyClick(child<QLineEdit>(w.get(), "Text1"), Qt::Key_Return);
         QCOMPARE(child<QLineEdit>(w.get(), "Text9")->text(), QString("3520212345671"));
-        testsupport::putText(w.get(), "Text9", "35202", typing);
+        testsupport::replaceText(child<QLineEdit>(w.get(), "Text9"), typing, "35202");
         QCOMPARE(child<QLineEdit>(w.get(), "Text9")->text(), QString("35202-"));
         auto *visitId = child<QLineEdit>(w.get(), "Text11");
-        testsupport::putText(visitId, "77", typing);
+        testsupport::replaceText(visitId, typing, "77");
         QVERIFY(visitId->styleSheet().contains("#FF8080"));
-        testsupport::putText(visitId, "78", typing);
+        testsupport::replaceText(visitId, typing, "78");
         QVERIFY(!visitId->styleSheet().contains("#FF8080"));
     }
 

@@ -25,6 +25,7 @@
 #include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 #include "sehatcase.h"
 
@@ -188,7 +189,7 @@ private slots:
     // the desk's own settings of the box (a load, a Clear) bring the net they belong to.
     void aDeductionPutAnyWayShowsItsNet_data() {
         QTest::addColumn<testsupport::Typing>("typing");
-        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
     }
     void aDeductionPutAnyWayShowsItsNet() {
         QFETCH(testsupport::Typing, typing);
@@ -198,7 +199,7 @@ private slots:
         search(w.get(), pr);
         QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("760"));
         type(w.get(), "txtCaseAmount", "500");
-        testsupport::putText(w.get(), "txtDeduction", "10", typing);
+        testsupport::replaceText(child<QLineEdit>(w.get(), "txtDeduction"), typing, "10");
         QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("450"));
         click(w.get(), "cmdSave");
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Saved"));

@@ -11,6 +11,7 @@
 #include "frame/data/recordread.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/screenopen.h"
 #include "inpatient/screens/frmRooms.h"
 #include "platform/db/connection.h"
@@ -171,6 +172,78 @@ private slots:
         QCOMPARE(count("select count(*) from Rooms"), rooms);
         QCOMPARE(count("select count(*) from Beds"), beds);
         QCOMPARE(count("select count(*) from RoomTypes"), types);
+    }
+
+    // Delete acts only on the row the user chose in the tab's list: with none chosen (the screen
+    // just opened, or the list filled again after a delete) it removes nothing, asks nothing and
+    // says so.
+    void deleteWithNoRowChosen_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("row");  // a free row deleted first
+        QTest::newRow("room types") << 0 << "MSF1" << 2 << "Suite";
+        QTest::newRow("rooms") << 1 << "MSF2" << 4 << "Room P9";
+        QTest::newRow("beds") << 2 << "MSF3" << 6 << "A-3";
+    }
+    void deleteWithNoRowChosen() {
+        QFETCH(int, tab);
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        QFETCH(QString, row);
+        conn().execute("insert into RoomTypes (RTID, RoomType) values (3, 'Suite')");
+        conn().execute("insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 9, 'Room P9', 100)");
+        const auto rows = [] {
+            return count("select count(*) from RoomTypes") * 10000 + count("select count(*) from Rooms") * 100 + count("select count(*) from Beds");
+        };
+        const int before = rows();
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        click(w.get(), "cmdDelete");
+        QVERIFY(ws->ui.questions.isEmpty());
+        QCOMPARE(ws->ui.lastMessage(), frame::nothingChosenText());
+        QCOMPARE(rows(), before);
+
+        selectRow(w.get(), qPrintable(grid), column, row);
+        click(w.get(), "cmdDelete");
+        QCOMPARE(ws->ui.questions.size(), 1);
+        const int deleted = rows();
+        QVERIFY(deleted < before);
+        click(w.get(), "cmdDelete");
+        QCOMPARE(ws->ui.questions.size(), 1);
+        QCOMPARE(ws->ui.lastMessage(), frame::nothingChosenText());
+        QCOMPARE(rows(), deleted);
+    }
+
+    // Choosing again the entry a list shows changes nothing: the room loaded stays the room the
+    // boxes name, and its Save edits it (no second room, no second bed); the bed loaded likewise.
+    void aChoiceOfTheSameEntryKeepsTheRowLoaded() {
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
+        loadRow(w.get(), "MSF2", 4, "Ward A");
+        QCOMPARE(child<QLineEdit>(w.get(), "Text3")->text(), QString("1"));
+        pickCode(w.get(), "Combo1", 1);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text3")->text(), QString("1"));
+        type(w.get(), "Text5", "1600");
+        click(w.get(), "cmdSave");
+        QCOMPARE(count("select count(*) from Rooms where RoomName = 'Ward A'"), 1);
+        QCOMPARE(count("select count(*) from Rooms where RTID = 1 and RoomID = 1 and Charges = 1600"), 1);
+        QCOMPARE(count("select count(*) from Rooms"), 3);
+        QCOMPARE(count("select count(*) from Beds"), 5);
+
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(2);
+        loadRow(w.get(), "MSF3", 6, "A-2");
+        pickCode(w.get(), "Combo2", 1);
+        pickCode(w.get(), "Combo3", 1);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text6")->text(), QString("2"));
+        type(w.get(), "Text7", "A-2 window");
+        click(w.get(), "cmdSave");
+        QCOMPARE(testsupport::textRows({"select BedID, BedRefName from Beds where RTID = 1 order by BedID", {}}),
+                 (QStringList{"1|A-1", "2|A-2 window", "3|A-3"}));
+        QCOMPARE(count("select count(*) from Beds"), 5);
+        // Another room chosen offers a new bed there.
+        pickCode(w.get(), "Combo2", 2);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text6")->text(), QString("6"));
     }
 
     // A row loaded for editing (double-click), renamed on the screen; another desk changes or

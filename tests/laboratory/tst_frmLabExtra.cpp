@@ -36,6 +36,7 @@
 #include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -485,14 +486,14 @@ private Q_SLOTS:
     // visit loaded.
     void searchFollowsEveryWayOfTyping_data() {
         QTest::addColumn<testsupport::Typing>("typing");
-        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
     }
     void searchFollowsEveryWayOfTyping() {
         QFETCH(testsupport::Typing, typing);
         auto w = opened({});
         click(w.get(), "cmdSearch");
         frame::FlexGrid *visits = child<frame::FlexGrid>(w.get(), "grdSearch");
-        testsupport::putText(w.get(), "txtSearch", "bib", typing);
+        testsupport::replaceText(child<QLineEdit>(w.get(), "txtSearch"), typing, "bib");
         QCOMPARE(testsupport::gridColumn(visits, 2), (QStringList{SecondVisit, FirstVisit}));
         visits->setFocus();
         visits->setRow(1);

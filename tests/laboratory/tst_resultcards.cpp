@@ -17,6 +17,7 @@
 #include "platform/report/preview.h"
 #include "platform/ui/clock.h"
 #include "support/pdftext.h"
+#include "support/printedtexts.h"
 #include "support/previews.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
@@ -270,6 +271,45 @@ private slots:
         load(1);
         QVERIFY(!print("URE"));
         QCOMPARE(labfixture::printCounts(1), (QStringList{"CBC:0", "ESR:0", "LFT:0", "SUG:0", "URE:1", "WID:0"}));
+    }
+
+    // A result as long as its column holds prints whole on every card: it wraps within its
+    // column, its row grows, and what a page cannot hold goes on at the top of the next page,
+    // never over the unit, the range or the footer.
+    void aLongResultPrintsWholeInItsColumn_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("onPaper");  // printed to PDF and read back
+        QTest::newRow("B, typed on a line") << "LFT" << "Total bilirubin" << 300 << 1 << false;
+        QTest::newRow("B, as long as the column holds") << "LFT" << "Total bilirubin" << 4000 << 2 << true;
+        QTest::newRow("A") << "CBC" << "RBC" << 4000 << 2 << false;
+        QTest::newRow("C") << "SUG" << "Blood sugar" << 4000 << 2 << false;
+        QTest::newRow("D") << "WID" << "Widal" << 4000 << 2 << false;
+    }
+    void aLongResultPrintsWholeInItsColumn() {
+        QFETCH(QString, code);
+        QFETCH(QString, line);
+        QFETCH(int, length);
+        QFETCH(int, pages);
+        QFETCH(bool, onPaper);
+        const QString result = QStringLiteral("Haemolysed sample, repeat. ").repeated(length / 27 + 1).left(length).trimmed();
+        QCOMPARE(conn().execute("update LabTest set Result = ? where InvNo = 1 and Code = ? and DSNO = 1 and HSNO = 1", {result, code}), 1);
+        QCOMPARE(conn().scalar("select Result from LabTest where InvNo = 1 and Code = ? and DSNO = 1 and HSNO = 1", {code}).toString(), result);
+        load(1);
+        const report::Document *doc = print(code);
+        QVERIFY(doc);
+        const QStringList faults = testsupport::printFaults(*doc, "txtResult", result);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(doc->pageCount() >= pages);
+        QVERIFY(doc->texts("txtDes").contains(line));
+        // At the card's own size: a free text is not drawn smaller.
+        for (const report::Primitive *p : doc->items("txtResult")) QCOMPARE(p->font.size, 9.0);
+        if (onPaper) {
+            const QStringList missing = testsupport::linesMissingFromPdf(*doc, "txtResult", m_ws->folder() + QStringLiteral("result.pdf"));
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+        }
     }
 
     void aCardReadBackFromPdf() {

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "platform/report/report.h"
+#include "platform/report/textfit.h"
 
 using namespace report;
 
@@ -312,7 +313,7 @@ private slots:
 
     void wrappedTextGrowsItsBand() {
         Layout r("rptNotes", "Notes", PageSetup::a4());
-        r.detail(6).text("Text1", "Note", {0, 0, 40, 6}).wrap().text("Text2", "No", {50, 0, 10, 6});
+        r.detail(6).text("Text1", "Note", {0, 0, 40, 6}).freeText().text("Text2", "No", {50, 0, 10, 6});
         Table t({"Note", "No"});
         t.append({QString("word ").repeated(60), 1});
         t.append({"short", 2});
@@ -322,6 +323,69 @@ private slots:
         // The next row starts below the whole grown note.
         QVERIFY(notes[1]->rect.top() >= notes[0]->rect.bottom() - 1e-6);
         QCOMPARE(notes[1]->rect.height(), 6.0);
+    }
+
+    // A free text longer than a page holds fills what is left of its page and goes on at the
+    // top of the next ones, under their page headers and above their footers; every line of it
+    // is printed once, in order, within its column, and the row's other fields print once.
+    void aFreeTextLongerThanAPageGoesOnOverTheNextPages() {
+        Layout r = smallPage();
+        r.section(sections::Detail).control("Text1").freeText = true;
+        Table t({"Name", "Amount"});
+        QStringList words;
+        for (int i = 1; i <= 150; ++i) words << QStringLiteral("result%1").arg(i);
+        const QString result = words.join(u' ');
+        t.append({"short", 1});
+        t.append({result, 2});
+        t.append({"after", 3});
+        const Document doc = render(r, t);
+        QVERIFY(doc.pageCount() >= 3);
+        QString printed;
+        for (int page = 0; page < doc.pageCount(); ++page) {
+            for (const Primitive &p : doc.pages[page].items) {
+                if (p.control != "Text1" || p.text == "short" || p.text == "after") continue;
+                printed += (printed.isEmpty() ? "" : " ") + p.text;
+                // Below the page header, above the page footer, every line within the column.
+                QVERIFY2(p.rect.top() >= 20 - 1e-6 && p.rect.bottom() <= 80 + 1e-6, qPrintable(QString::number(p.rect.bottom())));
+                QCOMPARE(p.rect.height(), p.lineHeight * p.lines.size());
+                for (const QString &line : p.lines) QVERIFY(textWidth(line, p.font) <= 50);
+            }
+            QCOMPARE(doc.pageTexts(page).first(), QStringLiteral("Heading"));
+        }
+        QCOMPARE(printed.simplified(), result);
+        QCOMPARE(doc.texts("Text2"), (QStringList{"1.00", "2.00", "3.00"}));
+        // The next row follows the end of the long one on its last page.
+        const Primitive *last = nullptr;
+        for (const Primitive *p : doc.items("Text1"))
+            if (p->text != "after") last = p;
+        QCOMPARE(doc.pageOf("Text1", int(doc.items("Text1").size()) - 1), doc.pageCount() - 1);
+        QVERIFY(doc.items("Text1").last()->rect.top() >= last->rect.bottom() - 1e-6);
+    }
+
+    // A field that grows pushes down what the layout drew below it, and the frame around both
+    // reaches down to hold them; what stands beside it stays where it is.
+    void aGrownFieldPushesDownWhatStandsBelowIt() {
+        Layout r("rptSlip", "Slip", PageSetup::a4());
+        r.pageHeader(20)
+            .box("Frame", {0, 0, 190, 20})
+            .label("LbName", "..", {20, 1, 60, 5}).shrink()
+            .label("LbPrNo", "202612-00001", {100, 1, 40, 5})
+            .label("LbAge", "34 Y", {20, 7, 30, 5})
+            .line("Rule", 0, 13, 190, 13)
+            .label("LbDep", "Medicine", {20, 14, 60, 5});
+        r.control("LbName").caption = QStringLiteral("Muhammad Abdul Rehman Khan ").repeated(6).trimmed();
+        const Document doc = render(r, Table({"x"}));
+        const Primitive &name = *doc.items("LbName").first();
+        QVERIFY(name.lines.size() > 1);
+        QCOMPARE(name.font.size, TextLeastSize);
+        QCOMPARE(name.text, r.control("LbName").caption);
+        const double grown = name.rect.height() - 5;
+        QVERIFY(grown > 0);
+        QCOMPARE(doc.items("LbPrNo").first()->rect.top(), 11.0);
+        QCOMPARE(doc.items("LbAge").first()->rect.top(), 17 + grown);
+        QCOMPARE(doc.items("Rule").first()->rect.top(), 23 + grown);
+        QCOMPARE(doc.items("LbDep").first()->rect.top(), 24 + grown);
+        QCOMPARE(doc.items("Frame").first()->rect.bottom(), 30 + grown);
     }
 
     void hiddenControlsAndSectionsPrintNothing() {
@@ -364,51 +428,81 @@ private slots:
     }
 
     // A one-line text wider than its box: a figure is drawn smaller, as large as it fits and
-    // never cut; a bound value shrinks down to its least size; a caption is cut at its box
-    // unless its layout lets it shrink.
-    void overlongTextsShrinkOrAreCut_data() {
+    // never cut; a bound value shrinks down to its least size, a caption only when its layout
+    // lets it; what still does not fit wraps at that size, its row growing, or, in a band that
+    // cannot grow (a page footer), ends in an ellipsis.
+    void overlongTextsShrinkWrapOrEndInAnEllipsis_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("width");
         QTest::addColumn<bool>("bound");     // a text box showing a column, else a label
         QTest::addColumn<double>("least");   // the layout's least size, 0 when it sets none
-        QTest::addColumn<QString>("shown");  // "as is", "smaller", "whole past its box", "cut"
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("shown");  // "as is", "smaller", "whole past its box", "wraps", "ellipsis"
         const QString name = QStringLiteral("Muhammad Abdul Rehman Siddiqui");
-        QTest::newRow("a figure that fits") << "1,234.50" << 20.0 << false << 0.0 << "as is";
-        QTest::newRow("a grand total one digit too wide") << "1,527,104.23" << 20.0 << false << 0.0 << "smaller";
-        QTest::newRow("a bound total one digit too wide") << "1,527,104.23" << 20.0 << true << 0.0 << "smaller";
-        QTest::newRow("a negative figure") << "-9999999.99" << 16.0 << false << 0.0 << "smaller";
-        QTest::newRow("a figure in brackets") << "(9,999,999.99)" << 18.0 << false << 0.0 << "smaller";
-        QTest::newRow("a figure under the layout's own least size") << "1,527,104.23" << 20.0 << false << 8.0 << "whole past its box";
-        QTest::newRow("a figure too long for any size") << QString(40, u'9') << 10.0 << true << 0.0 << "whole past its box";
-        QTest::newRow("a caption") << name << 45.0 << false << 0.0 << "cut";
-        QTest::newRow("a caption that may shrink") << name << 45.0 << false << 6.0 << "smaller";
-        QTest::newRow("a caption that may shrink, not enough") << name << 20.0 << false << 8.0 << "cut";
-        QTest::newRow("figures among words") << "Rs. 1,527,104.23" << 20.0 << false << 0.0 << "cut";
-        QTest::newRow("a bound name") << name << 45.0 << true << 0.0 << "smaller";
-        QTest::newRow("a bound name too long for its least size") << name << 20.0 << true << 0.0 << "cut";
+        const QString detail = sections::Detail, footer = sections::PageFooter;
+        QTest::newRow("a figure that fits") << "1,234.50" << 20.0 << false << 0.0 << detail << "as is";
+        QTest::newRow("a grand total one digit too wide") << "1,527,104.23" << 20.0 << false << 0.0 << detail << "smaller";
+        QTest::newRow("a bound total one digit too wide") << "1,527,104.23" << 20.0 << true << 0.0 << detail << "smaller";
+        QTest::newRow("a negative figure") << "-9999999.99" << 16.0 << false << 0.0 << detail << "smaller";
+        QTest::newRow("a figure in brackets") << "(9,999,999.99)" << 18.0 << false << 0.0 << detail << "smaller";
+        QTest::newRow("a figure under the layout's own least size") << "1,527,104.23" << 20.0 << false << 8.0 << detail << "whole past its box";
+        QTest::newRow("a figure too long for any size") << QString(40, u'9') << 10.0 << true << 0.0 << detail << "whole past its box";
+        QTest::newRow("a figure in a page footer") << "1,527,104.23" << 20.0 << true << 0.0 << footer << "smaller";
+        QTest::newRow("a caption") << name << 45.0 << false << 0.0 << detail << "wraps";
+        QTest::newRow("a caption that may shrink") << name << 45.0 << false << 6.0 << detail << "smaller";
+        QTest::newRow("a caption that may shrink, not enough") << name << 20.0 << false << 8.0 << detail << "wraps";
+        QTest::newRow("figures among words") << "Rs. 1,527,104.23" << 20.0 << false << 0.0 << detail << "wraps";
+        QTest::newRow("a bound name") << name << 45.0 << true << 0.0 << detail << "smaller";
+        QTest::newRow("a bound name too long for its least size") << name << 20.0 << true << 0.0 << detail << "wraps";
+        QTest::newRow("a name too long for any size, in a page footer") << name.repeated(3) << 45.0 << true << 0.0 << footer << "ellipsis";
+        QTest::newRow("a caption in a page footer") << name << 45.0 << false << 0.0 << footer << "ellipsis";
+        QTest::newRow("a caption that may shrink, in a page footer") << name << 45.0 << false << 6.0 << footer << "smaller";
     }
-    void overlongTextsShrinkOrAreCut() {
+    void overlongTextsShrinkWrapOrEndInAnEllipsis() {
         QFETCH(QString, text);
         QFETCH(double, width);
         QFETCH(bool, bound);
         QFETCH(double, least);
+        QFETCH(QString, section);
         QFETCH(QString, shown);
         Layout r("rptFit");
-        if (bound) r.detail(5).text("Label1", "Value", {10, 0, width, 5});
-        else r.detail(5).label("Label1", text, {10, 0, width, 5});
-        r.section("Section1").bold().right();
-        if (least > 0) r.section("Section1").shrink(least);
-        r.detail(5).label("Label2", "9,999,999.99", {100, 0, 60, 5}).bold().right();
+        r.detail(5);
+        Section &s = section == sections::Detail ? r.detail(5) : r.pageFooter(5);
+        if (bound) s.text("Label1", "Value", {10, 0, width, 5});
+        else s.label("Label1", text, {10, 0, width, 5});
+        s.bold().right();
+        if (least > 0) s.shrink(least);
+        s.label("Label2", "9,999,999.99", {100, 0, 60, 5}).bold().right();
         Table t({"Value"});
         t.append({text});
         const Document doc = render(r, t);
         const Primitive &p = *doc.items("Label1").first();
-        QCOMPARE(p.text, text);
         QCOMPARE(p.rect.width(), width);
-        QCOMPARE(p.clip, shown == "cut");
-        const double drawn = textWidth(text, p.font);
-        if (shown == "as is" || (shown == "cut" && !bound && least == 0)) QCOMPARE(p.font.size, 9.0);
-        if (shown == "cut" && (bound || least > 0)) QCOMPARE(p.font.size, least > 0 ? least : TextLeastSize);
+        QCOMPARE(p.elided, shown == "ellipsis");
+        if (shown == "ellipsis") {
+            // As much of the start of the text as the box holds, on the lines it holds, then the
+            // sign that there is more; the box keeps its height.
+            QVERIFY(p.text.endsWith(Ellipsis));
+            QVERIFY(text.simplified().startsWith(p.text.chopped(1)));
+            QVERIFY(p.text.size() > 10);
+            QCOMPARE(p.rect.height(), 5.0);
+            QVERIFY(p.lineHeight * p.lines.size() <= 5);
+        } else {
+            QCOMPARE(p.lines.size() > 1, shown == "wraps");
+            QCOMPARE(p.text, text);
+        }
+        const double drawn = textWidth(p.text, p.font);
+        if (shown == "as is") QCOMPARE(p.font.size, 9.0);
+        if (shown == "wraps" || shown == "ellipsis") {
+            QCOMPARE(p.font.size, least > 0 ? least : bound ? TextLeastSize : 9.0);
+            const QStringList lines = p.lines.isEmpty() ? QStringList{p.text} : p.lines;
+            for (const QString &line : lines) QVERIFY2(textWidth(line, p.font) <= width - 0.5, qPrintable(line));
+        }
+        if (shown == "wraps") {
+            // Every character once, in order; the row holds every line.
+            QCOMPARE(p.lines.join(QString()).remove(u' '), QString(text).remove(u' '));
+            QVERIFY(p.rect.height() >= p.lineHeight * p.lines.size() - 1e-6);
+        }
         if (shown == "smaller") {
             // It keeps clear of the box's edge, so that it never touches the next column's figure.
             QVERIFY2(drawn <= width - 0.5, qPrintable(QStringLiteral("%1 mm at %2 pt").arg(drawn).arg(p.font.size)));
@@ -425,6 +519,20 @@ private slots:
         // Its neighbour in the same font keeps its size.
         QCOMPARE(doc.items("Label2").first()->font.size, 9.0);
         QVERIFY(p.font.bold);
+    }
+
+    // A text's own line breaks print as lines, in a row that grows to hold them; a page number
+    // in a caption is not taken for the data's "{page}".
+    void lineBreaksAndBracesInTheData() {
+        Layout r = smallPage();
+        Table t({"Name", "Amount"});
+        t.append({"first line\nsecond line", 1});
+        t.append({"{page} of {pages}", 2});
+        const Document doc = render(r, t);
+        const Primitive &broken = *doc.items("Text1").first();
+        QCOMPARE(broken.lines, (QStringList{"first line", "second line"}));
+        QCOMPARE(doc.texts("Text1").last(), QStringLiteral("{page} of {pages}"));
+        QCOMPARE(doc.texts("PF"), pageFooters(1));
     }
 
     void controlsKeepTheirStoredOrder() {

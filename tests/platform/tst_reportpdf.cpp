@@ -208,21 +208,21 @@ private slots:
         QVERIFY(barcode::encode(barcode::Kind::Code39, data + "9").bars != s.bars);
     }
 
-    // An overlong text is cut at its box, on a screen and on a fine device alike, while the
-    // text beside it in the same font still prints whole.
-    void overlongTextIsCutAtItsBox_data() {
+    // An overlong text stays in its column, over as many lines as it takes, on a screen and on
+    // a fine device alike, while the text beside it in the same font still prints whole.
+    void overlongTextStaysInItsColumn_data() {
         QTest::addColumn<double>("dpi");
         QTest::newRow("screen") << 96.0;
         QTest::newRow("printer") << 300.0;
     }
-    void overlongTextIsCutAtItsBox() {
+    void overlongTextStaysInItsColumn() {
         QFETCH(double, dpi);
         Layout r("rptPdfClip", "Clip", PageSetup::a4());
         r.detail(6).text("Text1", "Long", {0, 0, 20, 6}).text("Text2", "Short", {60, 0, 40, 6});
         Table t({"Long", "Short"});
         t.append({QString(30, u'W'), "WWW"});
         const Document doc = render(r, t);
-        QVERIFY(doc.items("Text1").first()->clip);
+        QVERIFY(doc.items("Text1").first()->lines.size() > 1);
         const QImage img = pageImage(doc, 0, dpi);
         // Any ink within a rectangle of the page, in mm (the margins are 10 mm).
         const auto inked = [&](const QRectF &mm) {
@@ -233,7 +233,7 @@ private slots:
             return false;
         };
         QVERIFY(inked({10, 10, 20, 6}));
-        QVERIFY(!inked({31, 10, 38, 6}));
+        QVERIFY(!inked({31, 10, 38, doc.items("Text1").first()->rect.height()}));
         QVERIFY(inked({70, 10, 20, 6}));
     }
 

@@ -63,6 +63,17 @@ void fill(QWidget *screen, const QStringList &typed) {
     }
 }
 
+// Each tab's code at stake in the number-box cases: the one it proposes over the base rows, and
+// the row stored under it where a case starts with it.
+QString heldCode(int tab) { return QStringList{"4", "8", "4", "2"}.at(tab); }
+void seedHeld(int tab) {
+    const char *seed[] = {"insert into Company (ID, Name, Address, Contact, ShtName) values (4, 'Hilton Pharma', 'Karachi', '021', 'HLT')",
+                          "insert into Supplier (SID, Name, Address, Contact, Balance, ACCTID) values (8, 'Hilal Traders', 'Multan', '061', 0, 104)",
+                          "insert into IssuePoints (IssID, IssName, Remarks) values (4, 'Ward Store', '...')",
+                          "insert into StockUnits (UnID, UnitName) values (2, 'Strip')"};
+    conn().execute(seed[tab]);
+}
+
 ui::Answer answerOf(const QString &word) { return word == QLatin1String("No") ? ui::Answer::No : ui::Answer::Yes; }
 
 // Clicks the button with the focus on it first, as a person pressing it does: a refusal that
@@ -128,8 +139,14 @@ class TestMasterLists : public QObject {
                         return !purchasing::MasterListStore(desk).save(list, row, purchasing::MasterListStore::Write::Insert).refusal;
                     }));
                 },
+                .deleteElsewhere = [list](const QString &code) {
+                    QVERIFY(!testsupport::atOtherDesk(
+                        [&](db::Connection &desk) { return purchasing::MasterListStore(desk).remove(list, code.toLongLong(), frame::Shown::typedAlone()); }));
+                },
                 .stored = [rows] { return testsupport::textRows({rows, {}}); },
                 .typeNumber = [boxOf](const QString &code) { paste(boxOf(purchasing::MasterField::Code), code); },
+                .question = QStringList{"Are you sure to delete the company?", "Are you sure to delete the Supplier?",
+                                        "Are you sure to delete the IssuePoint?", "Are you sure to delete the Stock Unit?"}.at(tab),
                 .deletedSays = "Record Deleted",
                 .keptSays = QStringLiteral("This %1 is not saved, so nothing was deleted.").arg(noun),
                 .savedSays = "Record Saved "};
@@ -664,17 +681,39 @@ private slots:
         QFETCH(int, screen);
         QFETCH(testsupport::BoxHeld, held);
         const int tab = screen;
-        const QString proposed = QStringList{"4", "8", "4", "2"}.at(tab);
-        if (testsupport::startsStored(held)) {
-            const char *seed[] = {"insert into Company (ID, Name, Address, Contact, ShtName) values (4, 'Hilton Pharma', 'Karachi', '021', 'HLT')",
-                                  "insert into Supplier (SID, Name, Address, Contact, Balance, ACCTID) values (8, 'Hilal Traders', 'Multan', '061', 0, 104)",
-                                  "insert into IssuePoints (IssID, IssName, Remarks) values (4, 'Ward Store', '...')",
-                                  "insert into StockUnits (UnID, UnitName) values (2, 'Strip')"};
-            conn().execute(seed[tab]);
-        }
+        if (testsupport::startsStored(held)) seedHeld(tab);
         auto opened = open();
         showTab(opened.get(), tab);
-        testsupport::checkNumberBox(tabDesk(opened.get(), tab, proposed));
+        testsupport::checkNumberBox(tabDesk(opened.get(), tab, heldCode(tab)));
+    }
+
+    // The row a code names is deleted at another desk while Delete asks about it: nothing is
+    // deleted, and the tab says so, naming the row the question was about, typed or loaded; made
+    // anew under the code meanwhile, the other desk's row is kept and named. A code typed whose
+    // row is gone before Delete is pressed names none: said so before any question.
+    void aRowDeletedElsewhereIsSaidToBe_data() {
+        QList<testsupport::GoneRows> rows;
+        const QStringList nouns{"company", "supplier", "issue point", "stock unit"};
+        const QStringList rowNames{"Company 4 Hilton Pharma", "Supplier 8 Hilal Traders", "Issue point 4 Ward Store", "Stock unit 2 Strip"};
+        for (int tab = 0; tab < 4; ++tab) {
+            const QString meanwhile = rowNames[tab] + QStringLiteral(" was deleted at another desk meanwhile, so nothing was deleted.");
+            rows << testsupport::GoneRows{
+                .name = nouns[tab],
+                .typedSays = meanwhile,
+                .loadedSays = meanwhile,
+                .typedNoneSays = QStringLiteral("This %1 is not saved, so nothing was deleted.").arg(nouns[tab]),
+                .typedMadeAnewSays = rowNames[tab] + QStringLiteral(" was deleted at another desk; %1 is now Theirs. Nothing was deleted.").arg(heldCode(tab))};
+        }
+        testsupport::addGoneRows(rows);
+    }
+    void aRowDeletedElsewhereIsSaidToBe() {
+        QFETCH(int, screen);
+        const int tab = screen;
+        seedHeld(tab);
+        auto opened = open();
+        showTab(opened.get(), tab);
+        testsupport::checkGone(tabDesk(opened.get(), tab, heldCode(tab)));
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Delete"));
     }
 
     // Clear blanks the code box of every tab, the one of a row loaded on another tab too: a code

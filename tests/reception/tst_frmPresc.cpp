@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/listdelete.h"
 #include "platform/db/connection.h"
 #include "reception/prescriptionlists.h"
 #include "reception/screens/frmPresc.h"
@@ -261,6 +262,34 @@ private slots:
         QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
         QCOMPARE(rows(l), QString("1:A=First"));
         QCOMPARE(gridRows(p, l), QString("1:A=First"));
+    }
+
+    // A save fills the list again with no row chosen, whether the row saved was new or one chosen
+    // and edited: Delete then removes nothing, asks nothing and says so, never the list's first row.
+    void deleteActsOnlyOnARowChosen_data() { lists(); }
+    void deleteActsOnlyOnARowChosen() {
+        QFETCH(int, list);
+        const List &l = Lists[list];
+        addLists();
+        auto w = openScreen();
+        QWidget *p = showTab(w.get(), list);
+        click(p, l.newButton);
+        type(p, l.code, "T9");
+        type(p, l.text, "2+2+2");
+        click(p, l.save);
+        click(p, l.remove);
+        QVERIFY(ws->ui.questions.isEmpty());
+        QCOMPARE(ws->ui.lastMessage(), frame::nothingChosenText());
+        QCOMPARE(rows(l), QString("1:A=First|2:B=Patient's own|3:T9=2+2+2"));
+
+        child<frame::FlexGrid>(p, l.grid)->setCurrentCell(1, 2);
+        click(p, l.edit);
+        type(p, l.text, "Own");
+        click(p, l.save);
+        click(p, l.remove);
+        QVERIFY(ws->ui.questions.isEmpty());
+        QCOMPARE(ws->ui.messages.size(), 2);
+        QCOMPARE(rows(l), QString("1:A=First|2:B=Own|3:T9=2+2+2"));
     }
 
     // The row Delete asks about is deleted at another desk while the question waits: Yes removes

@@ -34,6 +34,7 @@
 #include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 #include "support/titlemadeanew.h"
 
@@ -190,7 +191,7 @@ private slots:
     // A price put in by whatever way shows its net, and the line added charges what was shown.
     void aPricePutAnyWayShowsItsNet_data() {
         QTest::addColumn<testsupport::Typing>("typing");
-        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
     }
     void aPricePutAnyWayShowsItsNet() {
         QFETCH(testsupport::Typing, typing);
@@ -203,7 +204,7 @@ private slots:
         pressKey(list, Qt::Key_Return);
         QCOMPARE(child<QLineEdit>(w.get(), "Text16")->text(), QString("ALB"));  // no catalogue price
         type(w.get(), "Text23", "50");
-        testsupport::putText(w.get(), "Text18", "250", typing);
+        testsupport::replaceText(child<QLineEdit>(w.get(), "Text18"), typing, "250");
         QCOMPARE(child<QLineEdit>(w.get(), "Text24")->text(), QString("200"));
         click(w.get(), "WanButton9");
         chooseTest(w.get(), "ALB");

@@ -28,6 +28,7 @@
 #include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/textrows.h"
 #include "support/workstation.h"
 
@@ -155,7 +156,7 @@ private slots:
     // the box shows; a patient's CNIC the screen shows stays as stored.
     void theCnicDashesFollowEveryWayOfTyping_data() {
         QTest::addColumn<testsupport::Typing>("typing");
-        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
     }
     void theCnicDashesFollowEveryWayOfTyping() {
         QFETCH(testsupport::Typing, typing);
@@ -165,7 +166,7 @@ private slots:
         type(w.get(), "Text1", QString::number(stored));
         QTest::keyClick(child<QLineEdit>(w.get(), "Text1"), Qt::Key_Return);
         QCOMPARE(child<QLineEdit>(w.get(), "Text35")->text(), QString("3520212345671"));
-        testsupport::putText(w.get(), "Text35", "35202", typing);
+        testsupport::replaceText(child<QLineEdit>(w.get(), "Text35"), typing, "35202");
         QCOMPARE(child<QLineEdit>(w.get(), "Text35")->text(), QString("35202-"));
         click(w.get(), "CmdSave");
         QCOMPARE(conn().scalar("select CNIC from Patients where PID = (select max(PID) from Patients)").toString(), QString("35202-"));

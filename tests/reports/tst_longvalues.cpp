@@ -1,9 +1,11 @@
-// Every printed layout filled with the longest values it meets: a long hospital name and
-// address on the letterhead, long names of patients, suppliers and items, and amounts and
-// totals of 9,999,999.99. Read through the rendered pages (each text with its box, its font and
-// its measured width), no text runs past its box or is cut at it and every figure prints
-// whole; one card is printed to PDF and read back.
-#include <QFontMetricsF>
+// Every printed layout filled with the longest values it meets: each text as long as its column
+// is declared to hold (a name 100 characters, an explanation 255, a result 4,000, the hospital's
+// lines on the letterhead 255 each), amounts and totals of 9,999,999.99. Read through the
+// rendered pages (each text with its box, its font and its measured width), every text prints
+// whole, over as many lines and pages as it takes, or ends in an ellipsis where its band cannot
+// grow; none runs past its box or over a neighbour; every figure prints whole; one card is
+// printed to PDF and read back.
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -115,24 +117,69 @@
 #include "reports/sales/rptBCThermal.h"
 #include "reports/sales/rptTBC2.h"
 #include "reports/sales/rptTBC3.h"
+#include "frame/core/modules.h"
+#include "platform/db/schema.h"
+#include "support/allschemas.h"
 #include "support/pdftext.h"
+#include "support/printedtexts.h"
 
 namespace {
 
-const QString HospitalName = QStringLiteral("AL-NOOR CHARITABLE TRUST HOSPITAL & RESEARCH CENTRE");
-const QString HospitalAddress = QStringLiteral("Plot 14-B, Main Boulevard, Gulberg III, near Liberty Chowk, Lahore");
-const QString HospitalPhone = QStringLiteral("Ph: 042-35761234, 042-35761235, 0300-1234567");
-const QString LongName = QStringLiteral("Muhammad Abdul Rehman Siddiqui");  // 30 characters
 const double Total = 9999999.99;
 
-// What a value holds, one letter per bound text box or caption:
+// The widest a text column is declared; a column declared without a width is filled this long.
+constexpr int WidestDeclared = 4000;
+
+// The declared width of a text column, "Table.Column" in any case, from the program's schema.
+int declaredWidth(const QString &column) {
+    static const QHash<QString, int> widths = [] {
+        testsupport::registerAllSchemas();
+        QHash<QString, int> w;
+        const db::Schema schema = frame::Modules::instance().schema();
+        for (const db::TableDef &t : schema.tables())
+            for (const db::ColumnDef &c : t.columns)
+                if (c.type == db::Type::Text) w.insert((t.name + u'.' + c.name).toLower(), c.length > 0 ? c.length : WidestDeclared);
+        return w;
+    }();
+    const auto it = widths.constFind(column.toLower());
+    if (it == widths.constEnd()) throw std::runtime_error(("no text column " + column).toStdString());
+    return *it;
+}
+
+// A text of that many characters: the words of a long name over and over, with no "x" (the
+// second row's texts) and no blank at its end.
+QString filled(int length) {
+    const QString words = QStringLiteral("Muhammad Abdul Rehman Siddiqui ");
+    QString text = words.repeated(length / int(words.size()) + 1).left(length);
+    if (text.endsWith(u' ')) text[text.size() - 1] = u'i';
+    return text;
+}
+
+// What a value holds: a text column in braces, "{Patients.PName}", filled as long as the column
+// is declared to hold; or one letter:
 //   M an amount (9,999,999.99 on the first row, so that every total is 9,999,999.99)
 //   R a price (99,999.99), P a discount or tax rate (99.99), Q a quantity (99,999)
-//   N a number or code, S a short text, D a date, C a count of days (31), L a one-letter mark,
-//   K a PR number, I a CNIC number, F a telephone number
-//   T a long name, W a long note (wrapped boxes), H a head of the chart of accounts
-QVariant sample(QChar kind) {
-    switch (kind.unicode()) {
+//   N a number, D a date, C a count of days (31)
+//   S a short text the program makes (a date line, a time, a status, a bar code's data)
+QStringList kinds(const QString &spec) {
+    QStringList out;
+    for (qsizetype i = 0; i < spec.size(); ++i) {
+        if (spec[i] != u'{') {
+            out << QString(spec[i]);
+            continue;
+        }
+        const qsizetype end = spec.indexOf(u'}', i);
+        out << spec.mid(i, end - i + 1);
+        i = end;
+    }
+    return out;
+}
+
+bool isText(const QString &kind) { return kind.startsWith(u'{'); }
+
+QVariant sample(const QString &kind) {
+    if (isText(kind)) return filled(declaredWidth(kind.mid(1, kind.size() - 2)));
+    switch (kind.at(0).unicode()) {
     case 'M': return Total;
     case 'R': return 99999.99;
     case 'P': return 99.99;
@@ -141,21 +188,15 @@ QVariant sample(QChar kind) {
     case 'S': return QStringLiteral("AMX-500");
     case 'D': return QDate(2026, 12, 31);
     case 'C': return 31;
-    case 'L': return QStringLiteral("P");
-    case 'K': return QStringLiteral("202612-99999");
-    case 'I': return QStringLiteral("35202-1234567-1");
-    case 'F': return QStringLiteral("0300-1234567");
-    case 'T': return LongName;
-    case 'H': return QStringLiteral("Operating Expenses");
-    case 'W': return (LongName + u' ').repeated(12).trimmed();
     default: break;
     }
-    return {};
+    throw std::runtime_error(("no kind " + kind).toStdString());
 }
 
 // The second row: nothing to add to the totals.
-QVariant small(QChar kind) {
-    switch (kind.unicode()) {
+QVariant small(const QString &kind) {
+    if (isText(kind)) return QStringLiteral("x");
+    switch (kind.at(0).unicode()) {
     case 'M': case 'R': case 'P': case 'Q': case 'N': case 'C': return 0;
     case 'D': return QDate(2026, 1, 1);
     default: return QStringLiteral("x");
@@ -164,10 +205,10 @@ QVariant small(QChar kind) {
 
 struct Sample {
     std::function<report::Layout()> make;
-    QString detail;                  // kinds of the bound text boxes, in stored order
+    QString detail;                   // kinds of the bound text boxes, in stored order
     QMap<QString, QString> captions;  // labels the callers fill, with their kinds
     QMap<QString, QString> prefixes;  // text the callers put before the value
-    QMap<QString, QString> fields = {};  // kinds of named columns read outside the detail (a long name when not given)
+    QMap<QString, QString> fields = {};  // kinds of the named columns read outside the detail
     bool letterhead = true;              // labels and the test picture print none
 };
 
@@ -175,179 +216,246 @@ report::Layout priceList() {
     return reports::rptTestPriceGroup({}, {}, {}, QStringLiteral("Heading"), {"SrNo", "ExpName", "Amount"}, QDate(2026, 12, 31)).layout;
 }
 
-const QMap<QString, QString> receiptCaptions{{"Label7", "T"}, {"Label25", "T"}, {"Label14", "N"}, {"Label15", "S"},
-                                             {"Label8", "S"}, {"Label16", "T"}, {"Label18", "M"}, {"Label36", "M"}};
-const QMap<QString, QString> purchaseReportCaptions{{"Label13", "T"}, {"Label14", "T"}, {"Label16", "T"}, {"Label18", "M"}};
+const QString PatientName = QStringLiteral("{Patients.PName}"), PrNumber = QStringLiteral("{PHistory.PRNO}"),
+              Consultant = QStringLiteral("{Staff.EmpName}"), UserName = QStringLiteral("{Users.Name}"),
+              CompanyName = QStringLiteral("{Company.Name}"), SupplierName = QStringLiteral("{Supplier.Name}"),
+              ItemCode = QStringLiteral("{Stock.Code}"), ItemName = QStringLiteral("{Stock.Name}"),
+              Explanation = QStringLiteral("{AccTransactions.Description}"), Title = QStringLiteral("{AccTitles.account_title}"),
+              Charge = QStringLiteral("{PAccount.Details}");
+
+const QMap<QString, QString> receiptCaptions{{"Label7", PatientName}, {"Label25", "{Patients.Address}"}, {"Label14", "N"},
+                                             {"Label15", "S"}, {"Label8", "{InvM.CompN}"}, {"Label16", UserName},
+                                             {"Label18", "M"}, {"Label36", "M"}};
+const QMap<QString, QString> purchaseReportCaptions{{"Label13", CompanyName}, {"Label14", SupplierName}, {"Label16", ItemName}, {"Label18", "M"}};
 const QMap<QString, QString> purchaseReportPrefixes{{"Label13", "Company : "}, {"Label14", "Supplier : "}, {"Label16", "Name : "}};
-const QMap<QString, QString> visitCaptions{{"LbName", "T"}, {"LbPhNo", "S"}, {"LbAge", "S"}, {"LbGender", "S"}, {"LbDate", "S"},
-                                           {"LbRef", "T"}, {"LbWt", "S"}, {"LbBlood", "S"}, {"LbConsult", "T"}, {"LbDep", "T"},
-                                           {"LbAddress", "T"}, {"Label4", "T"}, {"Label2", "T"}, {"Label3", "T"},
-                                           {"Label10", "S"}, {"Label11", "S"}};
+const QMap<QString, QString> visitCaptions{{"LbName", PatientName}, {"LbPhNo", PrNumber}, {"LbAge", "{PHistory.Age}"},
+                                           {"LbGender", "{Patients.Gender}"}, {"LbDate", "S"}, {"LbRef", "{PHistory.Refby}"},
+                                           {"LbWt", "{PHistory.PWeight}"}, {"LbBlood", "{PHistory.BP}"}, {"LbConsult", Consultant},
+                                           {"LbDep", "{Departments.DepName}"}, {"LbAddress", "{Patients.Address}"}, {"Label4", Consultant},
+                                           {"Label2", "{Staff.profTag}"}, {"Label3", "{Staff.Degree}"}, {"Label10", "{Staff.PMDC}"},
+                                           {"Label11", "{Staff.DLoc}"}};
 
 // A result card's title block, signature and remarks as the print action fills them.
-const QMap<QString, QString> resultCardCaptions{{"lblLabNo", "N"}, {"lblPDate", "S"}, {"lblPName", "T"}, {"lblAge", "S"},
-                                                {"lblGender", "S"}, {"lblRefBy", "T"}, {"lblReqTests", "W"}, {"lblDonor", "T"},
-                                                {"lblUser", "T"}, {"lblRemarks", "W"}};
-const QMap<QString, QString> resultCardPrefixes{{"lblUser", "Name : "}};
+const QMap<QString, QString> resultCardCaptions{{"lblLabNo", "N"}, {"lblPDate", "S"}, {"lblPName", PatientName}, {"lblAge", "{PHistory.Age}"},
+                                                {"lblGender", "{Patients.Gender}"}, {"lblRefBy", Consultant}, {"lblReqTests", "{TMain.NAME}"},
+                                                {"lblDonor", "{Lab.DispName}"}, {"lblUser", UserName}, {"lblRemarks", "{LabTest.Remarks}"}};
+const QMap<QString, QString> resultCardPrefixes{{"lblUser", "Name : "}, {"lblDonor", "Donar Name:"}};
 const QMap<QString, QString> groupedCardCaptions = [] {
     QMap<QString, QString> c = resultCardCaptions;
-    c.insert("lblGroup", "T");
+    c.insert("lblGroup", "{TestRepHeading.HeadName}");
     return c;
 }();
 
 // The head of a visit's roll receipt, as the receipt of an admission's tests fills it.
-const QMap<QString, QString> rollReceiptCaptions{{"Label12", "K"}, {"Label13", "S"}, {"Label14", "S"}, {"Label16", "T"},
-                                                 {"Label17", "S"}, {"Label18", "S"}, {"Label19", "F"}, {"Label15", "T"}};
+const QMap<QString, QString> rollReceiptCaptions{{"Label12", PrNumber}, {"Label13", "S"}, {"Label14", "S"}, {"Label16", PatientName},
+                                                 {"Label17", "{PHistory.Age}"}, {"Label18", "{Patients.Gender}"},
+                                                 {"Label19", "{Patients.PContactNo}"}, {"Label15", Consultant}};
 
-const QMap<QString, QString> deathCertCaptions{{"Label1", "K"}, {"Label14", "T"}, {"Label15", "T"}, {"Label16", "S"}, {"Label17", "I"},
-                                               {"Label18", "D"}, {"Label19", "D"}, {"Label20", "S"}, {"Label21", "T"}, {"Label22", "S"},
-                                               {"Label23", "S"}, {"Label24", "W"}, {"Label26", "D"}};
+const QMap<QString, QString> deathCertCaptions{{"Label1", "{DeathInfo.PRNO}"}, {"Label14", "{DeathInfo.PName}"}, {"Label15", "{DeathInfo.FHName}"},
+                                               {"Label16", "{DeathInfo.Religion}"}, {"Label17", "{DeathInfo.CNIC}"}, {"Label18", "{DeathInfo.DOB}"},
+                                               {"Label19", "{DeathInfo.DOD}"}, {"Label20", "{DeathInfo.TOD}"}, {"Label21", "{DeathInfo.POD}"},
+                                               {"Label22", "{DeathInfo.SPeriod}"}, {"Label23", "{DeathInfo.HospStay}"},
+                                               {"Label24", "{DeathInfo.COD}"}, {"Label26", "D"}};
 
 // The statement: the visit's rows, both heading blocks, the bed, the reporting date, the balance.
 const QMap<QString, QString> statementCaptions = [] {
     QMap<QString, QString> c = visitCaptions;
-    for (const char *line : {"Label9", "Label10", "Label11", "Label29"}) c.insert(line, "T");
+    for (const char *line : {"Label9", "Label10", "Label11"}) c.insert(line, "{Info.Valu}");
+    c.insert("Label29", "{Beds.BedRefName}");
     c.insert("lblDate", "S");
     c.insert("Label27", "M");
     return c;
 }();
 
+const QMap<QString, QString> stockCaptions{{"Label14", CompanyName}, {"Label15", "S"}};
+const QMap<QString, QString> stockPrefixes{{"Label14", "Company : "}};
+const QMap<QString, QString> saleCaptions{{"Label17", "S"}, {"Label14", Consultant}, {"Label13", CompanyName}, {"Label16", ItemName}};
+const QMap<QString, QString> salePrefixes{{"Label14", "Doctors : "}, {"Label13", "Company : "}, {"Label16", "Name : "}};
+
 QMap<QString, Sample> samples() {
     using namespace reports;
+    const QString cardCodes = ItemCode + ItemName;
     return {
-        {"rptBank", {rptBank, "NTSST", {}, {}}},
-        {"rptBankStat", {rptBankStat, "NDTMMMS", {{"Label11", "T"}}, {}}},
-        {"rptExp", {rptExp, "NDTMMMS", {{"Label11", "T"}}, {}}},
-        {"rptExpH", {rptExpH, "NT", {}, {}}},
-        {"rptGenExp", {rptGenExp, "NNTM", {{"Label6", "T"}}, {}}},
-        {"rptCashTrans", {rptCashTrans, "DTMM", {{"Label3", "M"}, {"Label10", "M"}, {"Label5", "D"}},
+        {"rptBank", {rptBank, "N{Bank.Name}{Bank.AccNo}{Bank.Contact}{Bank.ByName}", {}, {}}},
+        {"rptBankStat", {rptBankStat, "ND{General.Details}MMM" + UserName, {{"Label11", "{Bank.Name}"}}, {}}},
+        {"rptExp", {rptExp, "ND{General.Details}MMM" + UserName, {{"Label11", "{ExpHead.HName}"}}, {}}},
+        {"rptExpH", {rptExpH, "N{ExpHead.HName}", {}, {}}},
+        {"rptGenExp", {rptGenExp, "NN{SubAccounts.ExpName}M", {{"Label6", Title}}, {}}},
+        {"rptCashTrans", {rptCashTrans, "D" + Explanation + "MM", {{"Label3", "M"}, {"Label10", "M"}, {"Label5", "D"}},
                           {{"Label3", "Opening Balance : "}, {"Label10", "Closing Balance : "}, {"Label5", "From : 31-Dec-2026  To:"}}}},
-        {"rptAccTransRep", {rptAccTransRep, "NTDTMNT", {{"Label9", "D"}, {"Label10", "T"}},
+        {"rptAccTransRep", {rptAccTransRep, "N" + Title + "D" + Explanation + "MN" + UserName, {{"Label9", "D"}, {"Label10", Title}},
                             {{"Label9", "From : 31-December-2026 To : "}, {"Label10", "Account : "}}}},
-        {"rpt_trialbalance", {rpt_trialbalance, "TNMM", {{"lbl_dr", "M"}, {"lbl_cr", "M"}, {"lbl_date", "D"}},
+        {"rpt_trialbalance", {rpt_trialbalance, Title + "NMM", {{"lbl_dr", "M"}, {"lbl_cr", "M"}, {"lbl_date", "D"}},
                               {{"lbl_date", "From: 01-Jan-2026 To: "}}}},
-        {"rpt_incomestmt", {rpt_incomestmt, "TM", {{"lbl_trevenue", "M"}, {"lbl_texpense", "M"}, {"lbl_net", "M"}, {"lbl_date", "D"}}, {}}},
-        {"rpt_balancesheet", {rpt_balancesheet, "TMM", {{"lbl_tasset", "M"}, {"lbl_tliability", "M"}, {"lbl_tcapital", "M"}, {"lbl_lc", "M"},
-                                                         {"lbl_date", "D"}}, {}}},
-        {"rptInvTherm1", {rptInvTherm1, "WRQQPM", receiptCaptions, {}}},
-        {"rptInvThermSR", {rptInvThermSR, "WRQQPM", receiptCaptions, {}}},
-        {"rptTestPriceGroup", {priceList, "NTM", {}, {}}},
-        {"rptTranDetails", {rptTranDetails, "NNHTDTMMS", {}, {}}},
-        {"PartyDetail", {PartyDetail, "DNWMMM", {{"Label11", "T"}, {"Label7", "M"}}, {{"Label7", "Final Balance Rs : "}}}},
-        {"rptCompany", {rptCompany, "NTTSS", {}, {}}},
-        {"rptIssuePoint", {rptIssuePoint, "NTT", {}, {}}},
-        {"rptPurch", {rptPurch, "NSTRQQPRM", {{"Label7", "T"}, {"Label14", "N"}, {"Label15", "S"}, {"Label21", "S"}}, {{"Label7", "1234 / "}}}},
-        {"rptPurchRet", {rptPurchRet, "NSTRQQPRM", {{"Label7", "T"}, {"Label14", "N"}, {"Label15", "S"}}, {{"Label7", "1234 / "}}}},
-        {"rptPurchRep", {rptPurchRep, "DNSTQPM", purchaseReportCaptions, purchaseReportPrefixes}},
-        {"rptPurchRep2", {rptPurchRep2, "STQM", purchaseReportCaptions, purchaseReportPrefixes}},
-        {"rptSupp", {rptSupp, "NTTSM", {}, {}}},
-        {"rptSuppBal", {rptSuppBal, "NTTMMM", {}, {}}},
-        {"rptDepartments", {rptDepartments, "NT", {}, {}}},
-        {"rptParchi1", {rptParchi1, "WWWW", visitCaptions, {}}},
-        {"rptParchi2", {rptParchi2, "TM", visitCaptions, {}}},
-        {"rptParchi3", {rptParchi3, "TM", {{"LbName", "T"}, {"LbPrNo", "S"}, {"LbDate", "S"}, {"LbConsult", "T"}, {"LbDep", "T"}}, {}}},
-        {"rptPAccounts", {rptPAccounts, "DTMMMM", statementCaptions, {}}},
-        {"rptRecTherm", {rptRecTherm, "TM", {{"Label12", "S"}, {"Label13", "S"}, {"Label14", "S"}, {"Label16", "T"}, {"Label17", "S"},
-                                             {"Label18", "S"}, {"Label19", "S"}, {"Label15", "T"}, {"Label24", "T"}, {"Label20", "S"},
-                                             {"Label21", "S"}}, {{"Label20", "Lab # : "}, {"Label21", "PID # : "}}}},
-        {"rptGenReceipt", {rptGenReceipt, "WM", {{"Label12", "S"}, {"Label14", "S"}, {"Label16", "T"}, {"Label17", "S"}, {"Label18", "S"},
-                                                 {"Label19", "S"}, {"Label15", "T"}}, {}}},
-        {"rptIssue", {rptIssue, "NSTQ", {{"LbPoint", "T"}, {"LbIssNo", "N"}, {"LbDate", "S"}}, {}}},
-        {"rptStock", {rptStock, "STRRPRQM", {{"Label14", "T"}}, {}}},
-        {"rptStockExpiry", {rptStockExpiry, "TSTSDQ", {{"Label14", "T"}}, {}}},
-        {"rptStockIssued", {rptStockIssued, "STRRRQQQM", {{"Label14", "T"}}, {}}},
-        {"rptStockOrder", {rptStockOrder, "STQQ", {{"Label14", "T"}}, {}}},
-        {"rptActRouts", {rptActRouts, "NSSSTS", {{"Label8", "D"}}, {{"Label8", "Dated : "}}}},
-        {"rptAdv", {rptAdv, "NSDMMMN", {{"Label15", "T"}, {"lblDate", "S"}}, {{"Label15", "Employee : 123456 / "}}}},
-        {"rptCalHolidays", {rptCalHolidays, "NTDDS", {{"Label7", "S"}, {"lblDate", "S"}}, {{"Label7", "Session : "}}}},
-        {"rptDesignations", {rptDesignations, "NTTT", {{"lblDate", "S"}}, {}}},
-        {"rptDutyType", {rptDutyType, "NT", {{"lblDate", "S"}}, {}}},
-        {"rptEmergency", {rptEmergency, "NTSSTSW", {{"Label8", "D"}}, {{"Label8", "Dated : "}}}},
-        {"rptEmpMain", {rptEmpMain, "NTTSSNDDSSTTTTTTTDTTST", {{"lblDate", "S"}}, {}}},
-        {"rptEmpSal", {rptEmpSal, "MMMMMM", {{"Label5", "T"}, {"Label6", "T"}, {"Label7", "D"}, {"Label8", "T"}, {"lblDate", "S"},
-                                          {"Label25", "S"}, {"Label17", "M"}}, {}}},
-        {"rptEmpSSlip", {[] { return rptEmpSSlip(); }, "NTTSSTDDNTTSSMSCMMMMMMMMMMM",
+        {"rpt_incomestmt", {rpt_incomestmt, "{incomestmt.Account_Title}M",
+                            {{"lbl_trevenue", "M"}, {"lbl_texpense", "M"}, {"lbl_net", "M"}, {"lbl_date", "D"}}, {}}},
+        {"rpt_balancesheet", {rpt_balancesheet, "{BalanceSheet.account_title}MM",
+                              {{"lbl_tasset", "M"}, {"lbl_tliability", "M"}, {"lbl_tcapital", "M"}, {"lbl_lc", "M"}, {"lbl_date", "D"}}, {}}},
+        {"rptInvTherm1", {rptInvTherm1, "{Invoice.Name}RQQPM", receiptCaptions, {}}},
+        {"rptInvThermSR", {rptInvThermSR, "{InvoiceR.Name}RQQPM", receiptCaptions, {}}},
+        {"rptTestPriceGroup", {priceList, "N{SubAccounts.ExpName}M", {}, {}, {{"Heading", Title}}}},
+        {"rptTranDetails", {rptTranDetails, "NN{AccHeads.HeadName}" + Title + "D" + Explanation + "MM" + UserName, {}, {}}},
+        {"PartyDetail", {PartyDetail, "DN" + Explanation + "MMM", {{"Label11", SupplierName}, {"Label7", "M"}}, {{"Label7", "Final Balance Rs : "}}}},
+        {"rptCompany", {rptCompany, "N{Company.Name}{Company.Address}{Company.Contact}{Company.ShtName}", {}, {}}},
+        {"rptIssuePoint", {rptIssuePoint, "N{IssuePoints.IssName}{IssuePoints.Remarks}", {}, {}}},
+        {"rptPurch", {rptPurch, "N{Purchase.Code}{Purchase.Name}RQQPRM",
+                      {{"Label7", SupplierName}, {"Label14", "N"}, {"Label15", "S"}, {"Label21", "{PurchM.RefNO}"}}, {{"Label7", "1234 / "}}}},
+        {"rptPurchRet", {rptPurchRet, "N{PReturn.Code}{PReturn.Name}RQQPRM", {{"Label7", SupplierName}, {"Label14", "N"}, {"Label15", "S"}},
+                         {{"Label7", "1234 / "}}}},
+        {"rptPurchRep", {rptPurchRep, "DN{Purchase.Code}{Purchase.Name}QPM", purchaseReportCaptions, purchaseReportPrefixes}},
+        {"rptPurchRep2", {rptPurchRep2, "{Purchase.Code}{Purchase.Name}QM", purchaseReportCaptions, purchaseReportPrefixes}},
+        {"rptSupp", {rptSupp, "N{Supplier.Name}{Supplier.Address}{Supplier.Contact}M", {}, {}}},
+        {"rptSuppBal", {rptSuppBal, "N{Supplier.Name}{Supplier.Address}MMM", {}, {}}},
+        {"rptDepartments", {rptDepartments, "N{Departments.DepName}", {}, {}}},
+        {"rptParchi1", {rptParchi1, "{PHistory.History}{PHistory.Medicine}{PHistory.Advice}{PHistory.Tests}", visitCaptions, {}}},
+        {"rptParchi2", {rptParchi2, "{TempAcc.AccTitle}M", visitCaptions, {}}},
+        {"rptParchi3", {rptParchi3, "{TempAcc.AccTitle}M",
+                        {{"LbName", PatientName}, {"LbPrNo", PrNumber}, {"LbDate", "S"}, {"LbConsult", Consultant}, {"LbDep", "{Departments.DepName}"}},
+                        {}}},
+        {"rptPAccounts", {rptPAccounts, "D" + Charge + "MMMM", statementCaptions, {}}},
+        {"rptRecTherm", {rptRecTherm, "{TempLabAcc.AccTitle}M",
+                         {{"Label12", PrNumber}, {"Label13", "S"}, {"Label14", "S"}, {"Label16", PatientName}, {"Label17", "{PHistory.Age}"},
+                          {"Label18", "{Patients.Gender}"}, {"Label19", "{Patients.PContactNo}"}, {"Label15", Consultant},
+                          {"Label24", "{Beds.BedRefName}"}, {"Label20", "N"}, {"Label21", "N"}},
+                         {{"Label20", "Lab # : "}, {"Label21", "PID # : "}}}},
+        {"rptGenReceipt", {rptGenReceipt, Charge + "M",
+                           {{"Label12", PrNumber}, {"Label14", "S"}, {"Label16", PatientName}, {"Label17", "{PHistory.Age}"},
+                            {"Label18", "{Patients.Gender}"}, {"Label19", "{Patients.PContactNo}"}, {"Label15", Consultant}}, {}}},
+        {"rptIssue", {rptIssue, "N{IssueDet.Code}{IssueDet.Name}Q", {{"LbPoint", "{IssuePoints.IssName}"}, {"LbIssNo", "N"}, {"LbDate", "S"}}, {}}},
+        {"rptStock", {rptStock, cardCodes + "RRPRQM", {{"Label14", CompanyName}}, {{"Label14", "Main Store,     Company : "}}}},
+        {"rptStockExpiry", {rptStockExpiry, CompanyName + cardCodes + "{BatchExpiry.Batch}DQ", {{"Label14", CompanyName}}, stockPrefixes}},
+        {"rptStockIssued", {rptStockIssued, "{StockIssued.Code}{StockIssued.Name}RRRQQQM", {{"Label14", "{IssuePoints.IssName}"}},
+                            {{"Label14", "Section : "}}}},
+        {"rptStockOrder", {rptStockOrder, cardCodes + "QQ", {{"Label14", CompanyName}}, stockPrefixes}},
+        {"rptActRouts", {rptActRouts, "N{ActRouts.RName}{Vehicles.RegNo}{Vehicles.VName}" + Consultant + "{Staff.ContactNo1}", {{"Label8", "D"}},
+                         {{"Label8", "Dated : "}}}},
+        {"rptAdv", {rptAdv, "N{Advance.Mont}DMMMN", {{"Label15", Consultant}, {"lblDate", "S"}}, {{"Label15", "Employee : 123456 / "}}}},
+        {"rptCalHolidays", {rptCalHolidays, "N{Holidays.HolidayName}DD{Holidays.SchSession}", {{"Label7", "{Holidays.SchSession}"}, {"lblDate", "S"}},
+                            {{"Label7", "Session : "}}}},
+        {"rptDesignations", {rptDesignations, "N{Designations.Designation}{StaffType.TypeName}{StaffCateg.CategName}", {{"lblDate", "S"}}, {}}},
+        {"rptDutyType", {rptDutyType, "N{DutyType.DutyName}", {{"lblDate", "S"}}, {}}},
+        {"rptEmergency", {rptEmergency, "N{Emergency.EmName}{ActRouts.RName}{Vehicles.VName}" + Consultant + "{Staff.ContactNo1}{Emergency.Details}",
+                          {{"Label8", "D"}}, {{"Label8", "Dated : "}}}},
+        {"rptEmpMain", {rptEmpMain,
+                        "N{Staff.EmpName}{Staff.Fname}{Staff.Gender}{Staff.CNIC}{Staff.BPS}DD{Staff.ContactNo1}{Staff.ContactNo2}"
+                        "{Designations.Designation}{Departments.DepName}{StaffCateg.CategName}{DutyType.DutyName}{Staff.Academic}{Staff.Prof}"
+                        "{Staff.Speciality}D{Staff.Remarks}{Staff.DepartureRem}S{Staff.Address}",
+                        {{"lblDate", "S"}}, {}}},
+        {"rptEmpSal", {rptEmpSal, "MMMMMM", {{"Label5", Consultant}, {"Label6", "{Designations.Designation}"}, {"Label7", "D"}, {"Label8", "{Staff.Fname}"},
+                                              {"lblDate", "S"}, {"Label25", "S"}, {"Label17", "M"}}, {}}},
+        {"rptEmpSSlip", {[] { return rptEmpSSlip(); },
+                         "N{Staff.EmpName}{Staff.Fname}{Staff.Gender}{Staff.CNIC}{Staff.Address}DD{Staff.BPS}{StaffCateg.CategName}"
+                         "{Designations.Designation}{Staff.ContactNo1}{MonthSalary.SchSession}M{MonthSalary.Mont}CMMMMMMMMMMM",
                          {{"LbPrc", "M"}, {"LbPOth", "M"}, {"LbDAd", "M"}, {"LbDOP", "M"}, {"LbOth", "M"}, {"LbSec", "M"},
                           {"Label40", "M"}, {"lblDate", "S"}}, {}}},
-        {"rptSalary", {rptSalary, "NTMMMMMMMCMMMMS", {{"Label2", "T"}, {"Label4", "S"}}, {}}},
-        {"rptStaffAtt", {rptStaffAtt, "NT" + QString(31, u'L'), {{"lblDate", "S"}, {"Label24", "S"}, {"Label3", "S"}}, {}}},
-        {"rptStaffCateg", {rptStaffCateg, "NT", {{"lblDate", "S"}}, {}}},
-        {"rptStaffSD", {rptStaffSD, "DSMM", {{"Label1", "T"}, {"Label25", "S"}, {"Label7", "M"}}, {}}},
-        {"rptStaffType", {rptStaffType, "NTT", {{"lblDate", "S"}}, {}}},
-        {"rptVehicles", {rptVehicles, "NSSST", {{"Label8", "D"}}, {{"Label8", "Date: "}}}},
-        {"rptBeds", {rptBeds, "TTST", {}, {}}},
-        {"rptRoomTypes", {rptRoomTypes, "NT", {}, {}}},
-        {"rptRooms", {rptRooms, "NTTM", {}, {}}},
-        {"rptPatSpDg", {rptPatSpDg, "NST", {}, {}}},
-        {"rptEmployees", {rptEmployees, "NTSSDSS", {{"Label9", "T"}, {"Label10", "T"}}, {}}},
-        {"rptPatients", {rptPatients, "NTSSKDT", {{"Label9", "T"}, {"Label10", "T"}}, {}}},
-        {"rptTestAmount", {rptTestAmount, "DKTTMMM", {{"Label6", "T"}, {"Label15", "T"}, {"lblDate", "S"}}, {}}},
-        {"rptCompSale", {rptCompSale, "NTMM", {{"Label17", "S"}}, {}}},
-        {"rptSale", {rptSale, "DNLSTQQMMMS", {{"Label17", "S"}, {"Label14", "T"}, {"Label13", "T"}, {"Label16", "T"}},
-                     {{"Label14", "Doctors : "}, {"Label13", "Company : "}, {"Label16", "Name : "}}}},
-        {"rptSale2", {rptSale2, "LSTQQMMM", {{"Label17", "S"}, {"Label14", "T"}, {"Label13", "T"}, {"Label16", "T"}},
-                      {{"Label14", "Doctors : "}, {"Label13", "Company : "}, {"Label16", "Name : "}}}},
-        {"rptSaleInvSum", {rptSaleInvSum, "LNDSTMMM", {{"Label17", "S"}, {"Label14", "T"}}, {{"Label14", "Doctors : "}}}},
-        {"rptEQPurch", {rptEQPurch, "DNTQNN", {{"lblDate", "S"}, {"lblSub", "T"}}, {}}},
-        {"rptEQTransaction", {rptEQTransaction, "DNTQNNT", {{"lblDate", "S"}, {"lblSub", "T"}}, {}}},
-        {"rptEquipments", {rptEquipments, "NTTQQQQ", {{"lblDate", "S"}, {"lblSub", "T"}}, {}}},
-        {"rptSecEquipment", {rptSecEquipment, "NTTQQQQ", {{"lblDate", "S"}, {"lblSub", "T"}}, {}}},
-        {"rptStUnitPosition", {rptStUnitPosition, "NDSNTQQQQ", {{"Label14", "T"}, {"Label15", "T"}, {"lblClosing", "T"}}, {}}},
-        {"rptStockAll", {rptStockAll, "STRRPRQQM", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
-        {"rptStockIssue", {rptStockIssue, "DNSTSQ", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
-        {"rptStockPosition", {rptStockPosition, "NDSNTQQQ", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
-        {"rptStockPurch", {rptStockPurch, "DNSTSQM", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
-        {"rptStockSale", {rptStockSale, "DNSTSQQM", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
-        {"rptDaysFChem", {rptDaysFChem, "NSTQQQQQ", {}, {}}},
-        {"rptPNRep", {rptPNRep, "STQQQPP", {}, {}}},
-        {"rptSaleMod", {rptSaleMod, "STQQ", {}, {}}},
-        {"rptTestDetails2", {rptTestDetails2, "KNTW", {}, {}}},
-        {"rptTestPrice", {rptTestPrice, "TLSTR", {}, {}}},
-        {"rptTestSummary", {rptTestSummary, "STQQQPPN", {}, {}}},
-        {"rptPatientAdmnStat", {rptPatientAdmnStat, "NDKNTSSSD", {{"lblCaption", "T"}, {"lblDate", "S"}}, {}}},
-        {"rptAdmPatAcc1", {rptAdmPatAcc1, "TMMM", {{"Label3", "T"}, {"Label2", "T"}}, {}, {{"Grp", "H"}}}},
-        {"rptConsulAcc", {rptConsulAcc, "TQM", {{"Label1", "T"}, {"Label2", "T"}, {"Label11", "N"}, {"lblDate", "S"}}, {}, {{"A1", "H"}}}},
-        {"rptAdmPatAcc2", {rptAdmPatAcc2, "KDTMMM", {}, {}, {{"GName", "H"}}}},
-        {"rptOPDPatAcc", {rptOPDPatAcc, "NKTTMMM", {}, {}}},
-        {"rptAccSessions", {rptAccSessions, "NDSDSSSMS", {{"Label3", "T"}, {"lblDate", "S"}}, {}}},
-        {"rptAdmPatAcc", {rptAdmPatAcc, "STQMMM", {{"Label3", "T"}, {"Label2", "T"}, {"Function4", "M"}, {"Function5", "M"}, {"Function6", "M"}}, {},
-                          {{"Grp", "H"}, {"Amt", "M"}, {"DSC", "M"}, {"TAmount", "M"}, {"MNet", "M"}, {"MProfit", "M"}, {"MNet2", "M"},
-                           {"GAmt", "M"}, {"GDsc", "M"}, {"GNet", "M"}}}},
-        {"rptPatTest", {rptPatTest, "NNDTHTS", visitCaptions, {}}},
-        {"rptScRep1", {rptScRep1, "NKSSSDDSMMS", {{"lblDate", "S"}, {"lblPosition", "T"}}, {}}},
-        {"rptScRep2", {rptScRep2, "NNKTIFDDS", {{"lblDate", "S"}, {"lblStatus", "T"}, {"lblRange", "T"}}, {}}},
-        {"rptScRepDet", {[] { return rptScRepDet(false); }, "HTM", {{"lblDate", "S"}, {"lblDSH", "M"}, {"lblHSP", "M"}, {"lblProfit", "M"}}, {},
-                         {{"PRNo", "K"}, {"CaseAmt", "M"}, {"DedP", "P"}, {"NetCaseAmt", "M"}}}},
-        {"rptMulti", {rptMulti, "TSSS", groupedCardCaptions, resultCardPrefixes, {{"Heading", "H"}}}},
-        {"rptSingle", {rptSingle, "TS", groupedCardCaptions, resultCardPrefixes, {{"Heading", "H"}}}},
-        {"rptTestM", {rptTestM, "TSSS", resultCardCaptions, resultCardPrefixes, {{"HeadName", "H"}}}},
-        {"rptTestMLR", {rptTestMLR, "TWW", resultCardCaptions, resultCardPrefixes, {{"HeadName", "H"}}}},
-        {"rptTestImage", {[] { return rptTestImage(QImage(40, 30, QImage::Format_RGB32)); }, "", {{"Label1", "K"}}, {}, {}, false}},
-        {"rptTestDetails", {rptTestDetails, "NDTSSTNT", {{"lblCaption1", "T"}, {"lblCaption2", "T"}}, {}}},
-        {"rptDeathCert", {rptDeathCert, "T", deathCertCaptions, {}}},
-        {"rptRecThermOPD", {rptRecThermOPD, "TM", rollReceiptCaptions, {{"Label20", "Lab # : "}, {"Label21", "PID # : "}}}},
-        {"rptSplDg", {rptSplDg, "TM", rollReceiptCaptions, {}}},
-        {"rptBCThermal", {rptBCThermal, "SS", {{"LbName", "T"}}, {}, {{"Typ", "S"}}, false}},
-        {"rptTBC2", {rptTBC2, "SSSS", {{"LbName1", "T"}, {"LbName2", "T"}}, {}, {{"F1", "S"}, {"B1", "S"}}, false}},
-        {"rptTBC3", {rptTBC3, "SSSSSS", {{"LbName1", "T"}, {"LbName2", "T"}, {"LbName3", "T"}}, {}, {{"F1", "S"}, {"B1", "S"}, {"D1", "S"}}, false}},
+        {"rptSalary", {rptSalary, "N{MonthSalary.name}MMMMMMMCMMMM{MonthSalary.Mont}", {{"Label2", "{Designations.Designation}"}, {"Label4", "S"}}, {}}},
+        {"rptStaffAtt", {rptStaffAtt, "N{StaffAttendance.Name}" + QString("{StaffAttendance.D1}").repeated(31),
+                         {{"lblDate", "S"}, {"Label24", "S"}, {"Label3", "S"}}, {}}},
+        {"rptStaffCateg", {rptStaffCateg, "N{StaffCateg.CategName}", {{"lblDate", "S"}}, {}}},
+        {"rptStaffSD", {rptStaffSD, "D{StaffSecurity.Mont}MM", {{"Label1", Consultant}, {"Label25", "S"}, {"Label7", "M"}}, {}}},
+        {"rptStaffType", {rptStaffType, "N{StaffType.TypeName}{StaffCateg.CategName}", {{"lblDate", "S"}}, {}}},
+        {"rptVehicles", {rptVehicles, "N{VehType.VTname}{Vehicles.RegNo}{Vehicles.VName}" + Consultant, {{"Label8", "D"}}, {{"Label8", "Date: "}}}},
+        {"rptBeds", {rptBeds, "{RoomTypes.RoomType}{Rooms.RoomName}N{Beds.BedRefName}", {}, {}}},
+        {"rptRoomTypes", {rptRoomTypes, "N{RoomTypes.RoomType}", {}, {}}},
+        {"rptRooms", {rptRooms, "N{Rooms.RoomName}{RoomTypes.RoomType}M", {}, {}}},
+        {"rptPatSpDg", {rptPatSpDg, "NS" + Charge, {}, {}}},
+        {"rptEmployees", {rptEmployees, "N{Staff.EmpName}{Departments.DepName}{Designations.Designation}D{Staff.ContactNo1}{StaffCateg.CategName}",
+                          {{"Label9", "{StaffCateg.CategName}"}, {"Label10", "{Designations.Designation}"}},
+                          {{"Label9", " Category :"}, {"Label10", " Designation : "}}}},
+        {"rptPatients", {rptPatients, "N" + PatientName + "{Patients.Gender}{Patients.PContactNo}" + PrNumber + "D" + Consultant,
+                         {{"Label9", "S"}, {"Label10", Consultant}}, {{"Label10", "Consultant : "}}}},
+        {"rptTestAmount", {rptTestAmount, "D{PAccount.PRNO}" + PatientName + Consultant + "MMM",
+                           {{"Label6", "S"}, {"Label15", Consultant}, {"lblDate", "S"}}, {{"Label15", "Consultant :"}}}},
+        {"rptCompSale", {rptCompSale, "N" + CompanyName + "MM", {{"Label17", "S"}}, {}}},
+        {"rptSale", {rptSale, "DNS{Invoice.Code}{Invoice.Name}QQMMMS", saleCaptions, salePrefixes}},
+        {"rptSale2", {rptSale2, "S{Invoice.Code}{Invoice.Name}QQMMM", saleCaptions, salePrefixes}},
+        {"rptSaleInvSum", {rptSaleInvSum, "SNDS" + Consultant + "MMM", {{"Label17", "S"}, {"Label14", Consultant}}, {{"Label14", "Doctors : "}}}},
+        {"rptEQPurch", {rptEQPurch, "DN{EQAssets.FAName}QNN", {{"lblDate", "S"}, {"lblSub", "{EQAssets.FAName}"}}, {{"lblSub", "Item Name : "}}}},
+        {"rptEQTransaction", {rptEQTransaction, "DN{EQAssets.FAName}QNN{EQSections.SectionName}", {{"lblDate", "S"}, {"lblSub", "{EQAssets.FAName}"}},
+                              {{"lblSub", "Item Name : "}}}},
+        {"rptEquipments", {rptEquipments, "N{EQAssets.FAName}{EQAssets.FDesc}QQQQ", {{"lblDate", "S"}, {"lblSub", "S"}}, {}}},
+        {"rptSecEquipment", {rptSecEquipment, "N{EQAssets.FAName}{EQAssets.FDesc}QQQQ", {{"lblDate", "S"}, {"lblSub", "{EQSections.SectionName}"}},
+                             {{"lblSub", "Section : "}}}},
+        {"rptStUnitPosition", {rptStUnitPosition, "ND{GenSummary.A1}N{GenSummary.Details}QQQQ", {{"Label14", ItemName}, {"Label15", "S"}, {"lblClosing", "S"}},
+                               {{"Label14", "Item : AMX-500 / "}}}},
+        {"rptStockAll", {rptStockAll, cardCodes + "RRPRQQM", {{"Label14", CompanyName}, {"Label15", "S"}}, stockPrefixes}},
+        {"rptStockIssue", {rptStockIssue, "DN{IssueDet.Code}{IssueDet.Name}{IssueDet.Batch}Q", {{"Label14", "{IssuePoints.IssName}"}, {"Label15", "S"}},
+                           {{"Label14", "To section : "}}}},
+        {"rptStockPosition", {rptStockPosition, "ND{GenSummary.A1}N{GenSummary.Details}QQQ", {{"Label14", ItemName}, {"Label15", "S"}},
+                              {{"Label14", "Item : AMX-500 / "}}}},
+        {"rptStockPurch", {rptStockPurch, "DN{Purchase.Code}{Purchase.Name}{Purchase.Batch}QM", stockCaptions, stockPrefixes}},
+        {"rptStockSale", {rptStockSale, "DN{Invoice.Code}{Invoice.Name}{Invoice.Batch}QQM", stockCaptions, stockPrefixes}},
+        {"rptDaysFChem", {rptDaysFChem, "N{StockIssued.Code}{StockIssued.Name}QQQQQ", {}, {}}},
+        {"rptPNRep", {rptPNRep, "{TMain.CODE}{TMain.NAME}QQQPP", {}, {}}},
+        {"rptSaleMod", {rptSaleMod, "{TMain.CODE}{TMain.NAME}QQ", {}, {}}},
+        {"rptTestDetails2", {rptTestDetails2, PrNumber + "N" + PatientName + "{General.Des}", {}, {}}},
+        {"rptTestPrice", {rptTestPrice, "{TestRepHeading.HeadName}{TMain.POP}{TMain.CODE}{TMain.NAME}R", {}, {}}},
+        {"rptTestSummary", {rptTestSummary, "{TMain.CODE}{TMain.NAME}QQQPPN", {}, {}}},
+        {"rptPatientAdmnStat", {rptPatientAdmnStat, "ND" + PrNumber + "N" + PatientName + "{Patients.Gender}{Patients.PContactNo}SD",
+                                {{"lblCaption", "S"}, {"lblDate", "S"}}, {}}},
+        {"rptAdmPatAcc1", {rptAdmPatAcc1, Charge + "MMM", {{"Label3", PatientName}, {"Label2", Consultant}}, {}, {{"Grp", Title}}}},
+        {"rptConsulAcc", {rptConsulAcc, "{General.Details}QM", {{"Label1", Consultant}, {"Label2", "{Designations.Designation}"}, {"Label11", "N"},
+                                                               {"lblDate", "S"}}, {}, {{"A1", Title}}}},
+        {"rptAdmPatAcc2", {rptAdmPatAcc2, "{TempAAAA.PRNO}D{TempAAAA.Details}MMM", {}, {}, {{"GName", "{TempAAAA.GName}"}}}},
+        {"rptOPDPatAcc", {rptOPDPatAcc, "NS" + PatientName + Consultant + "MMM", {}, {}}},
+        {"rptAccSessions", {rptAccSessions, "NDSDS{AccSessions.DepName}{AccSessions.RecName}M" + UserName,
+                            {{"Label3", "{AccSessions.SecName}"}, {"lblDate", "S"}}, {}}},
+        {"rptAdmPatAcc", {rptAdmPatAcc, "{Invoice.Code}{Invoice.Name}QMMM",
+                          {{"Label3", PatientName}, {"Label2", Consultant}, {"Function4", "M"}, {"Function5", "M"}, {"Function6", "M"}}, {},
+                          {{"Grp", Title}, {"Details", Charge}, {"Amt", "M"}, {"DSC", "M"}, {"TAmount", "M"}, {"MNet", "M"}, {"MProfit", "M"},
+                           {"MNet2", "M"}, {"GAmt", "M"}, {"GDsc", "M"}, {"GNet", "M"}}}},
+        {"rptPatTest", {rptPatTest, "NND{TMain.NAME}{THeading.Heading}{TDes.DES}{LabTest.Result}", visitCaptions, {}}},
+        {"rptScRep1", {rptScRep1, "N" + PrNumber + PatientName + "{Patients.Gender}{Departments.DepName}DDSMMS", {{"lblDate", "S"}, {"lblPosition", "S"}}, {}}},
+        {"rptScRep2", {rptScRep2, "NN" + PrNumber + PatientName + "{Patients.CNIC}{Patients.PContactNo}DD{PHistory.TrtName}",
+                       {{"lblDate", "S"}, {"lblStatus", "S"}, {"lblRange", "S"}}, {}}},
+        {"rptScRepDet", {[] { return rptScRepDet(false); }, Title + Charge + "M", {{"lblDate", "S"}, {"lblDSH", "M"}, {"lblHSP", "M"}, {"lblProfit", "M"}}, {},
+                         {{"PRNo", PrNumber}, {"PName", PatientName}, {"EmpName", Consultant}, {"TrtName", "{PHistory.TrtName}"}, {"CaseAmt", "M"},
+                          {"DedP", "P"}, {"NetCaseAmt", "M"}}}},
+        {"rptMulti", {rptMulti, "{TDes.DES}{LabTest.Result}{TDes.UNIT}{TDes.Range}", groupedCardCaptions, resultCardPrefixes,
+                      {{"Heading", "{THeading.Heading}"}}}},
+        {"rptSingle", {rptSingle, "{TDes.DES}{LabTest.Result}", groupedCardCaptions, resultCardPrefixes, {{"Heading", "{THeading.Heading}"}}}},
+        {"rptTestM", {rptTestM, "{TDes.DES}{LabTest.Result}{TDes.Range}{TDes.UNIT}", resultCardCaptions, resultCardPrefixes,
+                      {{"HeadName", "{TestRepHeading.HeadName}"}}}},
+        {"rptTestMLR", {rptTestMLR, "{TDes.DES}{LabTest.Result}{TDes.Range}", resultCardCaptions, resultCardPrefixes,
+                        {{"HeadName", "{TestRepHeading.HeadName}"}}}},
+        {"rptTestImage", {[] { return rptTestImage(QImage(40, 30, QImage::Format_RGB32)); }, "", {{"Label1", "{TestImages.PRNO}"}}, {}, {}, false}},
+        {"rptTestDetails", {rptTestDetails, "ND" + PatientName + "{PHistory.Age}{Patients.Gender}" + Consultant + "N{TMain.NAME}",
+                            {{"lblCaption1", "S"}, {"lblCaption2", "S"}}, {}}},
+        {"rptDeathCert", {rptDeathCert, "{Info.Valu}", deathCertCaptions, {}}},
+        {"rptRecThermOPD", {rptRecThermOPD, Charge + "M", rollReceiptCaptions, {}}},
+        {"rptSplDg", {rptSplDg, "{TempLabAcc.AccTitle}M", rollReceiptCaptions, {}}},
+        {"rptBCThermal", {rptBCThermal, cardCodes, {{"LbName", "{Info.Valu}"}}, {}, {{"Typ", "S"}}, false}},
+        {"rptTBC2", {rptTBC2, cardCodes + cardCodes, {{"LbName1", "{Info.Valu}"}, {"LbName2", "{Info.Valu}"}}, {}, {{"F1", "S"}, {"B1", "S"}}, false}},
+        {"rptTBC3", {rptTBC3, cardCodes + cardCodes + cardCodes, {{"LbName1", "{Info.Valu}"}, {"LbName2", "{Info.Valu}"}, {"LbName3", "{Info.Valu}"}}, {},
+                     {{"F1", "S"}, {"B1", "S"}, {"D1", "S"}}, false}},
     };
 }
 
-// Fills the layout as its caller would and renders two rows: the long one and a short one.
-report::Document renderLong(const Sample &s) {
+// A layout filled as its caller would, over two rows (the long one and a short one), with what
+// each control was given to print.
+struct Filled {
+    report::Document doc;
+    QMap<QString, QString> texts;  // control -> the text the callers or the data put into it (the first row's)
+};
+
+Filled renderLong(const Sample &s) {
+    Filled out;
     report::Layout layout = s.make();
+    // The hospital's lines are kept in Info.Valu, one row each.
+    const QString hospitalLine = sample("{Info.Valu}").toString();
     for (report::Section &section : layout.sections())
         for (report::Control &c : section.controls()) {
             const QString name = c.name.toLower();
-            if (name == "lbsc") c.caption = HospitalName;
-            else if (name == "lbadr") c.caption = HospitalAddress;
-            else if (name == "lbph") c.caption = HospitalPhone;
+            if (name != "lbsc" && name != "lbadr" && name != "lbph") continue;
+            c.caption = hospitalLine;
+            out.texts.insert(c.name, hospitalLine);
         }
     for (auto it = s.captions.cbegin(); it != s.captions.cend(); ++it) {
-        const QChar kind = it.value().at(0);
+        const QString kind = it.value();
         const QVariant v = sample(kind);
-        const QString text = kind == u'M' ? report::formatValue(v, "0.00") : v.toString();
+        const QString text = kind == "M" ? report::formatValue(v, "0.00") : kind == "D" ? v.toDate().toString("dd-MMM-yyyy") : v.toString();
         layout.control(it.key()).caption = s.prefixes.value(it.key()) + text;
+        if (isText(kind)) out.texts.insert(it.key(), s.prefixes.value(it.key()) + text);
     }
 
     // Detail boxes bound by position get columns of their own; boxes bound by name and the
@@ -355,24 +463,29 @@ report::Document renderLong(const Sample &s) {
     report::Table table;
     QVariantList first, second;
     QStringList positional;
+    const QStringList detail = kinds(s.detail);
     int k = 0;
     for (const report::Control &c : layout.section(report::sections::Detail).controls()) {
         if (c.kind != report::Kind::TextBox) continue;
-        const QChar kind = s.detail.at(k++);
+        if (k >= detail.size()) throw std::runtime_error("the sample's kinds do not match the detail's text boxes");
+        const QString kind = detail.at(k++);
         const QString column = c.field.isEmpty() ? QStringLiteral("C%1").arg(k) : c.field;
         if (c.field.isEmpty()) positional << column;
         table.columns << column;
         first << sample(kind);
         second << small(kind);
+        if (isText(kind)) out.texts.insert(c.name, first.last().toString());
     }
-    if (k != s.detail.size()) throw std::runtime_error("the sample's kinds do not match the detail's text boxes");
+    if (k != detail.size()) throw std::runtime_error("the sample's kinds do not match the detail's text boxes");
     for (const report::Section &section : layout.sections())
         for (const report::Control &c : section.controls()) {
             if (c.field.isEmpty() || table.indexOf(c.field) >= 0) continue;
-            const QChar kind = c.kind == report::Kind::Sum ? u'M' : s.fields.value(c.field, QStringLiteral("T")).at(0);
+            const QString kind = c.kind == report::Kind::Sum ? QStringLiteral("M") : s.fields.value(c.field);
+            if (kind.isEmpty()) throw std::runtime_error(("the sample gives no kind of " + c.field).toStdString());
             table.columns << c.field;
             first << sample(kind);
             second << small(kind);
+            if (isText(kind) && c.kind == report::Kind::TextBox) out.texts.insert(c.name, first.last().toString());
         }
     table.append(first);
     table.append(second);
@@ -383,55 +496,8 @@ report::Document renderLong(const Sample &s) {
             if (!positional.contains(c)) columns << c;
         frame::BindDetail(layout, columns);
     }
-    return report::render(layout, report::Data(table));
-}
-
-// The width a text takes in its font, measured on its own (shaped as a whole, 1/100 mm).
-double measured(const report::Primitive &p) {
-    static QImage device = [] {
-        QImage img(1, 1, QImage::Format_ARGB32);
-        img.setDotsPerMeterX(100000);
-        img.setDotsPerMeterY(100000);
-        return img;
-    }();
-    return QFontMetricsF(report::toQFont(p.font), &device).horizontalAdvance(p.text) / 100.0;
-}
-
-// Where a text is drawn across its line (mm): its measured width placed in its box as the
-// box aligns it.
-struct Drawn {
-    const report::Primitive *text;
-    double left, right;
-};
-Drawn drawnSpan(const report::Primitive &p) {
-    const double width = std::min(measured(p), p.rect.width());
-    double left = p.rect.left();
-    if (p.align & Qt::AlignRight) left = p.rect.right() - width;
-    else if (p.align & Qt::AlignHCenter) left = p.rect.center().x() - width / 2;
-    return {&p, left, left + width};
-}
-
-// Texts of one line that touch read as one ("BalanceUser", "1,00071").
-constexpr double LeastGap = 0.3;
-
-QStringList runTogether(const report::Page &page) {
-    QList<Drawn> spans;
-    for (const report::Primitive &p : page.items)
-        if (p.kind == report::Primitive::Kind::Text && !p.wrap && !p.text.trimmed().isEmpty()) spans << drawnSpan(p);
-    QStringList faults;
-    for (qsizetype i = 0; i < spans.size(); ++i)
-        for (qsizetype j = i + 1; j < spans.size(); ++j) {
-            const report::Primitive &a = *spans[i].text, &b = *spans[j].text;
-            const double shared = std::min(a.rect.bottom(), b.rect.bottom()) - std::max(a.rect.top(), b.rect.top());
-            if (shared < 0.5 * std::min(a.rect.height(), b.rect.height())) continue;  // not on one line
-            const double gap = std::max(spans[i].left, spans[j].left) - std::min(spans[i].right, spans[j].right);
-            // The receipts print a whole total's ".00" as a label of its own, meant to touch it.
-            const report::Primitive &second = spans[i].left < spans[j].left ? b : a;
-            if (gap < LeastGap && !second.text.startsWith(u'.'))
-                faults << QStringLiteral("%1 \"%2\" and %3 \"%4\" run together (%5 mm apart)")
-                              .arg(a.control, a.text, b.control, b.text).arg(gap, 0, 'f', 1);
-        }
-    return faults;
+    out.doc = report::render(layout, report::Data(table));
+    return out;
 }
 
 }  // namespace
@@ -450,32 +516,32 @@ private slots:
     void nothingIsCut() {
         QFETCH(QString, layout);
         const Sample sample = samples().value(layout);
-        const report::Document doc = renderLong(sample);
+        const Filled filled = renderLong(sample);
+        const report::Document &doc = filled.doc;
         if (qEnvironmentVariableIsSet("WELKARA_REPORT_SAMPLES")) report::writePdf(doc, m_dir.filePath(layout + ".pdf"));
+        const report::PageSetup paper = sample.make().page();
         QStringList faults;
         int texts = 0, totals = 0;
-        for (const report::Page &page : doc.pages)
+        for (const report::Page &page : doc.pages) {
             for (const report::Primitive &p : page.items) {
-                if (p.kind != report::Primitive::Kind::Text || p.text.isEmpty() || p.wrap) continue;
+                if (p.kind != report::Primitive::Kind::Text || p.text.isEmpty()) continue;
                 ++texts;
-                const double width = measured(p);
-                if (p.clip || width > p.rect.width() + 0.05 || p.font.size < report::NumberLeastSize)
-                    faults << QStringLiteral("%1 \"%2\": %3 mm at %4 pt in %5 mm%6")
-                                  .arg(p.control, p.text).arg(width, 0, 'f', 1).arg(p.font.size).arg(p.rect.width())
-                                  .arg(p.clip ? " (cut)" : "");
+                if (const QString cut = testsupport::cutAtItsBox(p); !cut.isEmpty()) faults << cut;
+                if (p.font.size < report::NumberLeastSize) faults << QStringLiteral("%1 \"%2\" at %3 pt").arg(p.control, p.text).arg(p.font.size);
+                // A caption the layout gives is drawn to hold its text: never cut short.
+                if (p.elided && !filled.texts.contains(p.control)) faults << QStringLiteral("%1 \"%2\" is cut short").arg(p.control, p.text);
+                // On its sheet, above the foot margin.
+                if (paper.kind != report::PageSetup::Kind::Roll && p.rect.bottom() > page.size.height() - paper.bottom + 0.01)
+                    faults << QStringLiteral("%1 \"%2\" runs off its page (%3 mm)").arg(p.control, p.text).arg(p.rect.bottom(), 0, 'f', 1);
                 // Every total is the whole 9,999,999.99, in the form its format gives.
-                if (QString(p.text).remove(u',').contains(QRegularExpression("^(9999999\\.99|10000000)$")))
-                    ++totals;
+                if (QString(p.text).remove(u',').contains(QRegularExpression("^(9999999\\.99|10000000)$"))) ++totals;
             }
-        for (const report::Page &page : doc.pages) faults << runTogether(page);
+            faults << testsupport::overprinted(page);
+        }
+        for (auto it = filled.texts.cbegin(); it != filled.texts.cend(); ++it) faults << testsupport::printedWhole(doc, it.key(), it.value(), testsupport::Ellipsis::Allowed);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         QVERIFY(texts > (sample.letterhead ? 5 : 0));
-        if (sample.letterhead) {
-            // The letterhead prints the whole of the hospital's name and address.
-            QCOMPARE(doc.texts("LbSC"), QStringList{HospitalName});
-            QCOMPARE(doc.texts("LbAdr"), QStringList{HospitalAddress});
-        }
-        QVERIFY(totals > 0 || !sample.detail.contains(u'M'));
+        QVERIFY(totals > 0 || !kinds(sample.detail).contains("M"));
     }
 
     // The issue's card: a grand total that lost its leading digit prints whole on paper.
@@ -490,13 +556,13 @@ private slots:
         QFETCH(QString, shown);
         report::Layout card = reports::rptPurch();
         report::Table t({"SNO", "Code", "Name", "TP", "qty", "Bon", "Disc", "STax", "Net"});
-        t.append({1, "AMX", LongName, 90, 10, 2, 10, 1.5, total});
+        t.append({1, "AMX", "Muhammad Abdul Rehman Siddiqui", 90, 10, 2, 10, 1.5, total});
         frame::BindDetail(card, t.columns);
         const report::Document doc = report::render(card, report::Data(t));
         const report::Primitive &sum = *doc.items("Function1").first();
         QCOMPARE(sum.text, shown);
         QVERIFY(sum.font.size < card.control("Function1").font.size);  // drawn smaller, not cut
-        QVERIFY(!sum.clip);
+        QVERIFY(!sum.elided && testsupport::cutAtItsBox(sum).isEmpty());
         const QString file = m_dir.filePath(QStringLiteral("card-%1.pdf").arg(shown));
         report::writePdf(doc, file);
         const QString text = testsupport::pdfText(file);

@@ -84,8 +84,7 @@ class TestGenerics : public QObject {
                     QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) { return sales::GenericNameStore(c).remove(gid.toLongLong(), frame::Shown::typedAlone()).removed; }));
                 },
                 .stored = [] { return testsupport::textRows({"select GID, GName from GenericNames order by GID", {}}); },
-                .keptSays = "This generic name is not saved, so nothing was deleted.",
-                .asksFirst = true};
+                .keptSays = "This generic name is not saved, so nothing was deleted."};
     }
 
 private slots:
@@ -387,7 +386,7 @@ private slots:
     }
 
     // "GID #" as the tab left it, another desk's name saved under the number: proposed, or freed
-    // by the tab's own Delete, it names none: Delete asks, removes nothing and says so; Save adds
+    // by the tab's own Delete, it names none: Delete says so, asks nothing, removes nothing; Save adds
     // the name under the next number.
     void theNumberNamesNoNameItDidNotShow_data() { testsupport::addNumberBoxRows({{.typed = false}}); }
     void theNumberNamesNoNameItDidNotShow() {

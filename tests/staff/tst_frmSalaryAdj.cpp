@@ -25,6 +25,7 @@
 #include "support/deskrace.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 #include "closescreens.h"
 #include "screenlookup.h"
@@ -246,14 +247,14 @@ private slots:
     // pays neither the employee loaded nor the one under the number shown.
     void aNumberPutOverTheLoadedOneIsPaidNothing_data() {
         QTest::addColumn<testsupport::Typing>("typing");
-        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
     }
     void aNumberPutOverTheLoadedOneIsPaidNothing() {
         QFETCH(testsupport::Typing, typing);
         QWidget *screen = openDesk();
         enter(screen, "Text2", QString::number(bilal));
         type(screen, "Text23", "1000");
-        testsupport::putText(screen, "Text2", QString::number(amina), typing);
+        testsupport::replaceText(child<QLineEdit>(screen, "Text2"), typing, QString::number(amina));
         click(screen, "Command1");
         QCOMPARE(unitRows("select Paid from MonthSalary where EID in (?, ?)", {bilal, amina}), QStringList({"0", "0"}));
         QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 14"), QStringList({"0"}));

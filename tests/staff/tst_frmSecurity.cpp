@@ -28,6 +28,7 @@
 #include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 
 using testsupport::child;
@@ -386,7 +387,7 @@ private slots:
     // and no refund is stored for the employee loaded under the number shown.
     void theRefundGoesToTheLoadedEmployeeOnly_data() {
         QTest::addColumn<testsupport::Typing>("typing");
-        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
     }
     void theRefundGoesToTheLoadedEmployeeOnly() {
         QFETCH(testsupport::Typing, typing);
@@ -395,14 +396,14 @@ private slots:
         find(w, "1");
         QVERIFY(child<QWidget>(w, "Command1")->isEnabled());
         type(w, "Text5", "100");
-        testsupport::putText(w, "Text1", "13", typing);  // not searched
+        testsupport::replaceText(child<QLineEdit>(w, "Text1"), typing, "13");  // not searched
         QCOMPARE(shownText(w, "Text1"), QString("13"));
         QVERIFY(!child<QWidget>(w, "Command1")->isEnabled());
         child<QPushButton>(w, "Command1")->click();
         QVERIFY(ws->ui.questions.isEmpty());
         QVERIFY(refundLines().isEmpty());
         // The search names him again.
-        testsupport::putText(w, "Text1", "1", typing);
+        testsupport::replaceText(child<QLineEdit>(w, "Text1"), typing, "1");
         QTest::keyClick(child<QLineEdit>(w, "Text1"), Qt::Key_Return);
         QVERIFY(child<QWidget>(w, "Command1")->isEnabled());
     }

@@ -113,8 +113,7 @@ testsupport::NumberBoxDesk holidayDesk(QWidget *w, testsupport::ScriptedUi &ui) 
             .stored = [] {
                 return testsupport::textRows({QStringLiteral("select SNO, HolidayName from Holidays where SchSession = '2024-25' order by SNO"), {}});
             },
-            .keptSays = "This holiday is not saved, so nothing was deleted.",
-            .asksFirst = true};
+            .keptSays = "This holiday is not saved, so nothing was deleted."};
 }
 
 }  // namespace
@@ -374,8 +373,8 @@ private slots:
     }
 
     // The serial as the screen left it, another desk's holiday saved under it in the same
-    // session: offered, or freed by the screen's own Delete, it names none: Delete asks, removes
-    // nothing and says so; Save adds the holiday under the next serial.
+    // session: offered, or freed by the screen's own Delete, it names none: Delete says so, asks
+    // nothing and removes nothing; Save adds the holiday under the next serial.
     void aSerialNamesNoHolidayItDidNotShow_data() { testsupport::addNumberBoxRows({{.typed = false}}); }
     void aSerialNamesNoHolidayItDidNotShow() {
         QFETCH(testsupport::BoxHeld, held);
@@ -397,9 +396,9 @@ private slots:
     }
 
     // Spring (1 of 2023-24) clicked, then a session chosen. Another session: its next serial is
-    // offered with the name and dates kept, so Delete removes nothing and says so, and Save adds
-    // the holiday there under the serial shown. Its own session again: Spring stays the holiday
-    // shown, and Delete removes it.
+    // offered with the name and dates kept, so Delete removes nothing and says so before any
+    // question, and Save adds the holiday there under the serial shown. Its own session again:
+    // Spring stays the holiday shown, and Delete removes it.
     void aSessionChosenOverAClickedHoliday_data() {
         QTest::addColumn<QString>("session");
         QTest::addColumn<QString>("serial");  // shown once it is chosen
@@ -424,9 +423,9 @@ private slots:
         QCOMPARE(child<QDateEdit>(w, "DTP2")->date(), QDate(2024, 3, 12));
         const qsizetype said = ws->ui.messages.size();
         click(w, "Command3");
-        QCOMPARE(ws->ui.questions.size(), 1);
         QCOMPARE(holidays(), afterDelete);
         const bool removed = afterDelete.size() < 3;
+        QCOMPARE(ws->ui.questions.size(), removed ? 1 : 0);
         QCOMPARE(ws->ui.messages.size(), said + (removed ? 0 : 1));
         if (!removed) QCOMPARE(ws->ui.lastMessage(), QString("This holiday is not saved, so nothing was deleted."));
         click(w, "Command1");

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
 #include <QSqlDriver>
 #include <QThread>
 #include <atomic>
@@ -52,16 +54,31 @@ bool waitForABlockedDesk() {
         }
         return true;
     }
+    return waitForABlockedSession(0, 10000);
+}
+
+bool waitForABlockedSession(qint64 session, int withinMs) {
+    QElapsedTimer timer;
+    timer.start();
     // Its own connection, as the main one may be the blocking desk in the middle of its save.
     db::Connection observer(QStringLiteral("blocked-desk-observer"));
     testdb::open(observer);
     const QString waiting = QStringLiteral(
-        "select count(*) from pg_stat_activity where datname = current_database() and wait_event_type = 'Lock'");
-    while (observer.scalar(waiting).toInt() == 0) {
-        if (timer.elapsed() > 10000) return false;
+        "select pid, wait_event_type = 'Lock', query_start::text from pg_stat_activity where datname = current_database() "
+        "and pid <> pg_backend_pid() and (? = 0 or pid = ?) and (wait_event_type = 'Lock' or (state = 'idle' and query = 'ROLLBACK'))");
+    // The looks seen of each session, by when each ended.
+    QHash<qint64, QSet<QString>> looks;
+    for (;;) {
+        db::Result seen = observer.query(waiting, {session, session});
+        while (seen.next()) {
+            if (seen.value(1).toBool()) return true;
+            QSet<QString> &its = looks[seen.value(0).toLongLong()];
+            its.insert(seen.value(2).toString());
+            if (its.size() >= 3) return true;
+        }
+        if (timer.elapsed() > withinMs) return false;
         QThread::msleep(5);
     }
-    return true;
 }
 
 }  // namespace testsupport

@@ -12,8 +12,13 @@ namespace testsupport {
 // this installs (keeping the connection's time limit).
 void reportWaits(db::Connection &desk);
 
-// Waits until a connection of the current test database is held up by a lock another holds.
-// False when none was within 10 seconds.
+// Waits until a connection of the current test database is held up by a lock another holds, or,
+// as a job alone does (db::runAlone), waits for the transactions under way by looking at the gate
+// again and again without queueing (each look that finds it held ends in a rollback). False when
+// none was within 10 seconds.
 bool waitForABlockedDesk();
+// The same for one server session of the current database on PostgreSQL (0: any but the
+// observer's), within withinMs.
+bool waitForABlockedSession(qint64 session, int withinMs);
 
 }  // namespace testsupport

@@ -7,11 +7,13 @@
 // stored record for an edit. Any other number names none: Delete removes nothing and says so as
 // the screen says it, and Save adds the record typed under the next number (or refuses the
 // number, where the screen never gives a typed number another), the other desk's left as it is.
-// And the record the boxes name, deleted at another desk while Delete asks (or before it is
-// pressed): nothing is removed, and the screen says so (checkGone). A number is typed with the
-// keys, and in rows of their own through the accessibility interface (its editable text, its
-// value), which changes the box as the program's own setText does and is the user's all the
-// same; whatever the screen itself puts in the box (Clear, a load, a save) is never the user's.
+// A Delete of a number that names no record says so before any question. And the record the
+// boxes name, deleted at another desk while Delete asks (or before it is pressed): nothing is
+// removed, and the screen says so (checkGone); a number typed whose record is gone before Delete
+// is pressed names none, and that is said before any question. A number is typed with the keys,
+// and in rows of their own through the accessibility interface (its editable text, its value),
+// which changes the box as the program's own setText does and is the user's all the same;
+// whatever the screen itself puts in the box (Clear, a load, a save) is never the user's.
 //
 // The screen starts with the records below the number at stake (the desk's `held`) stored, and
 // that one too where the way frees it (startsStored), so that the screen offers it or frees it;
@@ -44,8 +46,8 @@ namespace testsupport {
 enum class BoxHeld { TypedAsOffered, Offered, FreedAfterTyped, FreedAfterLoaded, TypedAgainAfterTyped, TypedAgainAfterLoaded };
 // What is pressed on it then.
 enum class BoxPress { Delete, Save };
-// When the other desk deletes the record Delete names.
-enum class GoneWhen { WhileAsked, BeforeDelete };
+// When the other desk deletes the record Delete names (and, made anew, saves another under its number).
+enum class GoneWhen { WhileAsked, BeforeDelete, MadeAnewWhileAsked };
 // How the user puts the number in the box: with the keys (or as the desk types it), or through
 // the accessibility interface, by its editable text or by its value.
 enum class BoxTyping { Keys, AccessibleText, AccessibleValue };
@@ -171,10 +173,8 @@ struct NumberBoxDesk {
     QString question = {};
     // What a Delete that removed the record says last; empty: nothing at all.
     QString deletedSays = {};
-    // What a Delete that removes nothing says last; empty: nothing at all.
+    // What a Delete of a number that names no record says, before any question; empty: nothing at all.
     QString keptSays = {};
-    // Whether such a Delete asks its question before it finds that out.
-    bool asksFirst = false;
     // What Save asks before it saves; empty: nothing.
     QString saveAsks = {};
     // What a Save that saved says last; empty: nothing at all.
@@ -322,7 +322,7 @@ inline void checkNumberBox(const NumberBoxDesk &desk) {
         const qsizetype asked = desk.ui->questions.size(), said = desk.ui->messages.size();
         desk.remove();
         QCOMPARE(desk.stored(), below + QStringList{recordRow(desk.held, Theirs)});
-        checkTold(*desk.ui, asked, said, desk.question, desk.asksFirst, desk.keptSays);
+        checkTold(*desk.ui, asked, said, desk.question, false, desk.keptSays);
         QCOMPARE(boxText(desk), desk.held);
         if (QTest::currentTestFailed()) return;
     }
@@ -336,47 +336,65 @@ inline void checkNumberBox(const NumberBoxDesk &desk) {
 
 // The rows of a screen's record deleted at another desk while its Delete asks (or before it is
 // pressed): the number typed and the record loaded, with what the screen then says of each
-// (empty: no such row).
+// (empty: no such row). A number typed whose record is gone before Delete is pressed names no
+// record: the screen says so before any question (`typedNoneSays`).
 struct GoneRows {
     QString name = {};        // the screen or tab, before each row's name; empty: none
-    QString typedSays = {};   // the number typed
+    QString typedSays = {};   // the number typed, its record deleted while Delete asks
     QString loadedSays = {};  // the record loaded
-    QList<GoneWhen> when = {GoneWhen::WhileAsked};
+    QList<GoneWhen> when = {GoneWhen::WhileAsked};  // when the record loaded is deleted
+    QString typedNoneSays = {};  // the number typed, its record deleted before Delete is pressed
+    QString typedMadeAnewSays = {};  // the number typed, its record deleted and another saved under it while Delete asks
 };
 
-// The rows of a record the screen's messages name `record` ("Bank 1") and show as `name`
-// ("City"): typed, "Bank 1 was deleted ..."; loaded, "Bank 1 City was deleted ...".
-inline GoneRows goneRowsOf(const QString &screen, const QString &record, const QString &name) {
-    const QString meanwhile = QStringLiteral(" was deleted at another desk meanwhile, so nothing was deleted.");
-    return {screen, record + meanwhile, record + u' ' + name + meanwhile};
+// The rows of a record the screen's messages name `record` ("Bank 1", its number last) and show
+// as `name` ("City"), typed or loaded: "Bank 1 City was deleted ..."; made anew under its number
+// while Delete asks: "Bank 1 City was deleted at another desk; 1 is now Theirs. Nothing was
+// deleted."; and what the screen says of the number typed once the record is gone (`none`).
+inline GoneRows goneRowsOf(const QString &screen, const QString &record, const QString &name, const QString &none) {
+    const QString shown = record + u' ' + name;
+    const QString meanwhile = shown + QStringLiteral(" was deleted at another desk meanwhile, so nothing was deleted.");
+    return {.name = screen,
+            .typedSays = meanwhile,
+            .loadedSays = meanwhile,
+            .typedNoneSays = none,
+            .typedMadeAnewSays = shown + QStringLiteral(" was deleted at another desk; %1 is now %2. Nothing was deleted.").arg(record.section(u' ', -1), Theirs)};
 }
 
-// Columns "screen" (its index in `screens`), "loaded", "when" and "says".
+// Columns "screen" (its index in `screens`), "loaded", "when", "says" and "asks" (whether Delete
+// asks its question first).
 inline void addGoneRows(const QList<GoneRows> &screens) {
     QTest::addColumn<int>("screen");
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<GoneWhen>("when");
     QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("asks");
     for (int screen = 0; screen < screens.size(); ++screen) {
         const GoneRows &rows = screens[screen];
-        for (GoneWhen when : rows.when) {
-            const auto add = [&](bool loaded, const QString &says) {
-                const QString at = when == GoneWhen::WhileAsked ? QStringLiteral(", deleted while Delete asks") : QStringLiteral(", deleted before Delete");
-                if (!says.isEmpty()) QTest::newRow(rowName(rows.name, (loaded ? QStringLiteral("loaded") : QStringLiteral("typed")) + at).constData())
-                                         << screen << loaded << when << says;
-            };
-            add(false, rows.typedSays);
-            add(true, rows.loadedSays);
-        }
+        const auto add = [&](bool loaded, GoneWhen when, const QString &says) {
+            const QString at = when == GoneWhen::WhileAsked     ? QStringLiteral(", deleted while Delete asks")
+                               : when == GoneWhen::BeforeDelete ? QStringLiteral(", deleted before Delete")
+                                                                : QStringLiteral(", made anew while Delete asks");
+            if (!says.isEmpty())
+                QTest::newRow(rowName(rows.name, (loaded ? QStringLiteral("loaded") : QStringLiteral("typed")) + at).constData())
+                    << screen << loaded << when << says << (loaded || when != GoneWhen::BeforeDelete);
+        };
+        add(false, GoneWhen::WhileAsked, rows.typedSays);
+        add(false, GoneWhen::BeforeDelete, rows.typedNoneSays);
+        add(false, GoneWhen::MadeAnewWhileAsked, rows.typedMadeAnewSays);
+        for (GoneWhen when : rows.when) add(true, when, rows.loadedSays);
     }
 }
 
 // The record of the number at stake, loaded or typed as the row says, is deleted at another desk
-// while Delete asks (or before it is pressed): Yes removes nothing, and the screen says so.
+// while Delete asks (or before it is pressed): nothing is removed, and the screen says so, after
+// the question where the row asks one. Made anew (another record saved under the number while
+// Delete asks): that record is kept, and the screen names both.
 inline void checkGone(const NumberBoxDesk &desk) {
     QFETCH(bool, loaded);
     QFETCH(GoneWhen, when);
     QFETCH(QString, says);
+    QFETCH(bool, asks);
     const QStringList below = recordsBelow(desk);
     const QStringList standing = desk.stored();  // the number's own record after those below it
     QCOMPARE(standing.size(), below.size() + 1);
@@ -390,12 +408,16 @@ inline void checkGone(const NumberBoxDesk &desk) {
         desk.deleteElsewhere(desk.held);
         desk.remove();
     } else {
-        WhileAsked asking(*desk.ui, [&] { desk.deleteElsewhere(desk.held); });
+        WhileAsked asking(*desk.ui, [&] {
+            desk.deleteElsewhere(desk.held);
+            if (when == GoneWhen::MadeAnewWhileAsked) desk.elsewhere(desk.held, Theirs);
+        });
         desk.remove();
     }
     if (QTest::currentTestFailed()) return;
-    QVERIFY2(desk.stored() == below, "the other desk's delete did not happen");
-    checkTold(*desk.ui, asked, said, desk.question, true, says);
+    const QStringList left = when == GoneWhen::MadeAnewWhileAsked ? below + QStringList{recordRow(desk.held, Theirs)} : below;
+    QVERIFY2(desk.stored() == left, "the other desk's delete did not happen, or this one's removed its record");
+    checkTold(*desk.ui, asked, said, desk.question, asks, says);
 }
 
 }  // namespace testsupport

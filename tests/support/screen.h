@@ -2,8 +2,6 @@
 // Driving a screen the way a person does: find a control by its name, click it, type into it.
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QList>
-#include <QMetaType>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -47,11 +45,10 @@ inline void paste(QWidget *parent, const QString &name, const QString &text) { p
 // (QAccessible::Value). Either changes the text as the program's own setText does.
 enum class Accessibly { EditableText, Value };
 
-// `text` put in the box through the accessibility interface: the box's text replaced in one step;
-// where the box shows it already, emptied first (deleted, or the value set empty) and put in again,
-// since a change that leaves the text as it stood is no change at all. What the box then shows is
-// the screen's to decide (a box that turns letters to capitals, or adds a dash).
-inline void sendAccessibly(QLineEdit *box, const QString &text, Accessibly way) {
+// The box's text made `text` through the accessibility interface: replaced in one step; where the
+// box shows it already, emptied first (deleted, or the value set empty) and put in again, since a
+// change that leaves the text as it stood is no change at all.
+inline void putAccessibly(QLineEdit *box, const QString &text, Accessibly way) {
     QVERIFY(box);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
     QVERIFY(accessible && accessible->editableTextInterface() && accessible->textInterface());
@@ -66,52 +63,11 @@ inline void sendAccessibly(QLineEdit *box, const QString &text, Accessibly way) 
     } else {
         editable->replaceText(0, accessible->textInterface()->characterCount(), text);
     }
-}
-// The same, the box then showing `text`.
-inline void putAccessibly(QLineEdit *box, const QString &text, Accessibly way) {
-    sendAccessibly(box, text, way);
     QCOMPARE(box->text(), text);
 }
 inline void putAccessibly(QWidget *parent, const QString &name, const QString &text, Accessibly way) {
     putAccessibly(child<QLineEdit>(parent, name), text, way);
 }
-
-// The ways a person types a box's text, every one of them the user's: the keys, a paste, and the
-// accessibility interface's editable text or value (which change the text as setText does).
-enum class Typing { Keys, Paste, AccessibleText, AccessibleValue };
-
-// A table's rows for each way: `typing` beside the rows' own columns, named "<what>, <way>".
-//   QTest::addColumn<testsupport::Typing>("typing");
-//   for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
-inline const QList<std::pair<const char *, Typing>> &typingWays() {
-    static const QList<std::pair<const char *, Typing>> ways{
-        {"keys", Typing::Keys}, {"paste", Typing::Paste}, {"accessible text", Typing::AccessibleText}, {"accessible value", Typing::AccessibleValue}};
-    return ways;
-}
-
-// The box's whole text made `text` that way (with the keys: its text selected and typed over);
-// what it then shows is the screen's to decide.
-inline void putText(QLineEdit *box, const QString &text, Typing way) {
-    QVERIFY(box);
-    switch (way) {
-    case Typing::Keys:
-        box->setFocus();
-        box->selectAll();
-        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-        else QTest::keyClicks(box, text);
-        break;
-    case Typing::Paste:
-        paste(box, text);
-        break;
-    case Typing::AccessibleText:
-        sendAccessibly(box, text, Accessibly::EditableText);
-        break;
-    case Typing::AccessibleValue:
-        sendAccessibly(box, text, Accessibly::Value);
-        break;
-    }
-}
-inline void putText(QWidget *parent, const QString &name, const QString &text, Typing way) { putText(child<QLineEdit>(parent, name), text, way); }
 
 // A test's hold on a screen that keeps its controls to itself: the screen (get()) and the
 // controls the test reads, each found by the name the screen gives it. A view derives from it,
@@ -145,4 +101,3 @@ private:
 }  // namespace testsupport
 
 Q_DECLARE_METATYPE(testsupport::Accessibly)
-Q_DECLARE_METATYPE(testsupport::Typing)

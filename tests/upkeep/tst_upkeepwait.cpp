@@ -19,6 +19,7 @@
 #include "frame/shell/frmMD.h"
 #include "platform/db/schema.h"
 #include "support/allschemas.h"
+#include "support/blockeddesk.h"
 #include "support/deskprocess.h"
 #include "support/users.h"
 #include "support/workstation.h"
@@ -78,15 +79,9 @@ int runDesk(const QStringList &arguments) {
     return upkeepOnce(arguments.at(0), c);
 }
 
-// Whether the server session was seen waiting for a lock (the gate, or a table or view) within
-// a minute.
-bool seenWaiting(qint64 session) {
-    for (int look = 0; look < 3000; ++look) {
-        if (conn().scalar("select count(*) from pg_locks where pid = ? and not granted", {session}).toLongLong() > 0) return true;
-        QTest::qWait(20);
-    }
-    return false;
-}
+// Whether the server session was seen waiting within a minute: for a lock (the gate's queue, or a
+// table or view), or at the gate without queueing.
+bool seenWaiting(qint64 session) { return testsupport::waitForABlockedSession(session, 60000); }
 
 }  // namespace
 

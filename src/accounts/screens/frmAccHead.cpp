@@ -288,10 +288,10 @@ void frmAccHead::Command2_Click() {
             ui::message(QStringLiteral("Account record is not present."), QStringLiteral("Account"));
             Text1->setFocus();
         };
-        // The title as it was read while the boxes show it; a number typed alone names the title
-        // under it; a number Clear offered names none, whoever saved under it since.
-        const frame::Shown shown = m_title.shown({number});
-        if (shown.isOffered()) return missing();
+        // The title as it was read while the boxes show it; a number typed names the title
+        // standing under it; a number Clear offered names none, whoever saved under it since.
+        const std::optional<frame::Shown> shown = m_title.toDelete({number});
+        if (!shown) return missing();
         switch (m_store.deletionCheck(number)) {
         case TitleDeletion::Missing:
             return missing();
@@ -307,7 +307,7 @@ void frmAccHead::Command2_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this account Title?"), QStringLiteral("Delete")) != ui::Answer::Yes)
             return;
         // Counted again with the title held: a voucher saved since the question keeps it.
-        const frame::MasterRemoval removal = m_store.deleteTitle(number, shown);
+        const frame::MasterRemoval removal = m_store.deleteTitle(number, *shown);
         if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title);
         else if (!removal.removed) missing();
         ListTitles();

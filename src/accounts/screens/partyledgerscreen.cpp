@@ -193,15 +193,15 @@ void PartyLedgerScreen::Command3_Click() {
         const qint64 code = frame::ComboCode(m_partyCode->text());
         bool isNumber = false;
         m_partyCode->text().trimmed().toLongLong(&isNumber);
-        // The party as it was read while the boxes show it; a number typed alone names the party
-        // under it; a number Clear offered names none, whoever saved under it since.
-        const frame::Shown shown = m_party.shown({code});
-        if (!isNumber || shown.isOffered() || !m_store->partyExists(code))
+        // The party as it was read while the boxes show it; a number typed names the party
+        // standing under it; a number Clear offered names none, whoever saved under it since.
+        const std::optional<frame::Shown> shown = isNumber ? m_party.toDelete({code}) : std::nullopt;
+        if (!shown || !m_store->partyExists(code))
             return void(refuse(m_texts.invalidParty, m_texts.invalidPartyTitle, m_partyFields.first()));
         if (m_store->partyHasLines(code)) return void(refuse(m_texts.attached, m_texts.attachedTitle, nullptr));
         if (ui::questionDefaultNo(m_texts.deleteQuestion, QStringLiteral("Delete"), ui::Icon::Question) != ui::Answer::Yes) return;
         // Counted again with the party held: a voucher posted since the question keeps it.
-        const frame::MasterRemoval removal = m_store->deleteParty(code, {{}, m_texts.attached, m_texts.attachedTitle}, shown);
+        const frame::MasterRemoval removal = m_store->deleteParty(code, {{}, m_texts.attached, m_texts.attachedTitle}, *shown);
         if (removal.refusal) refuse(removal.refusal->text, removal.refusal->title, nullptr);
         else if (!removal.removed)
             refuse(frame::deletedMeanwhileText(removal.shownRecordName), m_texts.invalidPartyTitle, m_partyFields.first());

@@ -140,9 +140,10 @@ void PriceListEditor::remove() {
     if (!hasRight(Right::AccountsDelete)) return;
     frame::guard([&] {
         const qint64 number = m_c.id->text().toLongLong();
-        // A number offered for a new item names none, whoever saved under it since: as no item.
-        const frame::Shown shown = m_item.shown({title(), number});
-        if (shown.isOffered() || !m_store.exists(title(), number)) {
+        // The item read, or the one standing under a number typed; a number offered for a new item
+        // names none, whoever saved under it since: as no item.
+        const std::optional<frame::Shown> shown = m_item.toDelete({title(), number});
+        if (!shown || !m_store.exists(title(), number)) {
             ui::message(QStringLiteral("Enter a valid ExpHead  please"), QStringLiteral("ExpHead"));
             m_c.missingFocus->setFocus();
             return;
@@ -153,7 +154,7 @@ void PriceListEditor::remove() {
         }
         if (ui::questionDefaultNo(QStringLiteral("do you want to delete the selected Exp Head?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         // Counted again with the item held: a charge saved since the question keeps it.
-        const frame::MasterRemoval removal = m_store.remove(title(), number, shown);
+        const frame::MasterRemoval removal = m_store.remove(title(), number, *shown);
         if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title);
         else if (!removal.removed) ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("ExpHead"));
         list();

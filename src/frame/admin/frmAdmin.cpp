@@ -479,22 +479,22 @@ void frmAdmin::Command5_Click() {
         const int userId = Text2->text().trimmed().toInt();
         UserStore users;
         // The user loaded is known by the name shown: never one made under his id after he was
-        // deleted; an id Clear offered names no user, whoever saved under it since.
-        const Shown shown = m_user.shown({userId});
-        if (!shown.isOffered())
-            if (const std::optional<Refusal> owned = users.deleteRefusal(userId)) return showRefusal(*owned);
+        // deleted; an id typed names the user standing under it. An id Clear offered, freed by
+        // this screen's delete or typed with no user under it names none, whoever saves under it
+        // since: said so, and nothing asked.
+        const std::optional<Shown> shown = m_user.toDelete({userId});
+        if (!shown) return ui::message(notSavedText(QStringLiteral("user")), QStringLiteral("Delete"), ui::Icon::Information);
+        if (const std::optional<Refusal> owned = users.deleteRefusal(userId)) return showRefusal(*owned);
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this user?"), QString(), ui::Icon::Question) != ui::Answer::Yes)
             return;
         // Counted again with the user held: records he saved since the question keep him.
-        const MasterRemoval removal = users.deleteUser(userId, shown);
+        const MasterRemoval removal = users.deleteUser(userId, *shown);
         if (removal.refusal) {
             showRefusal(*removal.refusal);
             if (removal.refusal->meanwhile == frame::Meanwhile::Gone) showStoredUser(userId);
         } else if (!removal.removed) {
-            // No user under the id as the delete held it: one the screen offered or its own delete
-            // freed, one typed that none has, or the one shown, deleted at another desk since.
-            ui::message(nothingDeletedText(shown, QStringLiteral("user"), removal.shownRecordName),
-                        QStringLiteral("Delete"), ui::Icon::Information);
+            // The user stood when the question was asked: another desk deleted him since.
+            ui::message(deletedMeanwhileText(removal.shownRecordName), QStringLiteral("Delete"), ui::Icon::Information);
         }
         ListUsers();
     });

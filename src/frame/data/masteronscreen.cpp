@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "frame/data/namedrecords.h"
 #include "platform/db/connection.h"
 
 namespace frame {
@@ -61,6 +62,10 @@ MasterTarget MasterOnScreen::target(const QVariantList &key) const {
     return {key, typed ? RecordRead() : m_read, shown.isOffered()};
 }
 
+std::optional<Shown> MasterOnScreen::toDelete(const QVariantList &key) const {
+    return standingRecord(*m_master, key, shown(key), db::mainConnection());
+}
+
 QString notSavedText(const QString &what) { return QStringLiteral("This %1 is not saved, so nothing was deleted.").arg(what); }
 
 QString deletedMeanwhileText(const QString &shownRecordName) {
@@ -68,8 +73,7 @@ QString deletedMeanwhileText(const QString &shownRecordName) {
 }
 
 QString nothingDeletedText(const Shown &shown, const QString &what, const QString &shownRecordName) {
-    // A number offered names no record, so it has no name shown either.
-    return shown.name().isEmpty() ? notSavedText(what) : deletedMeanwhileText(shownRecordName);
+    return shown.isOffered() ? notSavedText(what) : deletedMeanwhileText(shownRecordName);
 }
 
 }  // namespace frame

@@ -23,6 +23,7 @@
 // the record read.
 #include <QPointer>
 #include <QVariantList>
+#include <optional>
 
 #include "frame/data/masterlanding.h"
 #include "frame/data/mastertable.h"
@@ -69,6 +70,10 @@ public:
     // the screen put in its boxes itself (offered, read free, freed by its own delete of the
     // record loaded or typed) names none (offered).
     Shown shown(const QVariantList &key) const;
+    // What a Delete of `key` acts on, read before its question (frame::standingRecord): the record
+    // as read, or standing under a number typed; nothing when the number names no stored record,
+    // which the Delete says before any question.
+    std::optional<Shown> toDelete(const QVariantList &key) const;
     const RecordRead &read() const { return m_read; }
     // The key offered for a new record, empty when the boxes hold a record read.
     const QVariantList &offered() const { return m_offered; }
@@ -88,15 +93,18 @@ private:
 };
 
 // What a Delete that removed nothing says, in words true of what the boxes hold whatever another
-// desk stored meanwhile. A number the screen offered, or its own delete freed, names no record:
+// desk stored meanwhile. A number the screen offered, or its own delete freed, names no record,
+// and a number typed may have none under it; said before any question:
 // "This user is not saved, so nothing was deleted." (`what`: "user").
 QString notSavedText(const QString &what);
-// The record the boxes named was deleted at another desk before this one's delete held it:
+// The record the boxes named (shown, or standing under a number typed when the Delete asked) was
+// deleted at another desk before this one's delete held it:
 // "User 4 Ali was deleted at another desk meanwhile, so nothing was deleted."
 QString deletedMeanwhileText(const QString &shownRecordName);
-// Which of the two a Delete that removed nothing says: the record shown by its name was deleted
-// at another desk meanwhile; a number offered, freed, or typed with no record under it is not
-// saved.
+// Which of the two a Delete that removed nothing says: a number offered or freed names no record,
+// so it is not saved; any other record was deleted at another desk meanwhile. A number typed with
+// no record under it never reaches the delete: MasterOnScreen::toDelete finds that before the
+// question.
 QString nothingDeletedText(const Shown &shown, const QString &what, const QString &shownRecordName);
 
 }  // namespace frame

@@ -282,12 +282,22 @@ MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const 
     return removal;
 }
 
+std::optional<Shown> standingRecord(const MasterTable &master, const QVariantList &key, const Shown &shown, db::Connection &c) {
+    if (shown.isOffered()) return std::nullopt;
+    if (!shown.name().isEmpty()) return shown;
+    const RecordKey record = master.keyOf(key);
+    db::Result r = c.query(QStringLiteral("select %1 from %2 where %3")
+                               .arg(db::checkedIdentifier(master.nameColumn), db::checkedIdentifier(record.table), record.condition()),
+                           record.values);
+    if (!r.next()) return std::nullopt;
+    return Shown::as(r.value(0).toString());
+}
+
 MasterRemoval removeMasterOrSayWhy(const MasterDelete &doomed, const QString &what, db::Connection &c, const std::function<void()> &alsoRemove) {
     MasterRemoval removal = removeMaster(doomed, c, alsoRemove);
     if (removal.refusal || removal.removed) return removal;
-    const bool gone = !doomed.shown.name().isEmpty();
     removal.refusal = Refusal{doomed.field, nothingDeletedText(doomed.shown, what, removal.shownRecordName), doomed.title, -1,
-                              gone ? Meanwhile::Gone : Meanwhile::Nothing};
+                              doomed.shown.isOffered() ? Meanwhile::Nothing : Meanwhile::Gone};
     return removal;
 }
 

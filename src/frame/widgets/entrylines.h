@@ -20,6 +20,7 @@
 
 #include "frame/widgets/linecolumn.h"
 #include "frame/widgets/linesmodel.h"
+#include "frame/widgets/storedcells.h"
 
 namespace frame {
 
@@ -94,13 +95,27 @@ public:
     bool digitsOnly(int column) const override {
         return column >= 0 && column < m_columns.size() && (m_columns[column].kind == CellKind::Money || m_columns[column].kind == CellKind::Count);
     }
-    // The typed text goes to the line through its column's setter; a refusal leaves the line as
-    // it was and says so (editRefused).
+    bool takesTyping(int column) const override { return column >= 0 && column < m_columns.size() && m_columns[column].set; }
+    void declareTypedCells(QAbstractItemView *grid) const override {
+        for (int c = 0; c < m_columns.size(); ++c) {
+            const Column &column = m_columns[c];
+            if (!column.set) continue;
+            if (column.kind != CellKind::Text) cellsStoreNoText(grid, {c});
+            else if (column.stores.table) storeCellsInto(grid, {{c, column.stores}});
+        }
+    }
+    // The typed text goes to the line through its column's setter (a text no longer than the
+    // column it is stored into, however it came); a refusal leaves the line as it was and says so
+    // (editRefused).
     bool setData(const QModelIndex &index, const QVariant &value, int role) override {
         if (role != Qt::EditRole || !index.isValid() || !isEditable(index.row(), index.column())) return false;
+        const Column &column = m_columns[index.column()];
+        if (column.kind == CellKind::Text && !column.stores.table) return false;
         const int number = numberAtRow(index.row());
         Line edited = line(number);
-        if (!m_columns[index.column()].set(edited, value.toString().trimmed())) {
+        QString typed = value.toString().trimmed();
+        if (const int width = column.kind == CellKind::Text ? declaredTextWidth(column.stores) : 0; width > 0) typed.truncate(width);
+        if (!column.set(edited, typed)) {
             Q_EMIT editRefused(number, index.column());
             return false;
         }

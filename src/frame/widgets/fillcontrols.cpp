@@ -54,9 +54,9 @@ void appendCells(FlexGrid *grid, const QList<QStringList> &rows) {
     const int first = grid->Rows() - 1;
     grid->setRows(first + int(rows.size()) + 1);
     for (int r = 0; r < rows.size(); ++r) {
-        grid->setItem(first + r, 0, new QTableWidgetItem(QString::number(first + r + 1)));
+        grid->setItem(first + r, 0, FlexGrid::newCell(QString::number(first + r + 1)));
         const QStringList &cells = rows.at(r);
-        for (int k = 0; k < cells.size(); ++k) grid->setItem(first + r, k + 1, new QTableWidgetItem(cells.at(k)));
+        for (int k = 0; k < cells.size(); ++k) grid->setItem(first + r, k + 1, FlexGrid::newCell(cells.at(k)));
     }
     grid->setUpdatesEnabled(updates);
 }

@@ -1,8 +1,35 @@
 #include "frame/widgets/flexgrid.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
+
+#include "frame/widgets/storedcells.h"
 
 namespace frame {
+
+namespace {
+
+// A data cell. What is typed into it (its editor's text, or a text set through the accessibility
+// interface, both of which the grid's model hands on as the edit role) is taken only in a column
+// declared to take typing, and cut to a text column's width; the program's own texts (the
+// display role, a grid filled from the database) are shown as they are.
+class FlexCell : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    QTableWidgetItem *clone() const override { return new FlexCell(*this); }
+
+    void setData(int role, const QVariant &value) override {
+        const QTableWidget *grid = tableWidget();
+        if (role != Qt::EditRole || !grid || row() < 0) return QTableWidgetItem::setData(role, value);
+        const int col = column();
+        if (!cellsTakeTyping(grid, col)) return;
+        const int width = cellWidth(grid, col);
+        if (width > 0 && value.toString().size() > width) return QTableWidgetItem::setData(role, value.toString().left(width));
+        QTableWidgetItem::setData(role, value);
+    }
+};
+
+}  // namespace
 
 FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent) {
     // The counter column stands in for row numbers; the grid is read, not typed into.
@@ -12,6 +39,15 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setHighlightSections(false);
     setColumnCount(2);
+    // Cells the model makes itself (a text set on an empty cell) are the grid's own kind too.
+    setItemPrototype(new FlexCell);
+}
+
+QTableWidgetItem *FlexGrid::newCell(const QString &text) { return new FlexCell(text); }
+
+bool FlexGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
+    if (!cellsTakeTyping(this, index.column())) return false;
+    return QTableWidget::edit(index, trigger, event);
 }
 
 void FlexGrid::setRows(int rows) { setRowCount(std::max(rows, 1) - 1); }
@@ -39,7 +75,7 @@ QTableWidgetItem *FlexGrid::cellItem(int row, int col) {
     }
     QTableWidgetItem *cell = item(row - 1, col);
     if (!cell) {
-        cell = new QTableWidgetItem;
+        cell = newCell();
         if (const Qt::Alignment a = ColAlignment(col)) cell->setTextAlignment(a);
         setItem(row - 1, col, cell);
     }
@@ -94,6 +130,12 @@ void FlexGrid::fitColumn(int col, const QString &longest) {
 }
 
 int FlexGrid::Row() const { return currentRow() < 0 ? 0 : currentRow() + 1; }
+
+int FlexGrid::chosenRow() const {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !selectionModel()->isSelected(current)) return 0;
+    return current.row() + 1;
+}
 
 void FlexGrid::setRow(int row) {
     if (row >= 1 && row < Rows()) setCurrentCell(row - 1, std::max(currentColumn(), 0));

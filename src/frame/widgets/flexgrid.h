@@ -13,6 +13,10 @@
 // Widths are given in twips (1440 to the inch) and turned into pixels at the screen's
 // resolution; a width of 0 hides the column. The header row is the table's horizontal
 // header, so it stays in place while the rows scroll.
+//
+// The grid is read, not typed into: a cell takes typing (by its editor, or a text set on it
+// through the accessibility interface) only in a column declared with frame::storeCellsInto or
+// frame::cellsStoreNoText, and no more than a text column's stored column holds.
 #include <QHash>
 #include <QTableWidget>
 #include <initializer_list>
@@ -54,6 +58,10 @@ public:
     // 0 when no data row is current.
     int Row() const;
     void setRow(int row);
+    // The data row the user chose (clicked, or moved to with the keys; setRow chooses it too):
+    // current and selected. 0 when none is: after a refill, or when the grid only made its first
+    // row current as it took the focus.
+    int chosenRow() const;
     int Col() const { return currentColumn(); }
 
     // Empties every cell, the header included, keeping the size.
@@ -63,6 +71,16 @@ public:
 
     static int twipsToPixels(int twips, const QWidget *widget);
     static int pixelsToTwips(int pixels, const QWidget *widget);
+
+    // A new data cell showing the text, of the kind that holds what is typed into it to its
+    // column's declaration (every data cell of the grid is one).
+    static QTableWidgetItem *newCell(const QString &text = {});
+
+    using QTableWidget::edit;
+
+protected:
+    // Opens a cell to typing only in a declared column.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
     QTableWidgetItem *cellItem(int row, int col);

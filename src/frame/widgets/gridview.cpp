@@ -7,6 +7,7 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/linesmodel.h"
+#include "frame/widgets/storedcells.h"
 
 namespace frame {
 
@@ -44,6 +45,7 @@ void GridView::setModel(QAbstractItemModel *model) {
     // Lines with an editable column are typed into where they are shown.
     const auto *lines = qobject_cast<const LinesModel *>(model);
     if (lines && lines->hasEditableColumns()) setItemDelegate(new LineCellDelegate(*lines, this));
+    if (lines) lines->declareTypedCells(this);
     setCellsEditable(true);
     applyWidths();
 }
@@ -113,6 +115,11 @@ void GridView::commitEdit() {
     if (!editor || editor->parentWidget() != viewport()) return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool GridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
+    if (!cellsTakeTyping(this, index.column())) return false;
+    return QTableView::edit(index, trigger, event);
 }
 
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {

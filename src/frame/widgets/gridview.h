@@ -10,7 +10,10 @@
 //   grid->setRow(2);                        // the second data row current
 //
 // It is read-only unless its lines have an editable column (frame::editable): those cells are
-// typed into where they are shown, digits only for an amount or a count.
+// typed into where they are shown, digits only for an amount or a count, a text no longer than
+// the column it is stored into (LineColumn::stores). A cell takes typing only in a column
+// declared with frame::storeCellsInto or frame::cellsStoreNoText (storedcells.h), which the
+// lines do for their own editable columns.
 #include <QHash>
 #include <QTableView>
 
@@ -55,12 +58,16 @@ public:
     // about to read the lines).
     void commitEdit();
 
+    using QTableView::edit;
+
 Q_SIGNALS:
     // The current data row changed (1 is the first).
     void rowChanged(int row);
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    // Opens a cell to typing only in a declared column.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
     void applyWidths();

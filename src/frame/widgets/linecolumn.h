@@ -12,6 +12,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "frame/data/storedcolumn.h"
 #include "frame/widgets/cellalignment.h"
 
 namespace frame {
@@ -40,6 +41,9 @@ struct LineColumn {
     // false when the rules refuse it (the line keeps its value). Only digits are typed into a
     // money or count column. Lines the lines' lock holds take no edit (EntryLines::setLocked).
     std::function<bool(Line &, const QString &typed)> set = nullptr;
+    // The column an editable text column's typed text is stored into: its cells take no more
+    // than it holds. An editable text column that names none takes no typing.
+    StoredColumn stores{nullptr, nullptr};
 };
 
 // The line-number column.

@@ -28,6 +28,10 @@ bool LinesModel::isEditable(int, int) const { return false; }
 
 bool LinesModel::digitsOnly(int) const { return false; }
 
+bool LinesModel::takesTyping(int) const { return false; }
+
+void LinesModel::declareTypedCells(QAbstractItemView *) const {}
+
 int LinesModel::numberAtRow(int row) const {
     const int n = lineCount();
     if (row < 0 || row >= n) return 0;

@@ -16,6 +16,8 @@
 // emptied or set whole, and linesChanged() after each of them.
 #include <QAbstractTableModel>
 
+class QAbstractItemView;
+
 namespace frame {
 
 class LinesModel : public QAbstractTableModel {
@@ -61,6 +63,12 @@ public:
     virtual bool hasEditableColumns() const { return false; }
     // The column takes digits only (an amount or a count).
     virtual bool digitsOnly(int column) const;
+    // The column takes typing in the lines' cells (its lines not locked).
+    virtual bool takesTyping(int column) const;
+    // Declares on the grid what its editable columns store (storedcells.h): a text column the
+    // column its LineColumn names, a number column no text. A text column that names none is
+    // left undeclared, and the grid opens none of its cells.
+    virtual void declareTypedCells(QAbstractItemView *grid) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;

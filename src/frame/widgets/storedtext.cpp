@@ -74,13 +74,15 @@ void guardDocument(QWidget *box, QTextDocument *document, int width) {
     if (width > 0) new TextWidthGuard(document, width, box);
 }
 
-void limitBox(QWidget *box, int width) {
+}  // namespace
+
+void limitToWidth(QWidget *box, int width) {
     if (auto *line = qobject_cast<QLineEdit *>(box)) {
         // A box whose screen holds it shorter still (an identity number of 15 in a column of
         // 20) keeps its own limit.
         if (width > 0) line->setMaxLength(std::min(line->maxLength(), width));
     } else if (auto *combo = qobject_cast<QComboBox *>(box)) {
-        if (QLineEdit *line = combo->lineEdit()) limitBox(line, width);
+        if (QLineEdit *line = combo->lineEdit()) limitToWidth(line, width);
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) {
         guardDocument(box, plain->document(), width);
     } else if (auto *rich = qobject_cast<QTextEdit *>(box)) {
@@ -88,12 +90,10 @@ void limitBox(QWidget *box, int width) {
     }
 }
 
-}  // namespace
-
 void storeInto(const QList<StoredBox> &boxes) {
     for (const StoredBox &stored : boxes) {
         stored.box->setProperty(StoreProperty, stored.column.name());
-        limitBox(stored.box, declaredTextWidth(stored.column));
+        limitToWidth(stored.box, declaredTextWidth(stored.column));
     }
 }
 

@@ -35,6 +35,10 @@ void storeInto(const QList<StoredBox> &boxes);
 // Declares the boxes as storing no text: no limit is set.
 void storesNoText(const QList<QWidget *> &boxes);
 
+// Holds the box to `width` characters (none when 0) as storeInto does with its column's width: a
+// grid's cell editor gets its column's limit through it (storedcells.h).
+void limitToWidth(QWidget *box, int width);
+
 // What a box was declared to store: the column ("Table.Column"), an empty string for a box
 // declared as storing no text, an invalid value for a box no screen declared.
 QVariant declaredStore(const QWidget *box);

@@ -15,6 +15,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/storedtext.h"
 #include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/frmPatAdmission.h"
@@ -204,7 +205,9 @@ void frmBlood::loadDonor(int sno) {
 
 void frmBlood::cmdDelete_Click() {
     frame::guard([this] {
-        const int sno = selectedSerial();
+        // The donor the user chose in the list; none: said so, nothing asked.
+        const int row = frame::rowToDelete(MSBlood);
+        const int sno = row == 0 ? 0 : MSBlood->TextMatrix(row, DonorSerial).toInt();
         if (sno == 0) return;
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected record?"), QStringLiteral("Delete?")) != ui::Answer::Yes)
             return;

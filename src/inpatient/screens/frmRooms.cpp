@@ -14,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
 #include "frame/widgets/storedtext.h"
@@ -132,14 +133,13 @@ void frmRooms::fillTypes() {
     // Each list keeps the type chosen on it while it stands. The room number the "Rooms" tab
     // offers is that type's: when the list comes to show another type (the first one, as the
     // screen opens), the number offered is the other type's next.
-    const qint64 roomsType = frame::ComboCode(Combo1->currentText());
     for (QComboBox *list : {Combo1, Combo2}) {
         const qint64 chosen = frame::ComboCode(list->currentText());
         list->clear();
         frame::FillCombo(RoomStore::roomTypes(), list, true, false);
         frame::selectCode(list, chosen);
     }
-    if (frame::ComboCode(Combo1->currentText()) != roomsType) offerRoom();
+    if (frame::ComboCode(Combo1->currentText()) != m_roomsType) offerRoom();
 }
 
 void frmRooms::fillRooms() {
@@ -153,6 +153,8 @@ void frmRooms::fillBeds() {
 }
 
 void frmRooms::Combo1_Click() {
+    // The type the room number is under chosen again: the room loaded or typed stays.
+    if (frame::ComboCode(Combo1->currentText()) == m_roomsType) return;
     frame::guard([this] { offerRoom(); });
 }
 
@@ -167,15 +169,23 @@ void frmRooms::offerRoom() {
     const qint64 room = m_store.expectedRoomNumber(type);
     frame::setNumberBox(Text3, QString::number(room));
     m_room.offer({type, room});
+    m_roomsType = type;
 }
 
 void frmRooms::offerBed() {
     const qint64 bed = m_store.expectedBedNumber();
     frame::setNumberBox(Text6, QString::number(bed));
     m_bed.offer({bed});
+    m_bedsRoom = bedsRoomShown();
+}
+
+std::pair<qint64, qint64> frmRooms::bedsRoomShown() const {
+    return {frame::ComboCode(Combo2->currentText()), frame::ComboCode(Combo3->currentText())};
 }
 
 void frmRooms::Combo2_Click() {
+    // The type of the bed's room chosen again: its rooms and the bed loaded or typed stay.
+    if (frame::ComboCode(Combo2->currentText()) == m_bedsRoom.first) return;
     frame::guard([this] {
         Combo3->clear();
         frame::FillCombo(RoomStore::roomsOfType(frame::ComboCode(Combo2->currentText())), Combo3, true, false);
@@ -184,6 +194,8 @@ void frmRooms::Combo2_Click() {
 }
 
 void frmRooms::Combo3_Click() {
+    // The bed's room chosen again: the bed loaded or typed stays.
+    if (bedsRoomShown() == m_bedsRoom) return;
     frame::guard([this] { offerBed(); });
 }
 
@@ -294,7 +306,8 @@ void frmRooms::cmdDelete_Click() {
     frame::guard([this] {
         const int tab = SSTab1->currentIndex();
         frame::FlexGrid *grid = tab == TypesTab ? MSF1 : tab == RoomsTab ? MSF2 : MSF3;
-        const int row = selectedRow(grid);
+        // The row the user chose in the tab's list; none: said so, nothing asked.
+        const int row = frame::rowToDelete(grid);
         if (row == 0) return;
         const qint64 type = grid->TextMatrix(row, 1).toLongLong();
         const qint64 room = tab == TypesTab ? 0 : grid->TextMatrix(row, 3).toLongLong();
@@ -346,6 +359,7 @@ void frmRooms::loadRoom(qint64 type, qint64 room) {
     if (!row) return offerNew(RoomsTab);
     m_room.loaded(std::move(read));
     showEntry(Combo1, QString::number(type), row->typeShown);
+    m_roomsType = type;
     frame::setNumberBox(Text3, QString::number(room));
     Text4->setText(row->name);
     Text5->setText(row->charges.toString(0));
@@ -361,6 +375,7 @@ void frmRooms::loadBed(qint64 type, qint64 room, qint64 bed) {
     Combo3->clear();
     frame::FillCombo(RoomStore::roomsOfType(type), Combo3, true, false);
     showEntry(Combo3, QString::number(room), row->roomShown);
+    m_bedsRoom = {type, room};
     frame::setNumberBox(Text6, QString::number(bed));
     Text7->setText(row->name);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The ward masters: room types, rooms with their daily charge, and beds, on three tabs.
+#include <utility>
+
 #include "frame/data/masteronscreen.h"
 #include "frame/widgets/screen.h"
 #include "inpatient/roomstore.h"
@@ -56,10 +58,17 @@ private:
     void offerBed();
     // The tab's boxes emptied for a new row under the number offered.
     void offerNew(int tab);
+    // The type and room the "Beds" tab's lists show.
+    std::pair<qint64, qint64> bedsRoomShown() const;
 
     RoomStore m_store;
     // Each tab's row as read for editing, or the number it offers for a new one.
     frame::MasterOnScreen m_type{roomTypeTable()}, m_room{roomTable()}, m_bed{bedTable()};
+    // What the lists showed when the numbers were last offered or loaded under them: the type of
+    // the room number, and the type and room of the bed number. A choice of the same entry again
+    // leaves the number, and the record it names, as they were.
+    qint64 m_roomsType = -1;
+    std::pair<qint64, qint64> m_bedsRoom{-1, -1};
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr;                   // type id, type name
     QComboBox *Combo1 = nullptr;                                    // room type

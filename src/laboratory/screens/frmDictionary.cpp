@@ -14,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/refusalbox.h"
 #include "frame/widgets/storedtext.h"
 #include "laboratory/storedcolumns.h"
@@ -123,8 +124,9 @@ void frmDictionary::addPhrase(GroupControls &controls, bool emptyBox) {
 }
 
 void frmDictionary::deletePhrase(GroupControls &controls) {
-    const int row = controls.grid->Row();
-    if (row < 1 || controls.grid->TextMatrix(row, PPhrase).isEmpty() && controls.grid->TextMatrix(row, PId).isEmpty()) return;
+    // The row the user chose in the list; none: said so, nothing asked.
+    const int row = frame::rowToDelete(controls.grid);
+    if (row == 0 || controls.grid->TextMatrix(row, PPhrase).isEmpty() && controls.grid->TextMatrix(row, PId).isEmpty()) return;
     if (ui::questionDefaultNo(QStringLiteral("do you want to delete the selected phrase?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
     frame::guard([&] {
         const frame::MasterRemoval removal = m_store.remove(controls.grid->TextMatrix(row, PId).toLongLong(), frame::Shown::as(controls.grid->TextMatrix(row, PPhrase)));

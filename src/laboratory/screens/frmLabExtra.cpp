@@ -20,6 +20,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/refusalbox.h"
 #include "platform/ui/ui.h"
 
@@ -310,6 +311,8 @@ void frmLabExtra::cmdAddImage_Click() {
 }
 
 void frmLabExtra::cmdDeleteImage_Click() {
+    // Only a row the user chose; none: said so, nothing asked.
+    if (frame::rowToDelete(grdImages) == 0) return;
     const std::optional<TestImageKey> key = selectedImage();
     if (!key) return;
     if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected test?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;

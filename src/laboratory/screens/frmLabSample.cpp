@@ -20,6 +20,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/storedtext.h"
 #include "laboratory/ordertestremoval.h"
@@ -343,8 +344,9 @@ void frmLabSample::editSample(int id) {
 }
 
 void frmLabSample::cmdDelete_Click() {
-    const int row = grdSamples->Row();
-    if (row < 1 || grdSamples->TextMatrix(row, SId).isEmpty()) return;
+    // The row the user chose in the list; none: said so, nothing asked.
+    const int row = frame::rowToDelete(grdSamples);
+    if (row == 0 || grdSamples->TextMatrix(row, SId).isEmpty()) return;
     if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
     frame::guard([&] { m_store.remove(grdSamples->TextMatrix(row, SPrNo), grdSamples->TextMatrix(row, SId).toInt()); });
     RefreshSamples();
@@ -367,8 +369,8 @@ void frmLabSample::grdTests_DblClick() {
 }
 
 void frmLabSample::cmdDeleteTest_Click() {
-    const int row = grdTests->Row();
-    if (row < 1 || grdTests->TextMatrix(row, TRslt) != QLatin1String("No")) return;
+    const int row = frame::rowToDelete(grdTests);
+    if (row == 0 || grdTests->TextMatrix(row, TRslt) != QLatin1String("No")) return;
     if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected test entry?"), QStringLiteral("Delete")) != ui::Answer::Yes)
         return;
     std::optional<QString> refused;

@@ -1,7 +1,6 @@
 #include "laboratory/screens/sheetgrid.h"
 
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
 
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
@@ -20,10 +19,6 @@ SheetGrid::SheetGrid(const QString &name, const QString &caption, QWidget *paren
     });
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
         if (previousRow >= 0 && previousRow != row) commitRow(previousRow + 1);
-    });
-    // Enter in an open cell commits the cell and then the row.
-    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
-        if (hint == QAbstractItemDelegate::SubmitModelCache) commitRow(Row());
     });
 }
 
@@ -94,6 +89,11 @@ void SheetGrid::commitRow(int row) {
         if (row == Rows() - 1) addBlankRow();
     }
     m_writing = false;
+}
+
+void SheetGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
+    frame::FlexGrid::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::SubmitModelCache) commitRow(Row());
 }
 
 void SheetGrid::keyPressEvent(QKeyEvent *event) {

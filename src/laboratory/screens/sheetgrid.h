@@ -3,7 +3,9 @@
 // through the owner's writer when Enter is pressed in it or when the cursor leaves it after a
 // change. A row whose key column is blank is new: the blank row kept at the bottom takes a
 // new heading or line, and exists only for a user who may add rows; stored rows take typing
-// only for a user who may change them. Key columns never take typing.
+// only for a user who may change them. Key columns never take typing, nor any column the screen
+// does not declare to the frame (frame::storeCellsInto, frame::cellsStoreNoText), which holds
+// a text column's cells to the column they are stored into.
 //
 //   grdHeadings = new SheetGrid(QStringLiteral("grdHeadings"), QStringLiteral("Headings"), page,
 //                               {.keyColumn = 2, .closedColumns = {1, 2}});
@@ -47,6 +49,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Enter in an open cell commits the cell and then the row.
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void applyColumns();

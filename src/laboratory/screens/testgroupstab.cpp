@@ -194,15 +194,16 @@ void TestGroupsTab::cmdDelGroup_Click() {
     frame::guard([&] {
         const qint64 hid = txtHID->text().trimmed().toLongLong();
         const QString pick = QStringLiteral("Double click a heading to delete.");
-        // The heading shown in the boxes, by its name there: never one another desk made under the
-        // number after the loaded one was deleted, nor one saved under a number only offered here.
-        const frame::Shown shown = m_group.shown({hid});
-        if (shown.isOffered() || !m_store.groupExists(hid)) {
+        // The heading shown in the boxes, by its name there, or the one standing under a number
+        // typed: never one another desk made under the number after it was deleted, nor one saved
+        // under a number only offered here.
+        const std::optional<frame::Shown> shown = m_group.toDelete({hid});
+        if (!shown || !m_store.groupExists(hid)) {
             ui::message(pick, QStringLiteral("Delete"), ui::Icon::Information);
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("DO you want to delete the selected record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        const frame::MasterRemoval removal = m_store.deleteGroup(hid, shown);
+        const frame::MasterRemoval removal = m_store.deleteGroup(hid, *shown);
         if (removal.refusal) {
             frame::showRefusal(*removal.refusal, this);
             // Another heading under the number now: a new entry, never that one in its place.

@@ -14,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/storedtext.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "laboratory/storedcolumns.h"
@@ -87,8 +88,9 @@ void TestListTab::showDetail() {
 
 void TestListTab::cmdDelete_Click() {
     frame::guard([&] {
-        const int row = grdTests->Row();
-        if (row < 1) return;
+        // The row the user chose in the list; none: said so, nothing asked.
+        const int row = frame::rowToDelete(grdTests);
+        if (row == 0) return;
         const QString code = grdTests->TextMatrix(row, TestsCode).trimmed();
         if (m_store.inUse(code)) {
             ui::message(TestInUseText, QStringLiteral("Delete"), ui::Icon::Critical);

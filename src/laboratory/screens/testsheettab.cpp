@@ -16,6 +16,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedcells.h"
 #include "frame/widgets/storedtext.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "frame/widgets/refusalbox.h"
@@ -69,6 +70,8 @@ void TestSheetTab::build() {
     QGroupBox *headings = form.frame(QStringLiteral("Frame2"), QStringLiteral("Headings"));
     grdHeadings = new SheetGrid(QStringLiteral("grdHeadings"), QStringLiteral("Headings"), headings,
                                 {.keyColumn = HSno, .closedColumns = {HCode, HSno}, .hiddenColumns = {HCode}});
+    frame::storeCellsInto(grdHeadings, {{HHeading, stored::SheetHeading}});
+    frame::cellsStoreNoText(grdHeadings, {HPno});
     frame::Form h = form.within(headings);
     cmdHUp = h.button(QStringLiteral("cmdHUp"), QStringLiteral("Heading Up"));
     cmdHDown = h.button(QStringLiteral("cmdHDown"), QStringLiteral("Heading Down"));
@@ -79,6 +82,11 @@ void TestSheetTab::build() {
     QGroupBox *lines = form.frame(QStringLiteral("Frame3"), QStringLiteral("Description"));
     grdLines = new SheetGrid(QStringLiteral("grdLines"), QStringLiteral("Description"), lines,
                              {.keyColumn = LineDsno, .closedColumns = {LineCode, LineHsno, LineDsno}, .hiddenColumns = {LineCode, LineHsno}});
+    frame::storeCellsInto(grdLines, {{LineDes, stored::LineDescription},
+                                     {LineUnit, stored::LineUnit},
+                                     {LineResult, stored::LineResult},
+                                     {LineRange, stored::LineRange}});
+    frame::cellsStoreNoText(grdLines, {LineDpno});
     frame::Form l = form.within(lines);
     cmdLUp = l.button(QStringLiteral("cmdLUp"), QStringLiteral("Line Up"));
     cmdLDown = l.button(QStringLiteral("cmdLDown"), QStringLiteral("Line Down"));

@@ -16,6 +16,7 @@
 // the pattern cannot use an index for its start, so such a statement is planned for each run's
 // pattern (see plannedPerRun).
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -47,6 +48,12 @@ struct ConnectionSettings {
     // a change of the schema) waits for what runs before it gives up, nothing of it done, saying
     // what it waited for (ErrorKind::StillRunning).
     int aloneWaitSeconds = 120;
+    // How long such a job queues at the gate, once a job, for the transactions under way to end
+    // while those begun meanwhile wait for it (see transactiongate.cpp): longer than a desk's
+    // longest usual transaction (a report's read of a long register), so that it gets in among
+    // desks whose transactions overlap, and no longer, as the desks wait that long behind it when
+    // one runs on.
+    int aloneQueueMs = 3000;
     // PostgreSQL: how long a transaction may sit idle before the server ends its session and
     // rolls it back (0: never). No transaction of the program waits for a person, so only one
     // whose desk stopped answering (its machine halted, its network cut) sits that long; ended,
@@ -102,18 +109,26 @@ private:
 // in another order than its own. On SQLite every write transaction is alone already.
 enum class TransactionMode { Shared, Alone };
 
-// How long a job alone waits at a time for the transactions under way to end, queued at the gate
-// while those begun meanwhile wait for it (see transactiongate.cpp): longer than a desk's longest
-// usual transaction (a report's read of a long register), so that it gets in among desks whose
-// transactions overlap, and no longer, as the desks wait that long behind it when one runs on.
-inline constexpr int AloneQueueMs = 3000;
-
 // How long a job alone holding the gate waits for a table's lock (db::runAlone), every desk
 // waiting behind it: a read outside any transaction holding the table (a report's, the backup's)
-// is waited for this long, then the job puts its work back and tries again. While the server's
-// housekeeping is at work in the database it waits this long past the server's deadlock check,
-// which cancels an autovacuum in a waiter's way; the autovacuum lets go of the table within it.
+// or a VACUUM someone typed is waited for this long, then the job puts its work back and tries
+// again. While the server's autovacuum is at work in the database it waits this long past the
+// server's deadlock check, which cancels an autovacuum in a waiter's way; the autovacuum lets go
+// of the table within it.
 inline constexpr int AloneMomentMs = 500;
+
+// What a job alone (db::runAlone, a transaction begun alone) met on its way in and while it held
+// the gate, as its connection saw it; kept until the next job alone on that connection begins.
+// The bench and the probes of a job beside the desks read it.
+struct AloneTurn {
+    // The server sessions whose transactions of this database it found holding the gate (another
+    // database's gate is that database's own).
+    QSet<qint64> waitedFor;
+    // Each time it queued at the gate: the sessions whose transactions it queued behind.
+    QList<QSet<qint64>> queuedBehind;
+    // Whether its waits for a table's lock outlasted the server's deadlock check.
+    bool lockWaitsStretched = false;
+};
 
 class Connection {
 public:
@@ -166,8 +181,14 @@ public:
     // Transactions; use db::Transaction and db::runAlone rather than these.
     void begin(TransactionMode mode = TransactionMode::Shared);
     // Begins a transaction alone once what runs lets it (see transactiongate.cpp), waiting no
-    // later than giveUpAt; then throws ErrorKind::StillRunning, nothing begun.
-    void beginAlone(std::chrono::steady_clock::time_point giveUpAt);
+    // later than giveUpAt; then throws ErrorKind::StillRunning, nothing begun. sameJob: a job
+    // that put its work back begins again, and what it met so far stays its own.
+    void beginAlone(std::chrono::steady_clock::time_point giveUpAt, bool sameJob = false);
+    // Inside a transaction begun alone (db::runAlone): its statements wait for a table's lock a
+    // moment (AloneMomentMs), and while the server's autovacuum holds a table of this database,
+    // past the server's deadlock check, which cancels the autovacuum in their way.
+    void waitForLocksAlone();
+    const AloneTurn &aloneTurn() const { return m_aloneTurn; }
     void commit();
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
@@ -213,6 +234,7 @@ private:
     int m_depth = 0;
     bool m_rollbackOnly = false;
     qint64 m_statementsRun = 0;
+    AloneTurn m_aloneTurn;
 };
 
 // Whether a statement must be planned for the values of each run: it matches a bound pattern

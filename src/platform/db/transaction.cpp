@@ -15,20 +15,6 @@ constexpr qint64 ReportSortRoom = 16 * 1024 * 1024;
 // After a lock the work waited for in vain, the desks go on this long before it is tried again.
 constexpr unsigned long StepBackMs = 2000;
 
-// How long a job alone holding the gate waits for a lock: a moment, and while the server's
-// housekeeping holds a table of the database (the lock a vacuum or an analysis holds, which no
-// desk's statement takes), past the server's deadlock check as it stands for this session, which
-// cancels an autovacuum in a waiter's way. A read outside any transaction holding a table (a
-// report's, the backup's) is waited for no longer than the moment, as every desk waits behind the
-// job meanwhile; an autovacuum begun after the look is cancelled at the next try.
-QString aloneLockWait() {
-    return QStringLiteral("select set_config('lock_timeout', (%1 + case when exists (select 1 from pg_locks l "
-                          "join pg_database d on d.oid = l.database where d.datname = current_database() and l.locktype = 'relation' "
-                          "and l.mode = 'ShareUpdateExclusiveLock' and l.granted and l.pid <> pg_backend_pid()) "
-                          "then s.setting::bigint else 0 end)::text, true) from pg_settings s where s.name = 'deadlock_timeout'")
-        .arg(AloneMomentMs);
-}
-
 }  // namespace
 
 Transaction::Transaction(Connection &connection, TransactionMode mode) : m_connection(connection) { m_connection.begin(mode); }
@@ -65,10 +51,10 @@ void runAlone(Connection &connection, const std::function<void()> &work) {
     }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point giveUpAt = Clock::now() + std::chrono::seconds(connection.settings().aloneWaitSeconds);
-    for (;;) {
-        connection.beginAlone(giveUpAt);
+    for (bool again = false;; again = true) {
+        connection.beginAlone(giveUpAt, again);
         try {
-            if (connection.backend() == Backend::Postgres) connection.executeDirect(aloneLockWait());
+            connection.waitForLocksAlone();
             work();
             connection.commit();
             return;

@@ -42,14 +42,15 @@ private:
 
 // Runs work in one transaction alone (TransactionMode::Alone) and commits it. It waits for what
 // runs without holding up the desks longer than it must: for the transactions under way it waits
-// at the gate, those begun meanwhile waiting for it, a while at a time (Connection::beginAlone,
-// AloneQueueMs); holding the gate, while every desk's transaction waits for it, it waits for a
-// lock a moment (AloneMomentMs), and while the server's housekeeping is at work in the database
-// past the server's deadlock check by that moment, so that an autovacuum in its way is cancelled.
-// What still holds a table after that (a read outside any transaction: a report's, a list's, the
-// backup's) makes it put everything back, let the desks go on and run the whole work again a
-// little later. Past the connection's aloneWaitSeconds it gives up with
-// ErrorKind::StillRunning, saying what it waited for, nothing of the work done. Inside a
+// at the gate (Connection::beginAlone), queueing there once at most, for a while
+// (ConnectionSettings::aloneQueueMs), those begun meanwhile waiting for it; holding the gate, while
+// every desk's transaction waits for it, it waits for a lock a moment (AloneMomentMs), and while
+// the server's autovacuum is at work in the database past the server's deadlock check by that
+// moment, so that the autovacuum in its way is cancelled. What still holds a table after that (a
+// read outside any transaction: a report's, a list's, the backup's; a VACUUM someone typed) makes
+// it put everything back, let the desks go on and run the whole work again a little later. Past
+// the connection's aloneWaitSeconds it gives up with ErrorKind::StillRunning, saying what it
+// waited for, nothing of the work done. What it met is the connection's aloneTurn(). Inside a
 // transaction already open it joins it and waits as Connection::begin does.
 void runAlone(Connection &connection, const std::function<void()> &work);
 

@@ -10,15 +10,20 @@
 //
 // How a job alone gets its turn. The server queues every shared request behind a whole one that
 // waits, so while the job queues at the gate the transactions begun meanwhile wait for it and
-// those under way end: it gets in once the longest of them has ended. It looks at the gate first
-// without queueing, which among short saves is often enough; then it queues, but for a while at
-// a time (AloneQueueMs), longer than a desk's longest usual transaction, so that a transaction
-// that runs on (a repair tool's, a long save) holds up the desks that long once, not for its whole
-// run. The server ends that while even for a job whose machine stopped. A transaction the job has
-// seen under way for that long already is one that runs on: it does not queue behind it again, it
-// looks until it has ended, then queues. It gives up after its bound
-// (ConnectionSettings::aloneWaitSeconds).
+// those under way end: it gets in once the longest of them has ended. The desks pay for that
+// wait, so a job queues once at most, for a while (ConnectionSettings::aloneQueueMs) longer than
+// a desk's longest usual transaction, and only behind transactions that are likely to end within
+// it: those it saw begin while it waited and has not seen run that long. Until then it looks at the
+// gate every 100 ms without queueing, which among short saves is often enough: a transaction it
+// found under way at its first look may have run for any time before, and one it has seen run
+// that long runs on (a repair tool's, a long save); it waits for those to end without holding up
+// the desks. Once it has queued in vain it only looks, for a gap among the desks' transactions,
+// however many of them begin meanwhile. The server ends its while in the queue even for a job
+// whose machine stopped. It gives up after its bound (ConnectionSettings::aloneWaitSeconds),
+// saying that other desks' work was under way. Only this database's transactions count: another
+// database on the same server has a gate of its own, which the server keeps apart.
 #include <QHash>
+#include <QSet>
 #include <QThread>
 
 #include "platform/db/connection.h"
@@ -44,14 +49,43 @@ QString gateStatement(TransactionMode mode) {
 }
 
 // Takes the gate whole if it is free, giving null; else gives the transactions that hold it, each
-// by the server's name for it, unique while the server runs.
+// as its session's number and the server's name for it, unique while the server runs
+// ("4711:3/45").
 QString lookAtGateStatement() {
     return QStringLiteral("select case when pg_try_advisory_xact_lock(%1) then null else "
-                          "(select coalesce(string_agg(virtualtransaction, ' '), '') from pg_locks where locktype = 'advisory' "
+                          "(select coalesce(string_agg(pid || ':' || virtualtransaction, ' '), '') from pg_locks where locktype = 'advisory' "
+                          "and database = (select oid from pg_database where datname = current_database()) "
                           "and classid = %2::oid and objid = %3::oid and objsubid = 2 and granted and pid <> pg_backend_pid()) end")
         .arg(GateKey)
         .arg(GateKeyHigh)
         .arg(GateKeyLow);
+}
+
+// The sessions of transactions the look gave.
+QSet<qint64> sessionsOf(const QStringList &holders) {
+    QSet<qint64> sessions;
+    for (const QString &holder : holders) sessions.insert(holder.section(u':', 0, 0).toLongLong());
+    return sessions;
+}
+
+// How long a job alone holding the gate waits for a lock: a moment, and while the server's
+// autovacuum holds a table of this database (its lock, which no desk's statement takes), past the
+// server's deadlock check as it stands for this session, which cancels an autovacuum in a
+// waiter's way. The server cancels no other vacuum nor analysis, nor an autovacuum against
+// wraparound: behind those, as behind a read outside any transaction holding a table (a report's,
+// the backup's), the job waits no longer than the moment, as every desk waits behind it
+// meanwhile; an autovacuum begun after the look is cancelled at the next try. A login without the
+// right to read the server's other sessions sees an autovacuum worker only as a session of no
+// login, and not what it vacuums. Gives the wait set, in milliseconds.
+QString aloneLockWait() {
+    return QStringLiteral("select w, set_config('lock_timeout', w::text, true) from (select %1 + case when exists (select 1 from pg_locks l "
+                          "join pg_stat_activity a on a.pid = l.pid "
+                          "where l.database = (select oid from pg_database where datname = current_database()) "
+                          "and l.locktype = 'relation' and l.mode = 'ShareUpdateExclusiveLock' and l.granted "
+                          "and a.usesysid is null and coalesce(a.backend_type, 'autovacuum worker') = 'autovacuum worker' "
+                          "and coalesce(a.query, '') not like '%(to prevent wraparound)%') "
+                          "then s.setting::bigint else 0 end w from pg_settings s where s.name = 'deadlock_timeout') x")
+        .arg(AloneMomentMs);
 }
 
 QString waited(int seconds) {
@@ -152,15 +186,18 @@ bool Connection::queueAtGate(std::chrono::milliseconds most) {
         .has_value();
 }
 
-void Connection::beginAlone(std::chrono::steady_clock::time_point giveUpAt) {
+void Connection::beginAlone(std::chrono::steady_clock::time_point giveUpAt, bool sameJob) {
     if (m_depth > 0) {
         begin(TransactionMode::Alone);  // joined: alone from here on
         return;
     }
+    if (!sameJob) m_aloneTurn = {};
     using Clock = std::chrono::steady_clock;
-    constexpr std::chrono::milliseconds queueWhile{AloneQueueMs};
-    // The transactions seen holding the gate, each since the look that first saw it.
+    const std::chrono::milliseconds queueWhile{m_settings.aloneQueueMs};
+    // The transactions seen holding the gate, each since the look that first saw it; those of the
+    // first look as seen that while already.
     QHash<QString, Clock::time_point> underWay;
+    bool firstLook = true;
     for (;;) {
         m_depth = 1;
         m_rollbackOnly = false;
@@ -174,13 +211,18 @@ void Connection::beginAlone(std::chrono::steady_clock::time_point giveUpAt) {
                     QHash<QString, Clock::time_point> still;
                     bool onesRunningOn = false;
                     for (const QString &holder : *holders) {
-                        const Clock::time_point since = underWay.value(holder, now);
+                        const Clock::time_point since = underWay.value(holder, firstLook ? now - queueWhile : now);
                         still.insert(holder, since);
                         onesRunningOn = onesRunningOn || now - since >= queueWhile;
                     }
                     underWay = std::move(still);
+                    firstLook = false;
+                    m_aloneTurn.waitedFor.unite(sessionsOf(*holders));
                     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUpAt - now);
-                    if (!onesRunningOn && left.count() > 0) begun = queueAtGate(std::min(queueWhile, left));
+                    if (m_aloneTurn.queuedBehind.isEmpty() && !holders->isEmpty() && !onesRunningOn && left.count() > 0) {
+                        m_aloneTurn.queuedBehind.append(sessionsOf(*holders));
+                        begun = queueAtGate(std::min(queueWhile, left));
+                    }
                 }
             } else {
                 // The embedded file lets one writer at a time, and a writer that waits for it
@@ -202,6 +244,11 @@ void Connection::beginAlone(std::chrono::steady_clock::time_point giveUpAt) {
         if (Clock::now() >= giveUpAt) throw Error(ErrorKind::StillRunning, workUnderWayMessage(m_settings.aloneWaitSeconds));
         QThread::msleep(LookEveryMs);
     }
+}
+
+void Connection::waitForLocksAlone() {
+    if (m_settings.backend != Backend::Postgres) return;
+    if (scalar(aloneLockWait()).toLongLong() > AloneMomentMs) m_aloneTurn.lockWaitsStretched = true;
 }
 
 void Connection::passGateAlone() {

@@ -26,15 +26,29 @@ struct Primitive {
     QString text;
     Font font;         // as drawn: smaller than the control's when the text was shrunk to fit
     Qt::Alignment align = Qt::AlignLeft;
-    bool wrap = false;
-    bool clip = false;  // the text is wider than its box even at its least size: cut it at the
-                        // box, as the designer did (never a number)
+    // A text of several lines (wrapped, or holding line breaks), as laid out: each is drawn on
+    // its own line, lineHeight apart, the block placed in the box as it aligns. Empty for a text
+    // of one line. `text` holds what the lines show, whole.
+    QStringList lines;
+    double lineHeight = 0;  // mm
+    bool elided = false;    // the text ends in an ellipsis: the whole did not fit where its band
+                            // could not grow
+    bool pageNumbers = false;  // a caption holding {page} or {pages}
     QColor color = Qt::black;
     QColor fill;
     double pen = 0.25;
     double radius = 0;
     QImage image;
     QList<QRectF> bars;  // bar codes: the bars, mm on the page
+
+    // Where the first of its lines stands (mm on the page): a block shorter than its box is
+    // placed in it as the box aligns.
+    double linesTop() const {
+        const double block = lineHeight * double(lines.size());
+        if (align & Qt::AlignBottom) return rect.bottom() - block;
+        if (align & Qt::AlignVCenter) return rect.top() + qMax(0.0, rect.height() - block) / 2;
+        return rect.top();
+    }
 };
 
 }  // namespace report

@@ -103,11 +103,8 @@ Section &Section::underline(bool on) { last().font.underline = on; return *this;
 Section &Section::left() { last().align = Qt::AlignLeft | (last().align & Qt::AlignVertical_Mask); return *this; }
 Section &Section::center() { last().align = Qt::AlignHCenter | (last().align & Qt::AlignVertical_Mask); return *this; }
 Section &Section::right() { last().align = Qt::AlignRight | (last().align & Qt::AlignVertical_Mask); return *this; }
-Section &Section::wrap(bool on) {
-    last().wrap = on;
-    if (on) last().align = (last().align & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
-    return *this;
-}
+Section &Section::freeText() { last().freeText = true; return *this; }
+Section &Section::top() { last().align = (last().align & Qt::AlignHorizontal_Mask) | Qt::AlignTop; return *this; }
 Section &Section::shrink(double leastPoints) { last().leastSize = leastPoints; return *this; }
 Section &Section::hidden() { last().visible = false; return *this; }
 Section &Section::pen(double mm) { last().pen = mm; return *this; }

@@ -34,9 +34,27 @@
 //
 // A sum or count totals the rows of the band it stands in: its group in a group band, the
 // page in the page footer, the whole report in the report header or footer.
-// A one-line text wider than its box: a figure is drawn smaller until it fits and never loses
-// a digit; a bound value shrinks down to TextLeastSize before it is cut; a caption is cut at its
-// box unless the layout lets it shrink (.shrink(least)): draw caption boxes to hold them.
+//
+// A print shows every text whole, or with a sign that it is not: a text never runs over its
+// neighbour nor is cut at its box. Each text is one of two kinds, and the layout says which:
+//
+//   - a free text (a result, a remark, an explanation, an address, a note), marked .freeText():
+//     it wraps within its column at its own size and its row grows with it; what a page cannot
+//     hold goes on at the top of the next one (an area to write in, taller than a line, adds
+//     .top() to start at its top);
+//   - a one-line field (everything else: a name, a code, a caption): one wider than its box is
+//     drawn smaller, down to its least size (a bound value's TextLeastSize, a label's own size
+//     unless the layout lets it shrink with .shrink(least)); what still does not fit wraps at
+//     that size with its row growing, or, in a band that cannot grow (a sheet's page footer, a
+//     label's cell), takes the lines its box holds and ends in an ellipsis. A figure is drawn
+//     smaller until it fits and never loses a digit.
+//
+// A text that grows pushes down what the layout drew below it in its band, and the frames and
+// rules around it reach down with it.
+//
+//   r.detail(5)
+//       .text("Text1", {0, 0, 40, 5})                    // a name: one line, smaller if it must
+//       .text("Text2", {40, 0, 110, 5}).freeText()       // an explanation: as many lines as it takes
 //
 // Screens change a layout before running it:
 //   r.control("Label14").caption = "Company : All   ( Expiry Upto : Mar-2025)";
@@ -90,11 +108,12 @@ struct Control {
     QString format;              // "0.00", "#,##0", "dd-MMM-yyyy", ...
     Font font;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-    bool wrap = false;           // word-wrap and let the band grow to the whole text
-    double leastSize = 0;        // points: a one-line text wider than its box is drawn smaller,
-                                 // down to this size, before it is cut (0: a label is cut at
-                                 // once, a text box shrinks down to TextLeastSize; numbers
-                                 // shrink down to NumberLeastSize all the same)
+    bool freeText = false;       // wraps within its column at its own size, its row growing
+    double leastSize = 0;        // points: a one-line field wider than its box is drawn smaller,
+                                 // down to this size, before it wraps or ends in an ellipsis (0:
+                                 // a label keeps its size, a text box shrinks down to
+                                 // TextLeastSize; numbers shrink down to NumberLeastSize all the
+                                 // same)
     bool visible = true;
     QColor color = Qt::black;
     QColor fill;                 // boxes: invalid = not filled
@@ -158,9 +177,14 @@ public:
     Section &left();
     Section &center();
     Section &right();
-    Section &wrap(bool on = true);      // also aligns to the top
-    // Drawn smaller, down to that size, when the text is wider than its box (letterhead lines,
-    // names that must print whole); numbers do so without asking.
+    // A free text: wraps within its column, its row growing, onto the next page where it must.
+    // Its first line stands where the row's one-line fields stand; an area to write in, taller
+    // than a line, says .top() as well.
+    Section &freeText();
+    Section &top();  // aligned to the top of its box
+    // A one-line field drawn smaller, down to that size, when the text is wider than its box
+    // (letterhead lines, names filled in by the caller), before it wraps or ends in an ellipsis;
+    // bound values and numbers do so without asking.
     Section &shrink(double leastPoints = TextLeastSize);
     Section &hidden();
     Section &pen(double mm);

@@ -92,8 +92,8 @@ struct TextPen {
 
 // Report texts are short single lines: drawn as glyphs straight from the font's character
 // map they need no text layout each, which makes long reports several times faster. Texts
-// the font cannot show alone (other scripts, fallback fonts), wrapped and underlined texts
-// take the full text layout instead.
+// the font cannot show alone (other scripts, fallback fonts) and underlined texts take the
+// full text layout instead. A text of several lines is drawn line by line.
 //
 // Consecutive texts in one font and colour go out as one glyph run: a PDF pays for every run
 // (a graphics state, a font selection, a text object), so a page of detail rows costs a few
@@ -110,7 +110,7 @@ public:
     // Draws a text that needs no text layout (at the latest on the next flush); false for
     // the others, which the caller draws after a flush.
     bool add(const Primitive &p, double k) {
-        if (p.wrap || p.font.underline || p.text.isEmpty()) return false;
+        if (!p.lines.isEmpty() || p.font.underline || p.text.isEmpty()) return false;
         const std::shared_ptr<const GlyphTable> t = glyphTable(p.font, p.font.size * 25.4 / 72.0 * k);
         if (!t->raw.isValid()) return false;
         double width = 0;
@@ -127,8 +127,7 @@ public:
         if (p.align & Qt::AlignTop) y = box.top() + t->ascent;
         else if (p.align & Qt::AlignBottom) y = box.bottom() - t->descent;
 
-        // An overlong text is cut at its box, so it goes out alone under its clip.
-        if (p.clip || t != m_table || p.color != m_colour) flush();
+        if (t != m_table || p.color != m_colour) flush();
         m_table = t;
         m_colour = p.color;
         const bool onDots = k >= FineDotsPerMm;
@@ -140,12 +139,6 @@ public:
                 m_positions << QPointF(onDots ? std::round(x) : x, baseline);
             }
             x += t->advance[c];
-        }
-        if (p.clip) {
-            m_painter.save();
-            m_painter.setClipRect(box);
-            flush();
-            m_painter.restore();
         }
         return true;
     }
@@ -174,30 +167,51 @@ private:
     QList<QPointF> m_positions;  // on the device, from the painter's origin
 };
 
+// The lines of a text of several lines, each as a text of one line in its own strip of the box.
+static QList<Primitive> eachLine(const Primitive &p) {
+    QList<Primitive> out;
+    out.reserve(p.lines.size());
+    const double top = p.linesTop();
+    for (qsizetype i = 0; i < p.lines.size(); ++i) {
+        Primitive line = p;
+        line.lines.clear();
+        line.text = p.lines[i];
+        line.rect = QRectF(p.rect.left(), top + p.lineHeight * double(i), p.rect.width(), p.lineHeight);
+        line.align = (p.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+        out << std::move(line);
+    }
+    return out;
+}
+
 void paintPage(QPainter &painter, const Page &page, double k) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     // Setting a font or a pen costs every output a state change; most neighbours share theirs.
-    const Font *lastFont = nullptr;
+    Font lastFont;
+    bool fontSet = false;
     TextRuns texts(painter);
+    const auto drawText = [&](const Primitive &p) {
+        if (texts.add(p, k)) return;
+        texts.flush();
+        if (!fontSet || !(lastFont == p.font)) {
+            painter.setFont(toQFont(p.font));
+            lastFont = p.font;
+            fontSet = true;
+        }
+        texts.pen.apply(painter, p.color);
+        painter.drawText(scaled(p.rect, k), int(p.align) | Qt::TextDontClip, p.text);
+    };
     for (const Primitive &p : page.items) {
-        if (p.kind == Primitive::Kind::Text && texts.add(p, k)) continue;
+        if (p.kind == Primitive::Kind::Text) {
+            if (p.lines.isEmpty()) drawText(p);
+            else
+                for (const Primitive &line : eachLine(p)) drawText(line);
+            continue;
+        }
         texts.flush();
         switch (p.kind) {
-        case Primitive::Kind::Text: {
-            if (!lastFont || !(*lastFont == p.font)) {
-                painter.setFont(toQFont(p.font));
-                lastFont = &p.font;
-            }
-            texts.pen.apply(painter, p.color);
-            int flags = int(p.align);
-            if (p.wrap) flags |= Qt::TextWordWrap;
-            // A clip per text would double the size of a PDF page; only overlong texts need one.
-            if (!p.clip) flags |= Qt::TextDontClip;
-            painter.drawText(scaled(p.rect, k), flags, p.text);
-            break;
-        }
+        case Primitive::Kind::Text: break;
         case Primitive::Kind::Line:
             texts.pen.set = false;
             painter.setPen(QPen(p.color, qMax(1.0, p.pen * k)));
@@ -228,7 +242,8 @@ void paintPage(QPainter &painter, const Page &page, double k) {
             painter.setRenderHint(QPainter::Antialiasing, true);
             if (!p.text.isEmpty()) {
                 painter.setFont(toQFont(p.font));
-                lastFont = &p.font;
+                lastFont = p.font;
+                fontSet = true;
                 texts.pen.apply(painter, p.color);
                 const QRectF under(p.rect.x(), p.rect.y() + p.rect.height() * 0.72, p.rect.width(), p.rect.height() * 0.28);
                 painter.drawText(scaled(under, k), Qt::AlignHCenter | Qt::AlignVCenter, p.text);

@@ -1,16 +1,13 @@
 #include "platform/report/render.h"
 
 #include <QDateTime>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <QLocale>
-#include <array>
+#include <algorithm>
 #include <cmath>
-#include <memory>
 
-#include "platform/report/painter.h"
+#include "platform/report/band.h"
+#include "platform/report/textfit.h"
 
 namespace report {
 
@@ -146,107 +143,6 @@ static QString formatWith(const QVariant &value, const Format &f) {
 
 QString formatValue(const QVariant &value, const QString &format) { return formatWith(value, parseFormat(format)); }
 
-// --- text measurement ------------------------------------------------------------------
-
-namespace {
-// A device of 2540 dots per inch: one pixel is a hundredth of a millimetre.
-QPaintDevice *measureDevice() {
-    static QImage device = [] {
-        QImage img(1, 1, QImage::Format_ARGB32);
-        img.setDotsPerMeterX(100000);
-        img.setDotsPerMeterY(100000);
-        return img;
-    }();
-    return &device;
-}
-}  // namespace
-
-static const QFontMetricsF &metricsOf(const Font &font) {
-    // Layouts use a handful of fonts; the metrics of each are made once.
-    static QList<std::pair<Font, std::shared_ptr<QFontMetricsF>>> cache;
-    for (const auto &[f, m] : cache)
-        if (f == font) return *m;
-    cache.append({font, std::make_shared<QFontMetricsF>(toQFont(font), measureDevice())});
-    return *cache.last().second;
-}
-
-// The width (mm) of a one-line text as the painter sets it: the advances of its characters
-// one after another. Summing cached advances avoids shaping every text of the report.
-double textWidth(const QString &text, const Font &font) {
-    struct Advances {
-        Font font;
-        std::array<double, 0x250> of{};
-    };
-    // Shrunk texts bring sizes of their own; the font met last is most often the next one.
-    static QList<std::shared_ptr<Advances>> cache;
-    static std::shared_ptr<Advances> last;
-    std::shared_ptr<Advances> a = last && last->font == font ? last : nullptr;
-    if (!a)
-        for (const auto &c : cache)
-            if (c->font == font) a = c;
-    if (!a) {
-        a = std::make_shared<Advances>();
-        a->font = font;
-        const QFontMetricsF &fm = metricsOf(font);
-        for (int ch = 0; ch < int(a->of.size()); ++ch) a->of[ch] = fm.horizontalAdvance(QChar(ch)) / 100.0;
-        cache.append(a);
-    }
-    last = a;
-    double w = 0;
-    for (const QChar ch : text) {
-        if (ch.unicode() >= a->of.size()) return metricsOf(font).horizontalAdvance(text) / 100.0;
-        w += a->of[ch.unicode()];
-    }
-    return w;
-}
-
-static bool overflows(const QString &text, const Font &font, double width) { return textWidth(text, font) > width + 1e-9; }
-
-// A figure as the layouts print them: digits with their sign, grouping, point and brackets,
-// nothing else ("1,527,104.23", "-12", "(450.00)", "0.00", "15-03-2026").
-static bool readsAsNumber(QStringView text) {
-    bool digit = false;
-    for (const QChar ch : text.trimmed()) {
-        if (ch.isDigit()) digit = true;
-        else if (!QStringView(u",.-+()% ").contains(ch)) return false;
-    }
-    return digit;
-}
-
-// The largest size, in tenths of a point from `font`'s down to `least`, at which the text
-// fits the width. Advances grow with the size, so the first guess is the scaled one.
-static double fittedSize(const QString &text, const Font &font, double width, double least) {
-    Font f = font;
-    const double full = textWidth(text, font);
-    f.size = qBound(least, std::floor(font.size * width / full * 10) / 10, font.size);
-    while (f.size > least && overflows(text, f, width)) f.size = qMax(least, std::round(f.size * 10 - 1) / 10);
-    return f.size;
-}
-
-// A one-line text wider than its box: a number, a bound value or a text its layout lets
-// shrink is drawn smaller until it fits; what still does not fit is cut at the box, a number
-// never. Fixed captions keep their size: their boxes are drawn to hold them.
-static void fitToBox(Primitive &p, const Control &c) {
-    const double width = c.rect.width();
-    if (!overflows(p.text, p.font, width)) return;
-    // A text drawn smaller fills its box no longer to the edge, or figures of neighbouring
-    // columns would read as one.
-    constexpr double gap = 0.6;
-    const double room = width - qMin(gap, width / 10);
-    const bool number = readsAsNumber(p.text);
-    // A bound value shrinks as well: the data's names print whole where they can.
-    const double least = c.leastSize > 0 ? c.leastSize : number ? NumberLeastSize : c.kind == Kind::TextBox ? TextLeastSize : 0;
-    if (least > 0 && least < p.font.size) p.font.size = fittedSize(p.text, p.font, room, least);
-    p.clip = !number && overflows(p.text, p.font, width);
-}
-
-double textHeight(const QString &text, const Font &font, double width) {
-    const QFontMetricsF &fm = metricsOf(font);
-    if (text.isEmpty()) return fm.height() / 100.0;
-    const QRectF r = fm.boundingRect(QRectF(0, 0, width * 100.0, 1e7), Qt::TextWordWrap, text);
-    return r.height() / 100.0;
-}
-
 // --- rendering -------------------------------------------------------------------------
 
 namespace {
@@ -308,11 +204,6 @@ public:
     }
 
 private:
-    struct Band {
-        QList<Primitive> items;  // relative to the band's top left
-        double height = 0;
-    };
-
     const Layout &m_layout;
     const Data &m_data;
     PageSetup m_page;
@@ -513,11 +404,14 @@ private:
         return nullptr;
     }
 
-    Band build(const Section *s, const Path &path, const QHash<const Control *, Total> &totals) const {
-        Band band;
+    // A section laid out for a record. A band that can grow (all but a sheet's page footer and a
+    // label's cell) takes the height its texts need; in one that cannot, a text that does not
+    // fit ends in an ellipsis.
+    LaidBand build(const Section *s, const Path &path, const QHash<const Control *, Total> &totals, bool canGrow = true) const {
+        LaidBand band;
         if (!s) return band;
         band.height = s->height();
-        double grow = 0;
+        QList<double> grown;
         for (const Control &c : s->controls()) {
             if (!c.visible) continue;
             Primitive p;
@@ -526,30 +420,25 @@ private:
             p.rect = c.rect;
             p.font = c.font;
             p.align = c.align;
-            p.wrap = c.wrap;
             p.color = c.color;
             p.pen = c.pen;
+            double grows = 0;
             switch (c.kind) {
             case Kind::Label:
             case Kind::TextBox:
             case Kind::Sum:
             case Kind::Count: {
                 p.kind = Primitive::Kind::Text;
-                if (c.kind == Kind::Label) p.text = c.caption;
-                else if (c.kind == Kind::TextBox) p.text = m_bind.contains(&c) ? format(c, valueOf(c, path)) : c.caption;
-                else {
+                if (c.kind == Kind::Label) {
+                    p.text = c.caption;
+                    p.pageNumbers = c.caption.contains(QLatin1String("{page"));
+                } else if (c.kind == Kind::TextBox) {
+                    p.text = m_bind.contains(&c) ? format(c, valueOf(c, path)) : c.caption;
+                } else {
                     const Total t = totals.value(&c);
                     p.text = c.kind == Kind::Count ? format(c, t.count) : format(c, t.value());
                 }
-                if (c.wrap) {
-                    const double h = textHeight(p.text, c.font, c.rect.width());
-                    if (h > c.rect.height()) {
-                        p.rect.setHeight(h);
-                        grow = qMax(grow, h - c.rect.height());
-                    }
-                } else if (!p.text.isEmpty() && !p.text.contains(u'{')) {
-                    fitToBox(p, c);
-                }
+                grows = fitText(p, c, canGrow);
                 break;
             }
             case Kind::Image:
@@ -582,19 +471,20 @@ private:
             }
             }
             band.items << std::move(p);
+            grown << grows;
         }
-        band.height += grow;
+        if (std::any_of(grown.cbegin(), grown.cend(), [](double g) { return g > 0; })) makeRoomForGrowth(band, grown);
         return band;
     }
 
-    void put(Band &band, double x, double y, int pageNumber) {
+    void put(LaidBand &band, double x, double y, int pageNumber) {
         const int pageIndex = int(m_doc.pages.size()) - 1;
         for (Primitive &p : band.items) {
             p.rect.translate(x, y);
             // Walking an empty list for writing gives it storage of its own: only bar codes have bars.
             if (!p.bars.isEmpty())
                 for (QRectF &b : p.bars) b.translate(x, y);
-            if (p.kind == Primitive::Kind::Text && p.text.contains(u'{')) {
+            if (p.pageNumbers) {
                 p.text.replace(QLatin1String("{page}"), QString::number(pageNumber));
                 if (p.text.contains(QLatin1String("{pages}"))) m_needsPageCount.emplace_back(pageIndex, int(m_current->items.size()));
             }
@@ -624,7 +514,7 @@ private:
 
 
     void putPageHeader(const Path &path) {
-        Band b = build(sectionFor(report::Band::PageHeader), path, {});
+        LaidBand b = build(sectionFor(report::Band::PageHeader), path, {});
         put(b, m_page.left, m_y, pageNumber());
         m_y += b.height;
     }
@@ -632,19 +522,41 @@ private:
     void putPageFooter(const Path &path) {
         const Section *s = sectionFor(report::Band::PageFooter);
         if (!s) return;
-        Band b = build(s, path, m_pageTotals);
+        LaidBand b = build(s, path, m_pageTotals, false);
         put(b, m_page.left, m_page.paper.height() - m_page.bottom - s->height(), pageNumber());
     }
 
     Path m_lastPath;
+    double m_pageRoom = 0;  // what a fresh page holds below its headers, as the last one did
+
+    void breakPage(const Path &path) {
+        putPageFooter(m_lastPath);
+        newPage();
+        putPageHeader(path);
+        m_pageRoom = limit() - m_y;
+    }
+
+    bool fits(double height) const { return m_y + height <= limit() + 1e-6; }
 
     // Places a band on a sheet; a band that does not fit (with what must stay with it) goes
-    // to a fresh page, which repeats the page header.
-    void place(Band &band, const Path &path, double keepWith = 0) {
-        if (m_hasContent && m_y + band.height + keepWith > limit() + 1e-6) {
-            putPageFooter(m_lastPath);
-            newPage();
-            putPageHeader(path);
+    // to a fresh page, which repeats the page header. A band taller than a page holds (a long
+    // free text) fills what is left of this page and goes on over the next ones.
+    void place(LaidBand &band, const Path &path, double keepWith = 0) {
+        if (m_hasContent && !fits(band.height + keepWith) && band.height <= m_pageRoom + 1e-6) breakPage(path);
+        while (!fits(band.height)) {
+            auto parts = splitBand(band, limit() - m_y);
+            if (!parts) {
+                if (!m_hasContent) break;  // not even a fresh page holds its first line: it goes whole
+                breakPage(path);
+                continue;
+            }
+            put(parts->first, m_page.left, m_y, pageNumber());
+            m_y += parts->first.height;
+            m_hasContent = true;
+            // The page footer reads the record it ends in.
+            m_lastPath = path;
+            breakPage(path);
+            band = std::move(parts->second);
         }
         put(band, m_page.left, m_y, pageNumber());
         m_y += band.height;
@@ -669,7 +581,7 @@ private:
         for (const Node &child : node.children) {
             path.push_back(child.record);
             if (child.leaf) {
-                Band b = build(sectionFor(report::Band::Detail), path, {});
+                LaidBand b = build(sectionFor(report::Band::Detail), path, {});
                 // Page totals count the row where it lands, so place first.
                 if (b.height > 0 || !b.items.isEmpty()) place(b, path);
                 countOnPage(path);
@@ -679,7 +591,7 @@ private:
                 const Section *footer = sectionFor(report::Band::GroupFooter, level);
                 const auto headerTotals = totalsOf(header, child, path);
                 if (header) {
-                    Band b = build(header, path, headerTotals);
+                    LaidBand b = build(header, path, headerTotals);
                     const bool keep = m_layout.groups()[level].keepWithFirstRow;
                     place(b, path, keep ? firstBandHeight(child, level) : 0);
                 }
@@ -689,7 +601,7 @@ private:
                     // The footer reads the group's own record, not the last detail row.
                     Path own(path.begin(), path.begin() + level + 1);
                     own.resize(m_groups + 1);
-                    Band b = build(footer, own, totalsOf(footer, child, path));
+                    LaidBand b = build(footer, own, totalsOf(footer, child, path));
                     place(b, own);
                 }
             }
@@ -723,16 +635,17 @@ private:
         newPage();
         const Path first = firstLeafPath();
         const Section *rh = sectionFor(report::Band::ReportHeader);
-        Band header = build(rh, first, totalsOf(rh, m_root, {}));
+        LaidBand header = build(rh, first, totalsOf(rh, m_root, {}));
         put(header, m_page.left, m_y, 1);
         m_y += header.height;
         putPageHeader(first);
+        m_pageRoom = limit() - m_y;
         m_lastPath = first;
         Path path;
         walk(m_root, 0, path);
         const Section *rf = sectionFor(report::Band::ReportFooter);
         if (rf) {
-            Band footer = build(rf, m_lastPath, totalsOf(rf, m_root, {}));
+            LaidBand footer = build(rf, m_lastPath, totalsOf(rf, m_root, {}));
             place(footer, m_lastPath);
         }
         if (!roll) {
@@ -740,7 +653,7 @@ private:
             return;
         }
         if (const Section *pf = sectionFor(report::Band::PageFooter)) {
-            Band b = build(pf, m_lastPath, m_pageTotals);
+            LaidBand b = build(pf, m_lastPath, m_pageTotals);
             put(b, m_page.left, m_y, 1);
             m_y += b.height;
         }
@@ -770,7 +683,7 @@ private:
             Path last = first;
             for (int cell = 0; cell < perPage && i < int(leaves.size()); ++cell, ++i) {
                 const int col = cell % m_page.across, row = cell / m_page.across;
-                Band b = build(detail, leaves[i], {});
+                LaidBand b = build(detail, leaves[i], {}, false);
                 countOnPage(leaves[i]);
                 put(b, m_page.left + col * (m_page.cell.width() + m_page.gapX), top + row * (m_page.cell.height() + m_page.gapY),
                     pageNumber());

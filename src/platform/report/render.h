@@ -14,10 +14,4 @@ Document render(const Layout &layout, const Data &data);
 // times ("dd-MMM-yyyy", "dd/MM/yyyy", "MMM-yyyy", "hh:mm AP"). Empty format: as stored.
 QString formatValue(const QVariant &value, const QString &format);
 
-// Width in mm of a one-line text, as the painter sets it.
-double textWidth(const QString &text, const Font &font);
-
-// Text height in mm when wrapped into a width (mm).
-double textHeight(const QString &text, const Font &font, double width);
-
 }  // namespace report

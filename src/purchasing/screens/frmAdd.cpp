@@ -130,22 +130,22 @@ void frmAdd::cCommand2_Click() {
         refuse(MasterListStore::codeRefusal(list), tab);
         return;
     }
-    // The row the tab shows as read; a code typed alone names the row under it; a code the tab
-    // proposed for a new row, or freed by its own delete, names none, whoever saved under it
-    // since: nothing to delete, and the user is told so.
-    const frame::Shown shown = tab->shown(*code);
-    if (shown.isOffered()) {
-        refuse(MasterListStore::notSavedRefusal(list), tab);
-        return;
-    }
     frame::guard([&] {
+        // The row the tab shows as read, or the one standing under a code typed; a code the tab
+        // proposed for a new row, freed by its own delete, or typed with no row under it names
+        // none, whoever saves under it since: nothing to delete, said before any question.
+        const std::optional<frame::Shown> shown = tab->toDelete(*code);
+        if (!shown) {
+            refuse(MasterListStore::notSavedRefusal(list), tab);
+            return;
+        }
         if (auto used = m_store.inUse(list, *code)) {
             refuse(*used, tab);
             return;
         }
         const Question q = MasterListStore::deleteQuestion(list);
         if (ui::question(q.text, q.title, ui::Buttons::YesNo, ui::Icon::Warning) != ui::Answer::Yes) return;
-        if (auto used = m_store.remove(list, *code, shown)) {
+        if (auto used = m_store.remove(list, *code, *shown)) {
             // A document naming it was saved since the check above, the row is another's, or
             // another desk deleted it.
             refuse(*used, tab);

@@ -52,6 +52,9 @@ public:
     // The row under the code as the tab last showed or saved it; nothing when the tab showed
     // another (the code alone then tells the row).
     frame::Shown shown(qint64 code) const { return m_onScreen.shown({code}); }
+    // What a Delete of the code acts on, read before its question: the row as the tab showed it,
+    // or the one standing under a code typed; nothing when no row is stored under the code.
+    std::optional<frame::Shown> toDelete(qint64 code) const { return m_onScreen.toDelete({code}); }
     // After a refused save of the code: the row as stored, or a new entry when it is gone; the
     // list as stored.
     void showAfterRefusal(std::optional<qint64> code);

@@ -15,6 +15,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
@@ -143,8 +144,10 @@ void frmDepartment::WanButton6_Click() {
 }
 
 void frmDepartment::WanButton3_Click() {
-    const qint64 depId = selectedDepartment();
-    if (depId == 0) return;
+    // The row the user chose in the list; none: said so, nothing asked.
+    const int row = frame::rowToDelete(MSD);
+    if (row == 0) return;
+    const qint64 depId = MSD->TextMatrix(row, 1).toLongLong();
     frame::guard([&] {
         if (const std::optional<Refusal> used = m_store.inUse(depId)) {
             ui::message(used->text, used->title, ui::Icon::Critical);
@@ -155,7 +158,7 @@ void frmDepartment::WanButton3_Click() {
             return;
         // The uses are counted again with the row held: one named meanwhile refuses the delete, and
         // so does a department made under the number after the one listed was deleted.
-        if (const std::optional<Refusal> refusal = m_store.remove(depId, frame::Shown::as(MSD->TextMatrix(MSD->Row(), 2)))) {
+        if (const std::optional<Refusal> refusal = m_store.remove(depId, frame::Shown::as(MSD->TextMatrix(row, 2)))) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             if (refusal->meanwhile == frame::Meanwhile::Gone) FillDepartmentGrid();
             return;

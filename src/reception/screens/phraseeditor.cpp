@@ -13,6 +13,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/fieldrows.h"
@@ -131,7 +132,8 @@ void PhraseEditor::saveClicked() {
 
 void PhraseEditor::deleteClicked() {
     if (m_grid->Rows() < 2) return;
-    const int row = m_grid->Row() >= 1 ? m_grid->Row() : 1;
+    const int row = frame::rowToDelete(m_grid);
+    if (row == 0) return;
     const QString code = m_grid->TextMatrix(row, 2);
     const frame::Shown shown = frame::Shown::as(m_grid->TextMatrix(row, 3));
     if (ui::questionDefaultNo(m_names.deleteQuestion, QStringLiteral("Delete")) != ui::Answer::Yes) return;

@@ -29,7 +29,7 @@ report::Layout ledgerStatement(const QString &name, const QString &title) {
     r.detail(5)
         .text(QStringLiteral("Text1"), {nbrX, 0, 14, 5})
         .text(QStringLiteral("Text2"), {dateX, 0, 24, 5}).format(QStringLiteral("dd-MMM-yyyy"))
-        .text(QStringLiteral("Text3"), {detailsX, 0, 68, 5})
+        .text(QStringLiteral("Text3"), {detailsX, 0, 68, 5}).freeText()
         .text(QStringLiteral("Text4"), {drX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("Text5"), {crX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("Text6"), {balX, 0, amountW, 5}).right()

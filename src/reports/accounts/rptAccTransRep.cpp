@@ -30,7 +30,7 @@ report::Layout rptAccTransRep() {
         .text(QStringLiteral("Text3"), {idX + 0.5, 0, 11, 5})
         .text(QStringLiteral("Text1"), {titleX, 0, nameW, 5})
         .text(QStringLiteral("Text2"), {dateX, 0, 22, 5}).format(QStringLiteral("dd-MMM-yyyy"))
-        .text(QStringLiteral("Text4"), {descX, 0, nameW, 5})
+        .text(QStringLiteral("Text4"), {descX, 0, nameW, 5}).freeText()
         .text(QStringLiteral("Text5"), {amountX, 0, 24, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("Text6"), {uidX + 1, 0, 10, 5})
         .text(QStringLiteral("Text7"), {userX, 0, nameW, 5});

@@ -25,7 +25,7 @@ report::Layout rptCashTrans() {
 
     r.detail(5)  // Section1, bound in this order: TrDate, Description, DR, CR
         .text(QStringLiteral("Text3"), {dateX + 1, 0, 24, 5}).format(QStringLiteral("dd-MMM-yyyy"))
-        .text(QStringLiteral("Text4"), {descX, 0, 103, 5})
+        .text(QStringLiteral("Text4"), {descX, 0, 103, 5}).freeText()
         .text(QStringLiteral("Text6"), {drX, 0, amountW - 1, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("Text7"), {crX, 0, amountW - 1, 5}).format(QStringLiteral("#,##0.00")).right();
 

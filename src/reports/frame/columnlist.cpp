@@ -26,6 +26,7 @@ report::Layout columnList(const QString &name, const QString &title, std::initia
     for (const ListColumn &c : columns) {
         header.label(QStringLiteral("Label%1").arg(n + 1), QString::fromUtf8(c.caption), {x, captionTop, c.width, 5}).bold();
         detail.text(QStringLiteral("Text%1").arg(n), {x, 0, c.width, 5});
+        if (c.freeText) detail.freeText();
         x += c.width;
         ++n;
     }

@@ -16,7 +16,8 @@ namespace reports {
 
 struct ListColumn {
     const char *caption;
-    double width;  // mm
+    double width;           // mm
+    bool freeText = false;  // an address, a remark: as many lines as it takes
 };
 
 enum class ListHeading {

@@ -34,7 +34,7 @@ report::Layout rptTranDetails() {
         .text(QStringLiteral("Text3"), {headX, 0, 30, 5})
         .text(QStringLiteral("Text4"), {titleX, 0, 40, 5})
         .text(QStringLiteral("Text5"), {dateX, 0, 24, 5}).format(QStringLiteral("dd-MMM-yyyy"))
-        .text(QStringLiteral("Text6"), {descX, 0, 78, 5})
+        .text(QStringLiteral("Text6"), {descX, 0, 78, 5}).freeText()
         .text(QStringLiteral("Text7"), {drX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("Text8"), {crX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("Text9"), {userX + 2, 0, 25, 5});

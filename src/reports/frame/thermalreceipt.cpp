@@ -43,7 +43,7 @@ report::Layout thermalReceipt(const ThermalReceiptCaptions &c) {
 
     // Long item names wrap, so the roll grows instead of cutting them.
     r.detail(4)  // Section1
-        .text(QStringLiteral("Text2"), {0, 0, nameW, 4}).size(8).wrap()
+        .text(QStringLiteral("Text2"), {0, 0, nameW, 4}).size(8).freeText()
         .text(QStringLiteral("Text3"), {rateX, 0, packX - rateX, 4}).size(8).format(QStringLiteral("0.00")).right()
         .text(QStringLiteral("Text4"), {packX, 0, unitX - packX, 4}).size(8).format(QStringLiteral("0")).right()
         .text(QStringLiteral("Text5"), {unitX, 0, discX - unitX, 4}).size(8).format(QStringLiteral("0")).right()

@@ -16,7 +16,7 @@ report::Section &patientRows(report::Section &section, double top, const Patient
     detailRow(section, QStringLiteral("Gender:"), QStringLiteral("LbGender"), 50, top + 7, 15, 20);
     detailRow(section, captions.date, QStringLiteral("LbDate"), right, top + 7, cap, rightWidth);
     detailRow(section, QStringLiteral("Refered by:"), QStringLiteral("LbRef"), left, top + 13, cap, half);
-    detailRow(section, QStringLiteral("Weight:"), QStringLiteral("LbWt"), right, top + 13, cap, 20);
+    detailRow(section, QStringLiteral("Weight:"), QStringLiteral("LbWt"), right, top + 13, cap, 17);
     detailRow(section, QStringLiteral("Blood:"), QStringLiteral("LbBlood"), 150, top + 13, 12, 28);
     detailRow(section, QStringLiteral("Consultant:"), QStringLiteral("LbConsult"), left, top + 19, cap, half);
     return detailRow(section, QStringLiteral("Department:"), QStringLiteral("LbDep"), right, top + 19, cap, rightWidth);

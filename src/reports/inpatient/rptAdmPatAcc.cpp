@@ -28,7 +28,7 @@ report::Layout rptAdmPatAcc() {
         .label(QStringLiteral("Label7"), QStringLiteral("Discount"), {DiscountX, 8, Figure, 5}).bold().underline().right()
         .label(QStringLiteral("Label8"), QStringLiteral("Net Amount"), {NetX, 8, Figure, 5}).bold().underline().right();
     r.groupHeader(QStringLiteral("Section7"), 5.5)
-        .text(QStringLiteral("txtDes"), QStringLiteral("Details"), {4, 0, AmountX - 6, 5})
+        .text(QStringLiteral("txtDes"), QStringLiteral("Details"), {4, 0, AmountX - 6, 5}).freeText()
         .text(QStringLiteral("txtResult"), QStringLiteral("Amt"), {AmountX, 0, Figure, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("txtUnit"), QStringLiteral("DSC"), {DiscountX, 0, Figure, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("txtRange"), QStringLiteral("TAmount"), {NetX, 0, Figure, 5}).format(QStringLiteral("#,##0.00")).right();

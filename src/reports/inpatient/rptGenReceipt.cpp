@@ -27,7 +27,7 @@ report::Layout rptGenReceipt() {
         .label(QStringLiteral("Label4"), QStringLiteral("Amount"), {Width - AmountWidth, 38, AmountWidth, 6}).bold().right()
         .line(QStringLiteral("Line2"), 0, 45, Width, 45);
     r.detail(6)
-        .text(QStringLiteral("Text2"), {0, 0, Width - AmountWidth, 6}).wrap()
+        .text(QStringLiteral("Text2"), {0, 0, Width - AmountWidth, 6}).freeText()
         .text(QStringLiteral("Text1"), {Width - AmountWidth, 0, AmountWidth, 6}).format(QStringLiteral("#,##0.00")).right();
     r.reportFooter(10)
         .line(QStringLiteral("Line3"), 0, 1, Width, 1)

@@ -15,7 +15,7 @@ report::Layout rptPatSpDg() {
     r.detail(5)
         .text(QStringLiteral("Text1"), {0, 0, 12, 5})
         .text(QStringLiteral("Text2"), {12, 0, 25, 5})
-        .text(QStringLiteral("Text3"), {37, 0, 153, 5}).shrink();
+        .text(QStringLiteral("Text3"), {37, 0, 153, 5}).freeText();
     addPageNumbers(r);
     return r;
 }

@@ -23,6 +23,7 @@ report::Layout rptPatTest() {
         ++n;
     }
     r.control(QStringLiteral("Text3")).format = QStringLiteral("dd-MMM-yyyy");
+    r.control(QStringLiteral("Text7")).freeText = true;  // the result
     addPageNumbers(r);
     return r;
 }

@@ -28,7 +28,7 @@ report::Layout rptScRepDet(bool byAccount) {
         .line(QStringLiteral("Line1"), 0, 21, 190, 21);
     r.detail(5)
         .text(QStringLiteral("txtHead"), QStringLiteral("account_title"), {headX, 0, 70, 5})
-        .text(QStringLiteral("txtDetails"), QStringLiteral("Details"), {detailsX, 0, 80, 5})
+        .text(QStringLiteral("txtDetails"), QStringLiteral("Details"), {detailsX, 0, 80, 5}).freeText()
         .text(QStringLiteral("txtNet"), QStringLiteral("Net"), {amountX, 0, amountW, 5}).format(QStringLiteral("#,##0")).right();
 
     constexpr double captionX = 100, captionW = 50;

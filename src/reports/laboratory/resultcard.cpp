@@ -9,7 +9,7 @@ namespace {
 // A caption and the label that shows its value, on one row.
 void captioned(report::Section &s, const QString &captionName, const QString &caption, const QString &valueName, double x,
                double captionWidth, double valueWidth, double y) {
-    s.label(captionName, caption, {x, y, captionWidth, 5}).bold().label(valueName, QString(), {x + captionWidth, y, valueWidth, 5});
+    s.label(captionName, caption, {x, y, captionWidth, 5}).bold().label(valueName, QString(), {x + captionWidth, y, valueWidth, 5}).shrink();
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ double resultCardPatientBlock(report::Section &section, double top, const QStrin
     section.label(DonorName, QString(), {112, y, 78, 5}).bold();
     y += 5.5;
     captioned(section, QStringLiteral("capReqTests"), requiredCaption, RequiredTests, 0, 29, 161, y);
-    section.control(RequiredTests).wrap = true;
+    section.freeText();
     y += 6;
     section.line(QStringLiteral("lnBottom"), 0, y, ResultCardWidth, y);
     return y + 1 - top;
@@ -48,18 +48,20 @@ double resultCardPatientBlock(report::Section &section, double top, const QStrin
 void resultCardSignature(report::Section &section, double top) {
     section.line(QStringLiteral("lnSign"), 130, top + 8, ResultCardWidth, top + 8)
         .label(QStringLiteral("lblSign"), QStringLiteral("Signature of Lab Technologist"), {130, top + 8.5, 60, 5}).bold().center()
-        .label(resultcard::UserName, QString(), {130, top + 13.5, 60, 5}).center().shrink();  // a long user name keeps its last letters
+        .label(resultcard::UserName, QString(), {130, top + 13.5, 60, 5}).center().shrink();
 }
 
 void resultCardRemarks(report::Section &section, double top) {
     section.label(QStringLiteral("lblRemarksCaption"), QStringLiteral("REMARKS:"), {0, top, 24, 5}).bold()
-        .label(resultcard::Remarks, QString(), {24, top, ResultCardWidth - 24, 5}).wrap();
+        .label(resultcard::Remarks, QString(), {24, top, ResultCardWidth - 24, 5}).freeText();
 }
 
 void resultCardDetail(report::Layout &layout, const QList<DetailColumn> &columns) {
     report::Section &detail = layout.detail(5);
-    for (const DetailColumn &c : columns) detail.text(c.name, c.field, {c.x, 0, c.width, 5});
-    detail.control(columns.first().name).wrap = true;
+    for (const DetailColumn &c : columns) {
+        detail.text(c.name, c.field, {c.x, 0, c.width, 5});
+        if (c.freeText) detail.freeText();
+    }
 }
 
 }  // namespace reports

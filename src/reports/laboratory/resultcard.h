@@ -43,6 +43,7 @@ struct DetailColumn {
     QString field;
     double x;
     double width;
+    bool freeText = false;  // the result and its range: as many lines as they take
 };
 void resultCardDetail(report::Layout &layout, const QList<DetailColumn> &columns);
 

@@ -33,7 +33,7 @@ report::Layout rptAdmPatAcc2() {
     r.detail(5)  // Section1: the group's lines
         .text(QStringLiteral("txtPRNO"), QStringLiteral("PRNO"), {prX + 1, 0, 26, 5})
         .text(QStringLiteral("txtDat"), QStringLiteral("Dat"), {dateX, 0, 21, 5}).format(QStringLiteral("dd-MM-yyyy"))
-        .text(QStringLiteral("txtDetails"), QStringLiteral("Details"), {detailsX, 0, 66, 5})
+        .text(QStringLiteral("txtDetails"), QStringLiteral("Details"), {detailsX, 0, 66, 5}).freeText()
         .text(QStringLiteral("txtAmount"), QStringLiteral("Amount"), {amountX, 0, figureW, 5}).format(money).right()
         .text(QStringLiteral("txtDisc"), QStringLiteral("Disc"), {discX, 0, figureW, 5}).format(money).right()
         .text(QStringLiteral("txtAmountIn"), QStringLiteral("AmountIn"), {netX, 0, figureW, 5}).format(money).right();

@@ -21,9 +21,9 @@ report::Layout rptMulti() {
         .label(QStringLiteral("capRange"), QStringLiteral("Range"), {range, 6, 45, 5}).bold()
         .line(QStringLiteral("lnCaptions"), 0, 11.5, ResultCardWidth, 11.5);
     resultCardDetail(r, {{QStringLiteral("txtDes"), QStringLiteral("Des"), 4, 74},
-                         {QStringLiteral("txtResult"), QStringLiteral("Result"), result, 38},
+                         {QStringLiteral("txtResult"), QStringLiteral("Result"), result, 38, true},
                          {QStringLiteral("txtUnit"), QStringLiteral("Unit"), unit, 24},
-                         {QStringLiteral("txtRange"), QStringLiteral("Range"), range, 45}});
+                         {QStringLiteral("txtRange"), QStringLiteral("Range"), range, 45, true}});
     r.groupFooter(QStringLiteral("Section7"), 2);
 
     resultCardSignature(r.pageFooter(20), 0);  // Section3

@@ -20,7 +20,7 @@ report::Layout rptSingle() {
     page.setHeight(y + 7);
 
     r.groupHeader(QStringLiteral("Section6"), 7).text(resultcard::Heading, QStringLiteral("Heading"), {0, 1, ResultCardWidth, 5.5}).bold().underline();
-    resultCardDetail(r, {{QStringLiteral("txtDes"), QStringLiteral("Des"), 4, 92}, {QStringLiteral("txtResult"), QStringLiteral("Result"), 100, 90}});
+    resultCardDetail(r, {{QStringLiteral("txtDes"), QStringLiteral("Des"), 4, 92}, {QStringLiteral("txtResult"), QStringLiteral("Result"), 100, 90, true}});
     r.groupFooter(QStringLiteral("Section7"), 2);
 
     Section &end = r.reportFooter(32);  // Section5

@@ -24,7 +24,7 @@ report::Layout rptTestDetails2() {
         .text(QStringLiteral("Text1"), {prX + 1, 0, 24, 5})
         .text(QStringLiteral("Text2"), {pidX, 0, 15, 5}).format(QStringLiteral("0"))
         .text(QStringLiteral("Text3"), {nameX, 0, 47, 5})
-        .text(QStringLiteral("Text4"), {testsX, 0, 100, 5}).wrap();
+        .text(QStringLiteral("Text4"), {testsX, 0, 100, 5}).freeText();
 
     addPageNumbers(r);  // Section3
 

@@ -21,8 +21,8 @@ report::Layout rptTestM() {
         .label(QStringLiteral("capUnit"), QStringLiteral("UNITS"), {unit, 7, 25, 5}).bold()
         .line(QStringLiteral("lnCaptions"), 0, 12.5, ResultCardWidth, 12.5);
     resultCardDetail(r, {{QStringLiteral("txtDes"), QStringLiteral("Des"), 4, 74},
-                         {QStringLiteral("txtResult"), QStringLiteral("Result"), result, 38},
-                         {QStringLiteral("txtRange"), QStringLiteral("Range"), range, 43},
+                         {QStringLiteral("txtResult"), QStringLiteral("Result"), result, 38, true},
+                         {QStringLiteral("txtRange"), QStringLiteral("Range"), range, 43, true},
                          {QStringLiteral("txtUnit"), QStringLiteral("Unit"), unit, 25}});
     r.groupFooter(QStringLiteral("Section7"), 3);
 

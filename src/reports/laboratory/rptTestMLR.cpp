@@ -20,10 +20,8 @@ report::Layout rptTestMLR() {
         .label(QStringLiteral("capRange"), QStringLiteral("NORMAL RANGE"), {range, 7, 60, 5}).bold()
         .line(QStringLiteral("lnCaptions"), 0, 12.5, ResultCardWidth, 12.5);
     resultCardDetail(r, {{QStringLiteral("txtDes"), QStringLiteral("Des"), 4, 54},
-                         {QStringLiteral("txtResult"), QStringLiteral("Result"), result, 68},
-                         {QStringLiteral("txtRange"), QStringLiteral("Range"), range, 60}});
-    r.section(QStringLiteral("Section1")).control(QStringLiteral("txtResult")).wrap = true;
-    r.section(QStringLiteral("Section1")).control(QStringLiteral("txtRange")).wrap = true;
+                         {QStringLiteral("txtResult"), QStringLiteral("Result"), result, 68, true},
+                         {QStringLiteral("txtRange"), QStringLiteral("Range"), range, 60, true}});
     r.groupFooter(QStringLiteral("Section7"), 3);
 
     resultCardSignature(r.pageFooter(20), 0);  // Section3

@@ -30,7 +30,7 @@ report::Layout PartyDetail() {
     r.detail(5)  // Section1, bound in this stored order: TrDate, TrID, Description, CR, DR, CSum
         .text(QStringLiteral("Text1"), {dateX, 0, 24, 5}).format(QStringLiteral("dd-MMM-yyyy"))
         .text(QStringLiteral("Text6"), {entryX, 0, 16, 5})
-        .text(QStringLiteral("Text2"), {detailX, 0, 84, 5}).wrap()
+        .text(QStringLiteral("Text2"), {detailX, 0, 84, 5}).freeText()
         .text(QStringLiteral("Text4"), {creditX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("Text7"), {debitX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("Text3"), {sumX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right();

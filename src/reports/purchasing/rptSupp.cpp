@@ -8,7 +8,7 @@ namespace reports {
 report::Layout rptSupp() {
     constexpr double balanceX = 165, balanceW = 25;
     report::Layout r = columnList(QStringLiteral("rptSupp"), QStringLiteral("SUPPLIERS  LIST"),
-                                  {{"Code", 15}, {"Name", 55}, {"Address", 55}, {"Contact", 40}, {"Balance", balanceW}},
+                                  {{"Code", 15}, {"Name", 55}, {"Address", 55, true}, {"Contact", 40}, {"Balance", balanceW}},
                                   ListHeading::PageAndDateOnEveryPage, QStringLiteral("TOTAL"));
     r.section(report::sections::PageHeader).control(QStringLiteral("Label6")).align = Qt::AlignRight | Qt::AlignVCenter;
     r.section(report::sections::Detail).control(QStringLiteral("Text5")).format = QStringLiteral("#,##0");

@@ -28,7 +28,7 @@ report::Layout rptSuppBal() {
     r.detail(5)  // Section1, bound in this order: SID, Name, Address, Debit, Credit, Balance
         .text(QStringLiteral("Text1"), {idX, 0, 14, 5})
         .text(QStringLiteral("Text2"), {nameX, 0, 60, 5})
-        .text(QStringLiteral("Text3"), {addressX, 0, 50, 5})
+        .text(QStringLiteral("Text3"), {addressX, 0, 50, 5}).freeText()
         .text(QStringLiteral("Text4"), {debitX, 0, amountW, 5}).format(QStringLiteral("0.00")).right()
         .text(QStringLiteral("Text5"), {creditX, 0, amountW, 5}).format(QStringLiteral("0.00")).right()
         .text(QStringLiteral("Text6"), {balanceX, 0, amountW, 5}).format(QStringLiteral("0.00")).right();

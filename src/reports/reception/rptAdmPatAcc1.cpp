@@ -28,7 +28,7 @@ report::Layout rptAdmPatAcc1() {
         .text(QStringLiteral("txtHeading"), QStringLiteral("Grp"), {0, 1, 190, 5}).bold().underline();
 
     r.detail(5)  // Section1
-        .text(QStringLiteral("txtDes"), QStringLiteral("Details"), {detailsX, 0, 106, 5}).shrink()
+        .text(QStringLiteral("txtDes"), QStringLiteral("Details"), {detailsX, 0, 106, 5}).freeText()
         .text(QStringLiteral("txtResult"), QStringLiteral("Amt"), {amountX, 0, figureW, 5}).format(money).right()
         .text(QStringLiteral("txtUnit"), QStringLiteral("DSC"), {discX, 0, figureW, 5}).format(money).right()
         .text(QStringLiteral("txtRange"), QStringLiteral("TAmount"), {netX, 0, figureW, 5}).format(money).right();

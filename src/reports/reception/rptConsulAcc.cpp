@@ -31,7 +31,7 @@ report::Layout rptConsulAcc() {
         .text(QStringLiteral("txtA1"), QStringLiteral("A1"), {0, 1, 190, 5}).bold().underline();
 
     r.detail(5)  // Section1
-        .text(QStringLiteral("txtDetails"), QStringLiteral("Details"), {detailsX, 0, 108, 5}).shrink()
+        .text(QStringLiteral("txtDetails"), QStringLiteral("Details"), {detailsX, 0, 108, 5}).freeText()
         .text(QStringLiteral("txtNbr"), QStringLiteral("Nbr"), {countX, 0, figureW - 4, 5}).format(whole).right()
         .text(QStringLiteral("txtAmount"), QStringLiteral("Amount"), {amountX, 0, figureW, 5}).format(money).right();
 

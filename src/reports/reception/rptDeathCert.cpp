@@ -24,7 +24,7 @@ report::Layout rptDeathCert() {
         const bool last = k == 10;
         d.label(QStringLiteral("Label%1").arg(3 + k), QString::fromLatin1(captions[k]), {captionX, y, captionW, 6}).bold();
         d.label(QStringLiteral("Label%1").arg(14 + k), QString(), {valueX, y, valueW, last ? 12.0 : 6.0});
-        if (last) d.wrap();
+        if (last) d.freeText().top();
         else d.shrink();
         d.line(QStringLiteral("Line%1").arg(1 + k), valueX, y + (last ? 12.5 : 6.5), valueX + valueW, y + (last ? 12.5 : 6.5));
         y += rowH;

@@ -48,7 +48,7 @@ report::Layout rptPAccounts() {
 
     Section &lines = r.detail(5.5);
     lines.text(QStringLiteral("Text1"), {DateX, 0.25, DateW, 5}).format(QStringLiteral("dd-MMM-yyyy"))
-        .text(QStringLiteral("Text2"), {DetailsX, 0.25, DetailsW, 5});
+        .text(QStringLiteral("Text2"), {DetailsX, 0.25, DetailsW, 5}).freeText();
     for (int k = 0; k < 4; ++k)
         lines.text(QStringLiteral("Text%1").arg(k + 3), {amountX(k), 0.25, AmountW, 5}).format(QStringLiteral("#,##0.00")).right();
 

@@ -24,13 +24,13 @@ report::Layout rptParchi1() {
     // Room to write: each area keeps its height however short the note already on it.
     r.detail(186)
         .label(QStringLiteral("Label5"), QStringLiteral("History:"), {0, 1, 60, 5}).bold()
-        .text(QStringLiteral("Text1"), {0, 7, 190, 36}).wrap()
+        .text(QStringLiteral("Text1"), {0, 7, 190, 36}).freeText().top()
         .label(QStringLiteral("Label6"), QStringLiteral("Prescription:"), {0, 45, 60, 5}).bold()
-        .text(QStringLiteral("Text2"), {0, 51, 190, 64}).wrap()
+        .text(QStringLiteral("Text2"), {0, 51, 190, 64}).freeText().top()
         .label(QStringLiteral("Label7"), QStringLiteral("Advice:"), {0, 117, 60, 5}).bold()
-        .text(QStringLiteral("Text3"), {0, 123, 190, 28}).wrap()
+        .text(QStringLiteral("Text3"), {0, 123, 190, 28}).freeText().top()
         .label(QStringLiteral("Label8"), QStringLiteral("Lab Proposals"), {0, 153, 60, 5}).bold()
-        .text(QStringLiteral("Text4"), {0, 159, 190, 27}).wrap();
+        .text(QStringLiteral("Text4"), {0, 159, 190, 27}).freeText().top();
     return r;
 }
 

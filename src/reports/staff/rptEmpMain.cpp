@@ -11,6 +11,7 @@ struct Box {
     const char *format;
     int column;  // 0 left, 1 right
     int line;
+    bool freeText = false;  // a remark, an address: as many lines as it takes
 };
 
 // In the statement's column order; where each stands on the page.
@@ -21,8 +22,8 @@ const Box Boxes[] = {
     {"Contact #1", "", 0, 8},     {"Contact #2", "", 0, 9},      {"Designation:", "", 1, 0},
     {"Department:", "", 1, 1},    {"Staff Category:", "", 1, 2}, {"Duty Type:", "", 1, 3},
     {"Academic:", "", 1, 4},      {"Professional:", "", 1, 5},   {"Specialization:", "", 1, 6},
-    {"D.O.Departure:", "d MMMM yyyy", 1, 7}, {"Remarks:", "", 1, 8}, {"Dep Remarks:", "", 1, 9},
-    {"Is on Roll:", "", 0, 10},   {"Address:", "", 1, 10},
+    {"D.O.Departure:", "d MMMM yyyy", 1, 7}, {"Remarks:", "", 1, 8, true}, {"Dep Remarks:", "", 1, 9, true},
+    {"Is on Roll:", "", 0, 10},   {"Address:", "", 1, 10, true},
 };
 
 }  // namespace
@@ -43,6 +44,7 @@ report::Layout rptEmpMain() {
         detail.label(QStringLiteral("Label%1").arg(k + 1), QString::fromUtf8(b.label), {x, y, labelWidth, 5}).bold();
         detail.text(QStringLiteral("Text%1").arg(k), {x + labelWidth, y, boxWidth, 5});
         if (*b.format) detail.format(QString::fromLatin1(b.format));
+        if (b.freeText) detail.freeText();
     }
     r.pageFooter(6).label(QStringLiteral("Label40"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
     return r;

@@ -33,7 +33,7 @@ report::Layout rptSalary() {
     const double width = r.page().printableWidth();
     letterhead(r.reportHeader(44), 0, width)
         .label(QStringLiteral("Label3"), QStringLiteral("S ALARY SHEET"), {0, 24, width, 7}).size(12).bold().center()
-        .label(QStringLiteral("Label2"), QString(), {0, 32, width - 70, 5}).bold().wrap()
+        .label(QStringLiteral("Label2"), QString(), {0, 32, width - 70, 5}).bold().freeText()
         .label(QStringLiteral("Label4"), QStringLiteral("Reporting Date :"), {width - 70, 32, 70, 5}).right();
 
     Section &heading = r.pageHeader(8);

@@ -18,7 +18,7 @@ report::Layout staffList(const QString &name, const QString &title, const QList<
     for (int k = 0; k < columns.size(); ++k) {
         heading.label(QStringLiteral("Label%1").arg(k + 2), columns.at(k).heading, {x, 1, columns.at(k).width, 5}).bold();
         detail.text(QStringLiteral("Text%1").arg(k + 1), {x, 0, columns.at(k).width, 5});
-        if (columns.at(k).wrap) detail.wrap();
+        if (columns.at(k).freeText) detail.freeText();
         x += columns.at(k).width;
     }
     heading.line(QStringLiteral("Line1"), 0, 7, width, 7);

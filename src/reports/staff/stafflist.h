@@ -11,7 +11,7 @@ namespace reports {
 struct StaffListColumn {
     QString heading;
     double width;  // millimetres
-    bool wrap = false;  // a text of several lines, the line growing to hold it
+    bool freeText = false;  // wraps within its column, the line growing to hold it
 };
 
 // What differs between the lists: the paper, the date line's name and first caption (callers

@@ -26,6 +26,7 @@ report::Layout equipmentCounts(const QString &name, const std::array<const char 
             head.right();
             detail.format(QStringLiteral("#,##0")).right();
         }
+        if (n == 3) detail.freeText();  // the description
     }
     head.line(QStringLiteral("Line1"), 0, 7, 190, 7);
     return r;

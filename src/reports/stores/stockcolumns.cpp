@@ -16,6 +16,7 @@ void addStockColumns(report::Layout &layout, std::initializer_list<StockColumn> 
         head.label(QStringLiteral("Label%1").arg(n + 2), QString::fromLatin1(c.head), {x, 1, c.width, 5}).bold();
         detail.text(QStringLiteral("Text%1").arg(n + 1), n, {x, 0, c.width, 5});
         if (c.format) detail.format(QString::fromLatin1(c.format));
+        if (c.freeText) detail.freeText();
         if (number) {
             head.right();
             detail.right();

@@ -16,6 +16,7 @@ struct StockColumn {
     double width;                 // mm
     const char *format = nullptr; // numbers and dates; right-aligned unless a date
     const char *sum = nullptr;    // the statement's column the footer adds up
+    bool freeText = false;        // an explanation: as many lines as it takes
 };
 
 void addStockColumns(report::Layout &layout, std::initializer_list<StockColumn> columns);

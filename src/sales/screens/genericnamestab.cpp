@@ -109,16 +109,21 @@ void GenericNamesTab::Command3_Click() {
     const qint64 gid = Text1->text().trimmed().toLongLong(&ok);
     if (!ok) return;
     frame::guard([&] {
-        // The name the tab shows: a number only proposed names none, and nothing is deleted by it.
-        const frame::Shown shown = m_name.shown({gid});
-        if (auto used = m_store.inUse(gid, shown)) {
+        // The name the tab shows; a number only proposed, or freed by the tab's own delete, names
+        // none, whoever saves under it since: said so, and nothing asked.
+        const std::optional<frame::Shown> shown = m_name.toDelete({gid});
+        if (!shown) {
+            ui::message(frame::notSavedText(QStringLiteral("generic name")), QStringLiteral("Delete"), ui::Icon::Information);
+            return;
+        }
+        if (auto used = m_store.inUse(gid, *shown)) {
             ui::message(used->text, used->title, ui::Icon::Critical);
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this generic name?"), QStringLiteral("Delete"),
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
-        const frame::MasterRemoval removal = m_store.remove(gid, shown);
+        const frame::MasterRemoval removal = m_store.remove(gid, *shown);
         if (const std::optional<frame::Refusal> &used = removal.refusal) {
             ui::message(used->text, used->title, ui::Icon::Critical);
             // Another name under the number now: the lists show it.
@@ -128,11 +133,9 @@ void GenericNamesTab::Command3_Click() {
             }
             return;
         }
-        // Nothing removed after the question: the number names no name of this tab (proposed, or
-        // freed by its own delete), or the name shown was deleted at another desk already.
+        // Nothing removed after the question: the name shown was deleted at another desk meanwhile.
         if (!removal.removed)
-            ui::message(frame::nothingDeletedText(shown, QStringLiteral("generic name"), removal.shownRecordName),
-                        QStringLiteral("Delete"), ui::Icon::Information);
+            ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("Delete"), ui::Icon::Information);
         LoadGridGn(Text3->text());
         emit namesChanged();
     });

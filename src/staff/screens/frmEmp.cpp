@@ -383,16 +383,16 @@ void frmEmp::WB14_Click() {
 void frmEmp::WB15_Click() {
     frame::guard([this] {
         // The number the box shows: the employee loaded, by the name shown; a number typed, the
-        // employee under it; a number offered, read as free or freed by this screen's own delete
-        // names none, whoever was registered under it since: nothing happens, as for no row.
+        // employee standing under it; a number offered, read as free or freed by this screen's own
+        // delete names none, whoever was registered under it since: nothing happens, as for no row.
         const qint64 eid = shownNumber();
-        const frame::Shown shown = m_employee.shown({eid});
-        if (shown.isOffered() || !m_store.exists(eid)) return;
+        const std::optional<frame::Shown> shown = m_employee.toDelete({eid});
+        if (!shown || !m_store.exists(eid)) return;
         // Asked only of an employee nothing names; the delete counts again with his row held.
         if (const std::optional<frame::Refusal> attached = m_store.attachedRecords(eid)) return frame::showRefusal(*attached, this);
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         // Never one registered under his number after he was deleted at another desk.
-        const frame::MasterRemoval removal = m_store.remove(eid, shown);
+        const frame::MasterRemoval removal = m_store.remove(eid, *shown);
         if (removal.refusal && removal.refusal->meanwhile == frame::Meanwhile::Gone) return refused(*removal.refusal);
         if (removal.refusal) return frame::showRefusal(*removal.refusal, this);
         if (!removal.removed) {

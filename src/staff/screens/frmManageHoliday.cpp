@@ -227,14 +227,19 @@ void frmManageHoliday::Command5_Click() {
 
 void frmManageHoliday::Command3_Click() {
     frame::guard([this] {
-        if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this holiday?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         const QVariantList key = shownKey();
         const QString session = key.value(0).toString();
         const qint64 serial = key.value(1).toLongLong();
         // The holiday shown, by the name it was read under: never one another desk made under its
-        // serial after it was deleted. A serial only offered names no holiday: nothing goes.
-        const frame::Shown shown = m_holiday.shown(key);
-        const frame::MasterRemoval removal = m_store.remove(session, serial, shown);
+        // serial after it was deleted. A serial only offered, or freed by this screen's delete,
+        // names no holiday, whoever saves under it since: said so, and nothing asked.
+        const std::optional<frame::Shown> shown = m_holiday.toDelete(key);
+        if (!shown) {
+            ui::message(frame::notSavedText(QStringLiteral("holiday")), QStringLiteral("Delete"), ui::Icon::Information);
+            return;
+        }
+        if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this holiday?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
+        const frame::MasterRemoval removal = m_store.remove(session, serial, *shown);
         if (removal.refusal) {
             frame::showRefusal(*removal.refusal, this);
             if (!showHoliday(session, serial)) startNew();
@@ -242,10 +247,8 @@ void frmManageHoliday::Command3_Click() {
             return;
         }
         if (!removal.removed) {
-            // Nothing removed after the question: the serial names no holiday of this screen, or
-            // the holiday shown was deleted at another desk before this delete held it.
-            ui::message(frame::nothingDeletedText(shown, QStringLiteral("holiday"), removal.shownRecordName), QStringLiteral("Delete"),
-                        ui::Icon::Information);
+            // The holiday shown was deleted at another desk before this delete held it.
+            ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("Delete"), ui::Icon::Information);
             fillGrid();
             return;
         }

@@ -15,6 +15,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/refusalbox.h"
 #include "frame/widgets/storedtext.h"
@@ -256,8 +257,9 @@ void frmStaffBasic::WanButton3_Click() {
     frame::guard([this] {
         const BasicList list = showing();
         frame::FlexGrid *grid = gridOf(list);
-        const int row = grid->Row();
-        if (row < 1 || row >= grid->Rows()) return;
+        // The row the user chose in the list; none: said so, nothing asked.
+        const int row = frame::rowToDelete(grid);
+        if (row == 0) return;
         const qint64 id = grid->TextMatrix(row, 1).toLongLong();
         if (m_store.inUse(list, id)) return;
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;

@@ -14,6 +14,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/picklists.h"
@@ -320,8 +321,9 @@ void frmtransport::showStored(TransportList list, const frame::Refusal &refusal)
 void frmtransport::remove(TransportList list) {
     frame::guard([this, list] {
         frame::FlexGrid *grid = gridOf(list);
-        const int row = grid->Row();
-        if (row < 1 || row >= grid->Rows()) return;
+        // The row the user chose in the list; none: said so, nothing asked.
+        const int row = frame::rowToDelete(grid);
+        if (row == 0) return;
         const qint64 id = grid->TextMatrix(row, keyColumn(list)).toLongLong();
         if (const auto refusal = m_store.inUse(list, id)) {
             refused(*refusal);

@@ -262,14 +262,14 @@ void frmFAss::deleteRow(const QLineEdit *numberBox, const frame::MasterOnScreen 
                         void (frmFAss::*show)(qint64)) {
     const std::optional<qint64> n = typedNumber(numberBox);
     if (!n) return;
-    // The row the tab showed, known by its name there; a number typed names the row under it; a
-    // number the tab offered (read as free, or freed by its own delete) names none, whoever saved
-    // under it since: nothing happens, as for no row.
-    const frame::Shown shown = held.shown({*n});
+    // The row the tab showed, known by its name there, or the one standing under a number typed;
+    // a number the tab offered (read as free, or freed by its own delete) names none, whoever
+    // saved under it since: nothing happens, as for no row.
+    const std::optional<frame::Shown> shown = held.toDelete({*n});
     EquipmentStore store;
-    if (shown.isOffered() || !(store.*deletable)(*n)) return;
+    if (!shown || !(store.*deletable)(*n)) return;
     if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-    const frame::MasterRemoval removal = (store.*remove)(*n, shown);
+    const frame::MasterRemoval removal = (store.*remove)(*n, *shown);
     if (removal.refusal) {
         showRefusal(*removal.refusal);
         // Another row made under the number since it was shown: a new entry, never that row in

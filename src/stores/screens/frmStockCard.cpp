@@ -13,6 +13,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "platform/ui/ui.h"
 #include "stores/companylists.h"
@@ -274,26 +275,40 @@ void frmStockCard::cmdClear_Click() {
 void frmStockCard::cmdDelete_Click() {
     frame::guard([this] {
         const bool onEntry = SSTab1->currentIndex() == 0;
-        const QString code = onEntry ? txtCode->text().trimmed() : list.grid->TextMatrix(list.grid->Row(), ListCodeColumn);
-        if (code.isEmpty()) return;
-        // The item as the card shows it: the one it read, or the list's row; a code typed names the
-        // item under it; a code proposed, read as free or freed by the card's own delete names
-        // none, whoever saved an item under it since, so nothing of that item is counted or removed.
-        const frame::Shown shown = onEntry ? m_item.shown({code}) : frame::Shown::as(list.grid->TextMatrix(list.grid->Row(), ListCodeColumn + 1));
-        if (const std::optional<frame::Refusal> refusal = shown.isOffered() ? std::nullopt : m_store.deleteRefusal(code)) {
+        QString code;
+        std::optional<frame::Shown> shown;
+        if (onEntry) {
+            code = txtCode->text().trimmed();
+            if (code.isEmpty()) return;
+            // The item the card read, or the one standing under a code typed; a code proposed,
+            // read as free, freed by the card's own delete or typed with no item under it names
+            // none, whoever saves an item under it since: said so, and nothing asked.
+            shown = m_item.toDelete({code});
+            if (!shown) {
+                ui::message(frame::notSavedText(QStringLiteral("item")), QStringLiteral("Delete?"), ui::Icon::Information);
+                return;
+            }
+        } else {
+            // The list's row the user chose, by the name it shows; never the heading.
+            const int row = frame::rowToDelete(list.grid, QStringLiteral("Delete?"));
+            if (row == 0) return;
+            code = list.grid->TextMatrix(row, ListCodeColumn);
+            shown = frame::Shown::as(list.grid->TextMatrix(row, ListCodeColumn + 1));
+        }
+        if (const std::optional<frame::Refusal> refusal = m_store.deleteRefusal(code)) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete the selected Item?"), QStringLiteral("Delete?")) != ui::Answer::Yes) return;
-        const frame::MasterRemoval removal = m_store.removeItem(code, shown);
+        const frame::MasterRemoval removal = m_store.removeItem(code, *shown);
         if (const std::optional<frame::Refusal> &refusal = removal.refusal) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             LoadItemList();
             return;
         }
         if (!removal.removed) {
-            ui::message(frame::nothingDeletedText(shown, QStringLiteral("item"), removal.shownRecordName),
-                        QStringLiteral("Delete?"), ui::Icon::Information);
+            // It stood when the question was asked: another desk deleted it meanwhile.
+            ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("Delete?"), ui::Icon::Information);
             LoadItemList();
             return;
         }

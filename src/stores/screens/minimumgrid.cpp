@@ -6,6 +6,7 @@
 
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedcells.h"
 
 namespace stores {
 
@@ -30,6 +31,7 @@ MinimumGrid::MinimumGrid(const QString &name, QWidget *parent, Writer writer) : 
     auto *digits = new DigitsDelegate(this);
     setItemDelegateForColumn(MinQtyColumn, digits);
     setItemDelegateForColumn(ReqQtyColumn, digits);
+    frame::cellsStoreNoText(this, {MinQtyColumn, ReqQtyColumn});
     connect(this, &QTableWidget::cellChanged, this, [this](int row, int column) {
         if (!m_filling) commit(row + 1, column);
     });

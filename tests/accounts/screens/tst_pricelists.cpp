@@ -480,9 +480,12 @@ private Q_SLOTS:
     }
 
     // Delete confirmed after another desk deleted the item: nothing was left to delete, and the
-    // screen says so, naming the item as it showed it.
+    // screen says so, naming the item the question was about; made anew under its number
+    // meanwhile, the other item is kept and named. A number typed once the item is gone names
+    // none, said before any question.
     void anItemDeletedWhileAskedIsSaidSo_data() {
-        testsupport::addGoneRows({testsupport::goneRowsOf("sub-account", "Item 1", "Oxygen"), testsupport::goneRowsOf("general charge", "Item 1", "Oxygen")});
+        testsupport::addGoneRows({testsupport::goneRowsOf("sub-account", "Item 1", "Oxygen", "Enter a valid ExpHead  please"),
+                                  testsupport::goneRowsOf("general charge", "Item 1", "Oxygen", "Enter a valid ExpHead  please")});
     }
     void anItemDeletedWhileAskedIsSaidSo() {
         QFETCH(int, screen);

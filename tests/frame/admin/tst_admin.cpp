@@ -127,8 +127,7 @@ class TestAdmin : public QObject {
             },
             .stored = [] { return testsupport::textRows({"select UID, Name from Users order by UID", {}}); },
             .question = QStringLiteral("Are you sure to delete this user?"),
-            .keptSays = frame::notSavedText("user"),
-            .asksFirst = true};
+            .keptSays = frame::notSavedText("user")};
         if (offerBySave)
             desk.clear = [this, admin, held] {
                 testsupport::paste(admin, "Text2", "");
@@ -685,8 +684,8 @@ private slots:
     // The id box holds a number, and another desk then saves a user under it. Typed by the user
     // (even the id the screen offered), it names him; offered by the screen as it opens, filled in
     // by a Save of a blank box, or freed by this screen's own delete of a user typed or loaded, it
-    // names nobody until the user types it again: Delete removes nothing and says so, Save makes a
-    // new user under the next id.
+    // names nobody until the user types it again: Delete says so before any question and removes
+    // nothing, Save makes a new user under the next id.
     // Each row signs in on a new database, so the ways typed again after a delete are left to the
     // rows that type the number again after a Delete that removed nothing.
     void theIdBoxNamesAUserOnlyWhenTyped_data() {
@@ -707,10 +706,15 @@ private slots:
     }
 
     // User 5 loaded from the grid, deleted at another desk before this one's Delete held him:
-    // after the question the screen says so.
+    // after the question the screen says so. His id typed: deleted while the question waits, said
+    // so by his name; made anew under the id meanwhile, the other user is kept and named; deleted
+    // before Delete, the id names nobody, said before any question.
     void aUserDeletedElsewhereIsSaidToBe_data() {
-        testsupport::addGoneRows(
-            {{.loadedSays = "User 5 Zara was deleted at another desk meanwhile, so nothing was deleted.", .when = {testsupport::GoneWhen::BeforeDelete}}});
+        testsupport::addGoneRows({{.typedSays = "User 5 Zara was deleted at another desk meanwhile, so nothing was deleted.",
+                                   .loadedSays = "User 5 Zara was deleted at another desk meanwhile, so nothing was deleted.",
+                                   .when = {testsupport::GoneWhen::BeforeDelete},
+                                   .typedNoneSays = frame::notSavedText("user"),
+                                   .typedMadeAnewSays = "User 5 Zara was deleted at another desk; 5 is now Theirs. Nothing was deleted."}});
     }
     void aUserDeletedElsewhereIsSaidToBe() {
         testdb::fresh();

@@ -1,14 +1,23 @@
 // Every text box a person can type in, on every registered screen and in the frame's own
 // windows, says where its text goes: it holds no more than the declared width of the column it
 // stores into, or it is declared as storing no text (a search, a number, a password). A box added
-// later without either fails here.
+// later without either fails here. So does every grid's column that takes typing: the frame's
+// grids open only the columns declared to them, each of which names a column the schema declares
+// (its cells' editor holding no more than it) or stores no text; a document's lines that make a
+// column editable without saying where its text goes, and a grid outside the frame's that takes
+// typing, fail.
 // The screens are made without being shown: their boxes and bindings are there from the start,
 // and nothing of their showing is needed to read them.
 #include <QTest>
 
+#include <QAbstractItemDelegate>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -16,6 +25,10 @@
 #include "frame/core/modules.h"
 #include "frame/data/storedcolumn.h"
 #include "frame/shell/frmMD.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
+#include "frame/widgets/linesmodel.h"
+#include "frame/widgets/storedcells.h"
 #include "frame/widgets/storedtext.h"
 #include "platform/db/schema.h"
 #include "staff/staffseed.h"
@@ -69,6 +82,68 @@ int heldWidth(QWidget *box, int width) {
     return held;
 }
 
+// The declared width of the column "Table.Column" stores into: 0 for none, -1 for a column the
+// schema does not declare.
+int declaredWidth(const QString &column) {
+    const QByteArray table = column.section(u'.', 0, 0).toLatin1(), name = column.section(u'.', 1).toLatin1();
+    const frame::StoredColumn stored{table.constData(), name.constData()};
+    return frame::declaredColumn(stored) ? frame::declaredTextWidth(stored) : -1;
+}
+
+// Whether the control is part of another (a combo box's list, a date box's calendar).
+bool withinAnother(const QWidget *w) {
+    for (const QWidget *up = w->parentWidget(); up; up = up->parentWidget())
+        if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QCalendarWidget *>(up)) return true;
+    return false;
+}
+
+// Whether a grid outside the frame's takes typing: its edit triggers set, and a table (whose
+// new cells take typing) or a list with a cell that takes it.
+bool takesTyping(const QAbstractItemView *grid) {
+    if (grid->editTriggers() == QAbstractItemView::NoEditTriggers) return false;
+    if (qobject_cast<const QTableView *>(grid)) return true;
+    const QAbstractItemModel *model = grid->model();
+    if (!model) return false;
+    for (int r = 0; r < std::min(model->rowCount(), 50); ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->flags(model->index(r, c)) & Qt::ItemIsEditable) return true;
+    return false;
+}
+
+QStringList gridFaultsOf(QWidget *window) {
+    QStringList faults;
+    for (QAbstractItemView *grid : window->findChildren<QAbstractItemView *>()) {
+        if (withinAnother(grid) || qobject_cast<QHeaderView *>(grid)) continue;
+        if (!qobject_cast<frame::FlexGrid *>(grid) && !qobject_cast<frame::GridView *>(grid)) {
+            if (takesTyping(grid)) faults << describe(grid) + QStringLiteral(" takes typing outside the frame's grids");
+            continue;
+        }
+        if (const auto *lines = qobject_cast<const frame::LinesModel *>(grid->model()))
+            for (int c = 0; c < lines->columnCount(); ++c)
+                if (lines->takesTyping(c) && !frame::declaredCellStore(grid, c).isValid())
+                    faults << describe(grid) + QStringLiteral(" column %1 \"%2\" takes typing but says not where its text goes")
+                                                   .arg(c)
+                                                   .arg(lines->headerData(c, Qt::Horizontal).toString());
+        for (int c : frame::declaredCellColumns(grid)) {
+            const QString column = frame::declaredCellStore(grid, c).toString();
+            if (column.isEmpty()) continue;
+            const int width = declaredWidth(column);
+            if (width < 0) faults << describe(grid) + QStringLiteral(" column %1 stores into %2, which the schema does not declare").arg(c).arg(column);
+            if (width <= 0) continue;
+            // The editor the column's delegate makes for a cell holding a text (the grid may have
+            // no rows yet).
+            QStandardItemModel scratch(1, 1);
+            scratch.setData(scratch.index(0, 0), QString());
+            QAbstractItemDelegate *delegate = grid->itemDelegateForColumn(c);
+            std::unique_ptr<QWidget> editor(delegate ? delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), scratch.index(0, 0)) : nullptr);
+            const int held = editor ? heldWidth(editor.get(), width) : 0;
+            if (held <= 0 || held > width)
+                faults << describe(grid) + QStringLiteral(" column %1's editor holds %2 characters; %3 is declared %4 wide").arg(c).arg(held).arg(column).arg(width);
+        }
+    }
+    return faults;
+}
+
 QStringList faultsOf(QWidget *window) {
     QStringList faults;
     for (QWidget *box : textBoxes(window)) {
@@ -79,20 +154,18 @@ QStringList faultsOf(QWidget *window) {
         }
         const QString column = store.toString();
         if (column.isEmpty()) continue;
-        const QByteArray table = column.section(u'.', 0, 0).toLatin1(), name = column.section(u'.', 1).toLatin1();
-        const frame::StoredColumn stored{table.constData(), name.constData()};
-        if (!frame::declaredColumn(stored)) {
+        const int width = declaredWidth(column);
+        if (width < 0) {
             faults << describe(box) + QStringLiteral(" stores into %1, which the schema does not declare").arg(column);
             continue;
         }
-        const int width = frame::declaredTextWidth(stored);
-        if (width <= 0) continue;
+        if (width == 0) continue;
         const int held = heldWidth(box, width);
         // A box may hold less (its screen keeps an identity number to 15), never more.
         if (held <= 0 || held > width)
             faults << describe(box) + QStringLiteral(" holds %1 characters; %2 is declared %3 wide").arg(held).arg(column).arg(width);
     }
-    return faults;
+    return faults + gridFaultsOf(window);
 }
 
 }  // namespace

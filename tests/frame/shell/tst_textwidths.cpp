@@ -1,17 +1,18 @@
 // What a person types, pastes or sets through the accessibility interface into a screen's text
-// box is stored no longer than its column is declared to hold: a department's name (100), a
-// general voucher's explanation (255) and a purchased batch (30), each read back from the row
-// the screen's save wrote. The first characters are the ones kept.
+// box or grid cell is stored no longer than its column is declared to hold: a department's name
+// (100), a general voucher's explanation (255), a purchased batch (30), and a test's heading
+// (100) and line (description 100, unit 50, default result 1000) typed into the catalogue's
+// sheet, each read back from the row the screen's save wrote. The first characters are the ones
+// kept.
 #include <QTest>
 
-#include <QAccessible>
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 
 #include "accounts/screens/frmJV.h"
 #include "frame/ledger/accountids.h"
+#include "frame/widgets/flexgrid.h"
+#include "laboratory/screens/frmTestEntry.h"
 #include "purchasing/screens/carddeskview.h"
 #include "purchasing/screens/frmPurch.h"
 #include "reception/screens/frmDepartment.h"
@@ -20,6 +21,7 @@
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
 #include "support/textrows.h"
+#include "support/typingways.h"
 #include "support/users.h"
 #include "support/workstation.h"
 
@@ -32,7 +34,7 @@ namespace {
 
 db::Connection &conn() { return db::mainConnection(); }
 
-enum class Way { Keys, Paste, Accessible };
+enum class Way { Keys, Paste, Accessible, AccessibleCell };
 
 // Letters and digits only, which every key filter lets through: "abcdefghij0123456789..." with
 // the place of each character telling which were kept.
@@ -46,23 +48,31 @@ QString longText(int length) {
 void putIn(QLineEdit *box, Way way, const QString &text) {
     QVERIFY(box);
     box->clear();
-    box->setFocus();
-    switch (way) {
-    case Way::Keys: QTest::keyClicks(box, text); break;
-    case Way::Paste:
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case Way::Accessible: {
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
-        QVERIFY(a);
-        a->setText(QAccessible::Value, text);
-        break;
-    }
-    }
+    using testsupport::Typing;
+    testsupport::putText(box, way == Way::Keys ? Typing::Keys : way == Way::Paste ? Typing::Paste : Typing::AccessibleSet, text);
 }
 
 void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
+
+// The text put into a cell of the grid as a person does, and Enter pressed: the cell opened and
+// its editor typed, pasted or set through the accessibility interface; or the cell's own text set
+// through the grid's accessibility interface, as a screen reader may, and Enter pressed in the
+// grid.
+void putInCell(frame::FlexGrid *grid, int row, int col, Way way, const QString &text) {
+    QVERIFY(grid);
+    grid->setFocus();
+    grid->setCurrentCell(row - 1, col);
+    if (way == Way::AccessibleCell) {
+        testsupport::putTextOnCell(grid, row - 1, col, text);
+        enter(grid);
+        return;
+    }
+    QLineEdit *editor = testsupport::openCellEditor(grid);
+    QVERIFY(editor);
+    putIn(editor, way, text);
+    enter(editor);
+    QCoreApplication::processEvents();  // the editor's text is taken once the key is handled
+}
 
 void waysOfTyping() {
     QTest::addColumn<Way>("way");
@@ -148,6 +158,31 @@ private slots:
         enter(w->txtBonus);
         enter(w->txtDisc);
         QCOMPARE(testsupport::textRows(db::Statement{QStringLiteral("select Batch from TempPurch"), {}}), QStringList{longText(30)});
+    }
+
+    void aTestsSheetIsStoredNoLongerThanItsColumns_data() {
+        waysOfTyping();
+        QTest::newRow("accessibility, on the cell") << Way::AccessibleCell;
+    }
+    void aTestsSheetIsStoredNoLongerThanItsColumns() {
+        QFETCH(Way, way);
+        conn().execute("insert into TMain (SNO, CODE, NAME, HID, POP, Price, AccTID) values (1, 'UR', 'Urine', 0, 'A', 100, 120)");
+        m_ws->actAs(7, {Right::LaboratoryTestSave, Right::LaboratoryTestEdit});
+        laboratory::frmTestEntry screen;
+        screen.show();
+        type(&screen, "txtCode", "UR");
+        enter(child<QLineEdit>(&screen, "txtCode"));
+        // A new heading, then a new line under it, then the line's unit and default result.
+        putInCell(child<frame::FlexGrid>(&screen, "grdHeadings"), 1, 3, way, longText(300));
+        auto *lines = child<frame::FlexGrid>(&screen, "grdLines");
+        QVERIFY(lines->isEnabled());
+        putInCell(lines, 1, 4, way, longText(300));
+        putInCell(lines, 1, 5, way, longText(300));
+        putInCell(lines, 1, 6, way, longText(1100));
+        QCOMPARE(testsupport::textRows(db::Statement{QStringLiteral("select Heading from THeading where Code = 'UR'"), {}}),
+                 QStringList{longText(100)});
+        QCOMPARE(testsupport::textRows(db::Statement{QStringLiteral("select DES, UNIT, RESULT from TDes where CODE = 'UR'"), {}}),
+                 QStringList{QStringList({longText(100), longText(50), longText(1000)}).join(u'|')});
     }
 };
 

@@ -170,7 +170,10 @@ class TestQuestionDefaults : public QObject {
             return {[this] {
                         conn().execute("insert into GenericNames (GID, GName) values (1, 'Paracetamol')");
                         QWidget *w = show<sales::frmGeneric>({Right::StoreMasterData});
-                        child<QLineEdit>(w, "Text1")->setText("1");
+                        // The name chosen in the list, as a double-click takes it into the boxes.
+                        auto *names = child<frame::FlexGrid>(w, "MSGn");
+                        names->setRow(1);
+                        emit names->cellDoubleClicked(0, 1);
                         return w;
                     },
                     [](QWidget *w) { click(w, "Command3"); }, [] { return countOf("select count(*) from GenericNames"); }};

@@ -6,18 +6,15 @@
 // limit stays.
 #include <QTest>
 
-#include <QAccessible>
-#include <QAccessibleEditableTextInterface>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include "frame/data/storedcolumn.h"
 #include "frame/widgets/storedtext.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 
 namespace {
 
@@ -27,7 +24,7 @@ constexpr frame::StoredColumn Remarks{"Patients", "Remarks"};
 constexpr frame::StoredColumn Month{"MonthCrt", "Mont"};
 constexpr frame::StoredColumn Amount{"PAccount", "Amount"};
 
-enum class Way { Keys, Paste, Drop, AccessibleSet, AccessibleInsert, AccessibleReplace };
+using Way = testsupport::Typing;
 
 // The text in the box, however it is held.
 QString textOf(QWidget *box) {
@@ -48,48 +45,7 @@ QWidget *focusOf(QWidget *box) {
     return box;
 }
 
-void putIn(QWidget *box, Way way, const QString &text) {
-    QWidget *focus = focusOf(box);
-    focus->setFocus();
-    switch (way) {
-    case Way::Keys:
-        QTest::keyClicks(focus, text);
-        break;
-    case Way::Paste:
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case Way::Drop: {
-        QWidget *target = typedInto(box);
-        auto *data = new QMimeData;
-        data->setText(text);
-        const QPoint at(5, 5);
-        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        delete data;
-        break;
-    }
-    case Way::AccessibleSet:
-    case Way::AccessibleInsert:
-    case Way::AccessibleReplace: {
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(focus);
-        QVERIFY(a);
-        if (way == Way::AccessibleSet) {
-            a->setText(QAccessible::Value, text);
-            break;
-        }
-        QAccessibleEditableTextInterface *editable = a->editableTextInterface();
-        QVERIFY(editable);
-        if (way == Way::AccessibleInsert) editable->insertText(0, text);
-        else editable->replaceText(0, int(textOf(box).size()), text);
-        break;
-    }
-    }
-}
+void putIn(QWidget *box, Way way, const QString &text) { testsupport::putText(focusOf(box), way, text, typedInto(box)); }
 
 // "ab…" as many characters as asked, each telling its place, so that which ones were kept shows.
 QString numbered(int length) {
@@ -101,7 +57,6 @@ QString numbered(int length) {
 }  // namespace
 
 Q_DECLARE_METATYPE(frame::StoredColumn)
-Q_DECLARE_METATYPE(Way)
 
 class TestStoredText : public QObject {
     Q_OBJECT

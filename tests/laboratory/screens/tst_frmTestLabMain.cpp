@@ -27,6 +27,7 @@
 #include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -790,7 +791,7 @@ private Q_SLOTS:
     // left as typed.
     void phrasesFollowEveryWayOfTyping_data() {
         QTest::addColumn<testsupport::Typing>("typing");
-        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
     }
     void phrasesFollowEveryWayOfTyping() {
         QFETCH(testsupport::Typing, typing);
@@ -804,7 +805,7 @@ private Q_SLOTS:
         result->clear();
         QTest::keyClicks(result, "nil");
         QCOMPARE(list->count(), 1);  // "Nil seen"
-        testsupport::putText(remarks, "neu", typing);
+        testsupport::replaceText(remarks, typing, "neu");
         QListWidgetItem *item = list->findItems("Neutrophils", Qt::MatchExactly).value(0);
         QVERIFY(item);
         QCOMPARE(list->count(), 1);

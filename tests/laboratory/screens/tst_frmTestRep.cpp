@@ -21,6 +21,7 @@
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -354,13 +355,13 @@ private slots:
     // Search text put in by whatever way filters the list, and its row taken is the order loaded.
     void searchFollowsEveryWayOfTyping_data() {
         QTest::addColumn<testsupport::Typing>("typing");
-        for (const auto &[way, typing] : testsupport::typingWays()) QTest::newRow(way) << typing;
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
     }
     void searchFollowsEveryWayOfTyping() {
         QFETCH(testsupport::Typing, typing);
         auto w = open();
         click(w.get(), "cmdSearch");
-        testsupport::putText(w.get(), "Text3", "sai", typing);
+        testsupport::replaceText(child<QLineEdit>(w.get(), "Text3"), typing, "sai");
         auto *grid = child<frame::FlexGrid>(w.get(), "MSF2");
         QCOMPARE(grid->Rows(), 2);
         QCOMPARE(grid->TextMatrix(1, 8), QStringLiteral("1"));

@@ -701,9 +701,17 @@ private Q_SLOTS:
         testsupport::checkNumberBox(headingDesk(w.get()));
     }
 
-    // The heading Delete asks about is deleted at another desk while the question waits.
+    // The heading Delete asks about, loaded or its number typed, is deleted at another desk while
+    // the question waits: said so by the name it had; made anew under its number meanwhile, the
+    // other heading is kept and named. A number typed whose heading is gone before Delete names
+    // none: said so, nothing asked.
     void aHeadingDeletedWhileAskedIsSaidToBeGone_data() {
-        testsupport::addGoneRows({{.loadedSays = "Report heading 2 Parasitology was deleted at another desk meanwhile, so nothing was deleted."}});
+        const QString meanwhile = QStringLiteral("Report heading 2 Parasitology was deleted at another desk meanwhile, so nothing was deleted.");
+        testsupport::addGoneRows(
+            {{.typedSays = meanwhile,
+              .loadedSays = meanwhile,
+              .typedNoneSays = "Double click a heading to delete.",
+              .typedMadeAnewSays = "Report heading 2 Parasitology was deleted at another desk; 2 is now Theirs. Nothing was deleted."}});
     }
     void aHeadingDeletedWhileAskedIsSaidToBeGone() {
         addGroup(1, "Haematology");

@@ -13,6 +13,7 @@
 #include "reception/visitsave.h"
 #include "reception/workaccount.h"
 #include "support/pdftext.h"
+#include "support/printedtexts.h"
 #include "support/testdb.h"
 #include "support/visitheader.h"
 #include "support/workstation.h"
@@ -110,6 +111,32 @@ private slots:
         const QString written = QStringList{joined(doc, "Text1"), joined(doc, "Text2"), joined(doc, "Text3"), joined(doc, "Text4")}.join(u'/');
         QCOMPARE(written, notes ? QString("Fever 3 days/Panadol 1+1+1/Rest/CBC") : QString("///"));
         QCOMPARE(doc.texts("Label8"), QStringList{"Lab Proposals"});
+    }
+
+    // A patient's name longer than its row prints whole on the slip, drawn smaller and over as
+    // many lines as it takes; the rows under it make room, and nothing is printed over it.
+    void aLongNamePrintsWholeOnTheSlip_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("as long as the column holds") << 100;
+        QTest::newRow("stored before the boxes held it to that") << 300;
+    }
+    void aLongNamePrintsWholeOnTheSlip() {
+        QFETCH(int, length);
+        const QString name = QStringLiteral("Muhammad Abdul Rehman Khan ").repeated(12).left(length).trimmed();
+        conn().execute("update Patients set PName = ? where PID = ?", {name, visit.pid});
+        const std::optional<reports::ReportRequest> slip = reception::VisitPrints(Desk).visitSlip(visit.sno, true);
+        QVERIFY(slip);
+        reports::ReportRequest request = *slip;
+        request.logo = false;
+        const report::Document doc = frame::RunReport(request);
+        const QStringList faults = testsupport::printFaults(doc, "LbName", name);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(doc.items("LbName").first()->font.size, report::TextLeastSize);
+        QCOMPARE(joined(doc, "LbAge"), QString("34"));
+        if (length == 300) {
+            const QStringList missing = testsupport::linesMissingFromPdf(doc, "LbName", dir.filePath("slip.pdf"));
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+        }
     }
 
     void aVisitNotSavedPrintsNothing() {

@@ -30,6 +30,7 @@
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/users.h"
 #include "support/workstation.h"
 
@@ -101,7 +102,7 @@ private slots:
         QTest::newRow("ASCII") << "BX7" << "bx7" << "BX7" << testsupport::Typing::Keys;
         QTest::newRow("Latin beyond ASCII") << "äx7" << "äx7" << "äX7" << testsupport::Typing::Keys;
         QTest::newRow("Greek") << "σx7" << "σx7" << "σX7" << testsupport::Typing::Keys;
-        for (const auto &[way, typing] : testsupport::typingWays())
+        for (const auto &[way, typing] : testsupport::replacingWays())
             if (typing != testsupport::Typing::Keys) QTest::addRow("ASCII, %s", way) << "BX7" << "bx7" << "BX7" << typing;
     }
     void theBatchBoxTurnsOnlyLettersEveryServerFolds() {
@@ -118,7 +119,7 @@ private slots:
         if (typing == testsupport::Typing::Keys) {
             for (const QChar ch : typed) QTest::sendKeyEvent(QTest::Click, batch, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         } else {
-            testsupport::putText(batch, typed, typing);
+            testsupport::replaceText(batch, typing, typed);
         }
         QCOMPARE(batch->text(), shown);
         enter("txtBatch");

@@ -340,10 +340,19 @@ private slots:
         testsupport::checkNumberBox(equipmentDesk(&w, section));
     }
 
-    // The row Delete asks about is deleted at another desk while the question waits: said so.
+    // The row Delete asks about, loaded or its number typed, is deleted at another desk while the
+    // question waits: said so by the name it had; made anew under its number meanwhile, the other
+    // row is kept and named.
     void aRowDeletedWhileAskedIsSaidToBeGone_data() {
-        testsupport::addGoneRows({{.name = "section", .loadedSays = "Section 2 Ward A was deleted at another desk meanwhile, so nothing was deleted."},
-                                  {.name = "item", .loadedSays = "Equipment 2 Ward A was deleted at another desk meanwhile, so nothing was deleted."}});
+        QList<testsupport::GoneRows> rows;
+        for (const QString kind : {"Section", "Equipment"}) {
+            const QString meanwhile = kind + QStringLiteral(" 2 Ward A was deleted at another desk meanwhile, so nothing was deleted.");
+            rows << testsupport::GoneRows{.name = kind == QLatin1String("Section") ? QStringLiteral("section") : QStringLiteral("item"),
+                                          .typedSays = meanwhile,
+                                          .loadedSays = meanwhile,
+                                          .typedMadeAnewSays = kind + QStringLiteral(" 2 Ward A was deleted at another desk; 2 is now Theirs. Nothing was deleted.")};
+        }
+        testsupport::addGoneRows(rows);
     }
     void aRowDeletedWhileAskedIsSaidToBeGone() {
         QFETCH(int, screen);

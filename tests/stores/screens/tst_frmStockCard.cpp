@@ -19,6 +19,7 @@
 #include "frame/shell/frmMD.h"
 #include "frame/shell/mainwindowcommands.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/listdelete.h"
 #include "platform/db/foldkey.h"
 #include "platform/report/report.h"
 #include "purchasing/masterliststore.h"
@@ -126,7 +127,6 @@ class TestFrmStockCard : public QObject {
                 },
                 .stored = [] { return testsupport::textRows({"select Code, Name from Stock order by Code", {}}); },
                 .keptSays = "This item is not saved, so nothing was deleted.",
-                .asksFirst = true,
                 .savedSays = "Record Saved",
                 .takenSays = "Item Code 2 already exists. Press Enter in Item Code to load it."};
     }
@@ -445,6 +445,32 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>(w.get(), "lblFiltered")->text(), QStringLiteral("Filtered Items : 0"));
     }
 
+    // "Delete" on the list acts only on the row chosen: once the item chosen is deleted the list
+    // is refilled with none chosen, and a search that finds nothing shows none; Delete then
+    // removes nothing, asks nothing and says so, never taking the column headings for an item.
+    void theListDeletesOnlyARowChosen() {
+        item("A1", "Amoxil", 7);
+        item("P5", "Panadol", 8);
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
+        auto *list = child<frame::FlexGrid>(w.get(), "grdList");
+        type(w.get(), "txtListSearch", "Amo");
+        QCOMPARE(list->TextMatrix(1, 2), QStringLiteral("A1"));
+        list->setRow(1);
+        click(w.get(), "cmdDelete");
+        QCOMPARE(m_ws->ui.questions.size(), 1);
+        QCOMPARE(testsupport::textRows({"select Code from Stock", {}}), QStringList{"P5"});
+        QCOMPARE(list->Rows(), 1);
+        for (const QString search : {"Amo", "", "Zz"}) {
+            type(w.get(), "txtListSearch", search);
+            m_ws->ui.clear();
+            click(w.get(), "cmdDelete");
+            QVERIFY2(m_ws->ui.questions.isEmpty(), qPrintable(search));
+            QCOMPARE(m_ws->ui.lastMessage(), frame::nothingChosenText());
+            QCOMPARE(testsupport::textRows({"select Code from Stock", {}}), QStringList{"P5"});
+        }
+    }
+
     // The card shows P500; the same card then writes it on another tab: the minimum grid takes
     // a typed minimum (a column the card does not show), or "Delete" removes the item (on the
     // list, or on "Entry" itself). No other desk wrote, so the card's save of a new name goes
@@ -489,8 +515,8 @@ private Q_SLOTS:
 
     // The code box as the card left it, another desk's item saved under the code: a code typed
     // names that item, and Delete asks and removes it; the code proposed (the numeric serial), or
-    // freed by the card's own Delete, names none: Delete asks, counts and removes nothing and says
-    // so, and Save refuses the code as taken (a typed code is never given another).
+    // freed by the card's own Delete, names none: Delete says so before any question, counts and
+    // removes nothing, and Save refuses the code as taken (a typed code is never given another).
     void theCodeBox_data() { testsupport::addNumberBoxRows(); }
     void theCodeBox() {
         QFETCH(testsupport::BoxHeld, held);
@@ -501,9 +527,16 @@ private Q_SLOTS:
         testsupport::checkNumberBox(codeDesk(w.get()));
     }
 
-    // The item Delete asks about is deleted at another desk while the question waits.
+    // The item Delete asks about, loaded or its code typed, is deleted at another desk while the
+    // question waits: said so by the name it had; made anew under its code meanwhile, the other
+    // item is kept and named. A code typed whose item is gone before Delete names none: said so,
+    // nothing asked.
     void anItemDeletedWhileAskedIsSaidToBeGone_data() {
-        testsupport::addGoneRows({{.loadedSays = "Item 2 Brufen was deleted at another desk meanwhile, so nothing was deleted."}});
+        const QString meanwhile = QStringLiteral("Item 2 Brufen was deleted at another desk meanwhile, so nothing was deleted.");
+        testsupport::addGoneRows({{.typedSays = meanwhile,
+                                   .loadedSays = meanwhile,
+                                   .typedNoneSays = "This item is not saved, so nothing was deleted.",
+                                   .typedMadeAnewSays = "Item 2 Brufen was deleted at another desk; 2 is now Theirs. Nothing was deleted."}});
     }
     void anItemDeletedWhileAskedIsSaidToBeGone() {
         item("1", "Amoxil", 7);
