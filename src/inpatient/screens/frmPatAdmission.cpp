@@ -23,6 +23,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
+#include "frame/widgets/useredits.h"
 #include "inpatient/admissionsave.h"
 #include "inpatient/staystore.h"
 #include "inpatient/admissionaccount.h"
@@ -104,7 +105,9 @@ void frmPatAdmission::connectHandlers() {
         qint16 enter = 13;
         Text1_KeyPress(enter);
     });
-    connect(Text1, &QLineEdit::textEdited, this, [this] {
+    // Every change of the number the screen did not make itself is the user's key, whatever way
+    // it came (keys, paste, the accessibility interface).
+    frame::onUserEdit(Text1, this, [this] {
         qint16 other = 0;
         Text1_KeyPress(other);
     });
@@ -112,8 +115,10 @@ void frmPatAdmission::connectHandlers() {
         qint16 enter = 13;
         Text16_KeyPress(enter);
     });
-    connect(Text11, &QLineEdit::textEdited, this, &frmPatAdmission::Text11_Change);
-    connect(Text9, &QLineEdit::textEdited, this, &frmPatAdmission::Text9_Change);
+    // The colour follows every change of the visit id; the screen's own settings come with theirs.
+    connect(Text11, &QLineEdit::textChanged, this, &frmPatAdmission::Text11_Change);
+    // The dashes come as the user types, by whatever way; a CNIC the screen shows stays as stored.
+    frame::onUserEdit(Text9, this, [this] { Text9_Change(); });
     connect(DTP1, &QDateEdit::dateChanged, this, &frmPatAdmission::DTP1_Change);
     connect(DTP1, &QDateEdit::editingFinished, this, [this] { showBirthDatePicker(false); });
     connect(SST, &QTabWidget::currentChanged, this, &frmPatAdmission::SST_Click);
@@ -199,7 +204,10 @@ void frmPatAdmission::refillNamedLists() {
 }
 
 void frmPatAdmission::ClearAll() {
-    for (QLineEdit *box : findChildren<QLineEdit *>()) box->clear();
+    for (QLineEdit *box : findChildren<QLineEdit *>()) {
+        const frame::ScreenSetsBox setting(box);
+        box->clear();
+    }
     Combo3->clear();
     Text11->setText(QStringLiteral("0"));
     Text11->setStyleSheet(QString());
@@ -232,7 +240,7 @@ void frmPatAdmission::ClearAll() {
     Combo6->setCurrentIndex(-1);
     m_lastVisitSno = qint32(m_store.newestVisitNumber());
     m_visit.patientId = qint32(m_store.expectedPatientNumber());
-    Text1->setText(QString::number(m_visit.patientId));
+    frame::setBoxText(Text1, QString::number(m_visit.patientId));
     DT1->setDate(ui::Clock::today());
     Text15->setText(reception::visitTimeText(ui::Clock::now().time()));
     m_visit.prNo = nextPrNumberShown();
@@ -380,7 +388,7 @@ void frmPatAdmission::Text1_KeyPress(qint16 &keyAscii) {
             if (typed.isEmpty()) return;
             const qint64 pid = frame::countIn(Text1);
             ClearAll();
-            Text1->setText(typed);
+            frame::setBoxText(Text1, typed);
             m_visit.patientId = qint32(pid);
             const std::optional<reception::PatientDetails> p = m_store.patient(pid);
             if (!p) return;
@@ -391,9 +399,11 @@ void frmPatAdmission::Text1_KeyPress(qint16 &keyAscii) {
             Text6->setText(p->contact);
             Text8->setText(p->address);
             Text7->setText(p->remarks);
-            Text9->setText(p->cnic.trimmed().isEmpty() ? reception::BlankCnic : p->cnic);
+            frame::setBoxText(Text9, p->cnic.trimmed().isEmpty() ? reception::BlankCnic : p->cnic);
             return;
         }
+        // Another number than the one looked up: that patient is no longer the one shown.
+        m_lookedUpPid = 0;
         LoadAccount(0, 0);
     });
 }
@@ -430,11 +440,11 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     Text6->setText(p.contact);
     pick(Combo2, p.bloodGroup);
     Text7->setText(p.remarks);
-    Text9->setText(p.cnic);
+    frame::setBoxText(Text9, p.cnic);
     m_visit.prNo = a.saved.prNo;
     Text2->setText(a.saved.prNo);
     m_visit.patientId = qint32(a.saved.pid);
-    Text1->setText(QString::number(a.saved.pid));
+    frame::setBoxText(Text1, QString::number(a.saved.pid));
     Text12->setText(v.referredBy);
     showEntry(Combo5, v.consultant, a.consultantName);
     showEntry(Combo4, v.department, a.departmentName);
@@ -506,7 +516,7 @@ void frmPatAdmission::LoadBldDonar() {
 // --- validation, save, delete --------------------------------------------------------------------
 
 bool frmPatAdmission::ValidateAdmission() {
-    if (Text1->text().trimmed().isEmpty()) Text1->setText(QString::number(m_store.expectedPatientNumber()));
+    if (Text1->text().trimmed().isEmpty()) frame::setBoxText(Text1, QString::number(m_store.expectedPatientNumber()));
     if (m_visit.prNo.trimmed().isEmpty()) {
         m_visit.prNo = reception::expectedVisitNumber(ui::Clock::today()).prNo;
         Text2->setText(m_visit.prNo);
@@ -531,7 +541,7 @@ bool frmPatAdmission::ValidateAdmission() {
         if (box->text().trimmed().isEmpty()) box->setText(reception::BlankText);
     for (QLineEdit *box : {Text6, Text19})
         if (box->text().trimmed().isEmpty()) box->setText(reception::BlankContact);
-    if (Text9->text().trimmed().isEmpty()) Text9->setText(reception::BlankCnic);
+    if (Text9->text().trimmed().isEmpty()) frame::setBoxText(Text9, reception::BlankCnic);
     if (textOrEmpty(Combo4).isEmpty()) return refuse(Combo4, "Select a department please.", "Department", ui::Icon::Warning);
     if (textOrEmpty(Combo5).isEmpty()) return refuse(Combo5, "Select a consultant please.", "Consulantt", ui::Icon::Warning);
     return true;
@@ -641,7 +651,7 @@ void frmPatAdmission::cmdSave_Click() {
         m_labDesk->keepVoucherToken(saved.packageToken);  // the laboratory rows share the package's token
         m_lookedUpPid = 0;
         Text2->setText(saved.prNo);
-        Text1->setText(QString::number(saved.pid));
+        frame::setBoxText(Text1, QString::number(saved.pid));
         m_visit.state = AdmissionState::Admitted;
         setStatus(AdmissionState::Admitted);
         m_admissionTab->showStays(saved.prNo);
@@ -860,7 +870,7 @@ void frmPatAdmission::Text9_Change() {
     // Typed as 00000-0000000-0: the dashes come by themselves.
     const QString text = Text9->text().trimmed();
     if (text.size() == 5 || text.size() == 13) {
-        Text9->setText(text + u'-');
+        frame::setBoxText(Text9, text + u'-');
         Text9->setCursorPosition(text.size() + 1);
     }
 }

@@ -18,6 +18,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/useredits.h"
 #include "frame/widgets/waitcursor.h"
 #include "inpatient/accountofday.h"
 #include "inpatient/admission.h"
@@ -68,7 +69,9 @@ frmSehatCard::frmSehatCard(QWidget *parent)
     connect(grdSales, &QTableWidget::currentCellChanged, this, &frmSehatCard::grdSales_RowColChange);
     connect(grdReturns, &QTableWidget::currentCellChanged, this, &frmSehatCard::grdReturns_RowColChange);
     connect(grdLabOrders, &QTableWidget::currentCellChanged, this, &frmSehatCard::grdLabOrders_RowColChange);
-    connect(txtDeduction, &QLineEdit::textEdited, this, &frmSehatCard::txtDeduction_Change);
+    // The net follows the deduction the user types, by whatever way; the desk's own settings of
+    // the box come with the net they belong to.
+    frame::onUserEdit(txtDeduction, this, [this] { txtDeduction_Change(); });
     connect(cmdSave, &QPushButton::clicked, this, &frmSehatCard::cmdSave_Click);
     connect(cmdReceived, &QPushButton::clicked, this, &frmSehatCard::cmdReceived_Click);
     connect(cmdPrintSale, &QPushButton::clicked, this, &frmSehatCard::cmdPrintSale_Click);
@@ -100,7 +103,7 @@ void frmSehatCard::ClearAll() {
     txtBalance->setText(QStringLiteral("0.00"));
     txtDate->setText(shownDate(ui::Clock::today()));
     txtCaseAmount->setText(QStringLiteral("0"));
-    txtDeduction->setText(QStringLiteral("0"));
+    frame::setBoxText(txtDeduction, QStringLiteral("0"));
     lblToken->clear();  // the payment draws its token when it is recorded
     cmdSave->setEnabled(false);
     cmdReceived->setEnabled(false);
@@ -179,7 +182,7 @@ void frmSehatCard::LoadCase(const QString &prNo) {
 
     const CaseTerms terms = m_store.terms(m_prNo);
     txtCaseAmount->setText(wholeUnits(terms.caseAmount));
-    txtDeduction->setText(terms.deduction.toString());
+    frame::setBoxText(txtDeduction, terms.deduction.toString());
     txtNetCaseAmount->setText(wholeUnits(terms.net));
 
     fillTabs();
@@ -258,7 +261,7 @@ void frmSehatCard::cmdSave_Click() {
     frame::guard([this] {
         if (m_prNo.isEmpty()) return;
         for (QLineEdit *box : {txtCaseAmount, txtDeduction, txtNetCaseAmount})
-            if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
+            if (box->text().trimmed().isEmpty()) frame::setBoxText(box, QStringLiteral("0"));
         const frame::SaveOutcome<db::Money> saved =
             m_store.saveTerms({m_prNo, frame::amountIn(txtCaseAmount), frame::percentIn(txtDeduction), m_termsRead});
         if (const frame::Refusal *refused = saved.refusal()) {

@@ -13,6 +13,7 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/ticker.h"
+#include "frame/widgets/useredits.h"
 #include "frame/widgets/refusalbox.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -117,7 +118,7 @@ void frmTestLabMain::selectLine(bool withRemarks) {
     }
     frame::guard([&] {
         ShowLineDetails(keyOfRow(row));
-        if (withRemarks) txtRemarks->setText(grdLines->TextMatrix(row, LRemarks));
+        if (withRemarks) frame::setBoxText(txtRemarks, grdLines->TextMatrix(row, LRemarks));
     });
 }
 
@@ -125,7 +126,7 @@ void frmTestLabMain::ShowLineDetails(const ResultLineKey &key) {
     frame::FillGrid(m_store.lineDetails(key), grdDetails);
     grdDetails->setColWidths(0, {650, 0, 0, 1500, 0, 0, 0, 1500, 800, 0});
     for (int r = 1; r < grdDetails->Rows(); ++r) grdDetails->setTextMatrix(r, 0, QString::number(r));
-    txtResult->setText(grdLines->TextMatrix(grdLines->Row(), LResult));
+    frame::setBoxText(txtResult, grdLines->TextMatrix(grdLines->Row(), LResult));
     txtResult->selectAll();
 }
 
@@ -182,7 +183,7 @@ void frmTestLabMain::saveRemarks() {
     if (!frame::hasRight(R::LaboratoryResultEntry)) return;
     const int row = grdLines->Row();
     if (row < 1 || !isNumber(grdLines->TextMatrix(row, LLabNo))) return;
-    if (txtRemarks->text().trimmed().isEmpty()) txtRemarks->setText(BlankTestRemarks);
+    if (txtRemarks->text().trimmed().isEmpty()) frame::setBoxText(txtRemarks, BlankTestRemarks);
     const ResultLineKey key = keyOfRow(row);
     frame::SaveOutcome<frame::RecordRead> outcome;
     if (!frame::guard([&] { outcome = m_store.saveRemarks(txtRemarks->text(), m_reads.value(key.serial)); })) return;

@@ -82,7 +82,8 @@ void frmTestRep::connectHandlers() {
         int key = EnterCode;
         frame::guard([this, &key] { Text2_KeyPress(key); });
     });
-    connect(Text3, &QLineEdit::textEdited, this, [this] { frame::guard([this] { fillSearch(); }); });
+    // The list follows every change of the search text, however it came.
+    connect(Text3, &QLineEdit::textChanged, this, [this] { frame::guard([this] { fillSearch(); }); });
     connect(Text3, &QLineEdit::returnPressed, this, [this] { MSF2->setFocus(); });
     connect(MSF2, &QTableWidget::cellDoubleClicked, this, [this] { frame::guard([this] { pickSearchRow(); }); });
     connect(Timer1, &frame::Ticker::timeout, this, [this] { frame::guard([this] { Timer1_Timer(); }); });

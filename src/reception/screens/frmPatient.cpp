@@ -22,6 +22,7 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/ticker.h"
+#include "frame/widgets/useredits.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/accounttab.h"
@@ -80,7 +81,10 @@ void frmPatient::showTokens() {
 }
 
 void frmPatient::ClearAll() {
-    for (QLineEdit *box : findChildren<QLineEdit *>()) box->clear();
+    for (QLineEdit *box : findChildren<QLineEdit *>()) {
+        const frame::ScreenSetsBox setting(box);
+        box->clear();
+    }
     for (QTextEdit *box : {txtPh, txtLP, txtPresc}) box->clear();
     for (QComboBox *box : {Combo1, Combo3}) {
         box->clear();
@@ -261,7 +265,7 @@ void frmPatient::Text1_KeyPress(int keyAscii) {
         Text6->setText(p->contact);
         Text7->setText(p->address);
         Text8->setText(p->remarks);
-        Text35->setText(p->cnic);
+        frame::setBoxText(Text35, p->cnic);
         LoadAccount(0, 0);
         Combo5_Click();
     });
@@ -270,7 +274,7 @@ void frmPatient::Text1_KeyPress(int keyAscii) {
 void frmPatient::Text35_Change() {
     const QString t = Text35->text().trimmed();
     if (t.size() == 5 || t.size() == 13) {
-        Text35->setText(t + u'-');
+        frame::setBoxText(Text35, t + u'-');
         Text35->setCursorPosition(t.size() + 1);
     }
 }
@@ -298,7 +302,7 @@ void frmPatient::showVisit(const VisitRecord &r) {
     Text6->setText(r.patient.contact);
     Combo2->setCurrentText(r.patient.bloodGroup);
     Text8->setText(r.patient.remarks);
-    Text35->setText(r.patient.cnic);
+    frame::setBoxText(Text35, r.patient.cnic);
     Text2->setText(r.saved.prNo);
     Text1->setText(QString::number(r.saved.pid));
     Text20->setText(r.visit.referredBy);
@@ -440,7 +444,7 @@ bool frmPatient::ValidateVisit() {
         if (box->text().trimmed().isEmpty()) box->setText(BlankText);
     for (QLineEdit *box : {Text6, Text11})
         if (box->text().trimmed().isEmpty()) box->setText(BlankContact);
-    if (Text35->text().trimmed().isEmpty()) Text35->setText(BlankCnic);
+    if (Text35->text().trimmed().isEmpty()) frame::setBoxText(Text35, BlankCnic);
     if (Combo4->currentText().trimmed().isEmpty()) {
         ui::message(QStringLiteral("Select a department please."), QStringLiteral("Department"), ui::Icon::Warning);
         Combo4->setFocus();

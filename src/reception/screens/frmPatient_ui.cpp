@@ -18,6 +18,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
+#include "frame/widgets/useredits.h"
 #include "reception/screens/accounttab.h"
 #include "reception/screens/consultationgrid.h"
 #include "reception/screens/fieldrows.h"
@@ -219,7 +220,8 @@ void frmPatient::connectHandlers() {
     connect(Combo5, &QComboBox::activated, this, &frmPatient::Combo5_Click);
     connect(Option1, &QRadioButton::clicked, this, &frmPatient::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &frmPatient::Option2_Click);
-    connect(Text35, &QLineEdit::textEdited, this, &frmPatient::Text35_Change);
+    // The dashes come as the user types, by whatever way; a CNIC the screen shows stays as stored.
+    frame::onUserEdit(Text35, this, [this] { Text35_Change(); });
     connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
     connect(Timer1, &frame::Ticker::timeout, this, &frmPatient::Timer1_Timer);
     connect(SST, &QTabWidget::currentChanged, this, [this] {

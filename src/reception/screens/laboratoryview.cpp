@@ -80,8 +80,8 @@ public:
         });
         view.m_net->setReadOnly(true);
         view.m_orderNumber->setReadOnly(true);
-        QObject::connect(view.m_discount, &QLineEdit::textChanged, &view, [this] { showNet(); });
-        QObject::connect(view.m_price, &QLineEdit::textEdited, &view, [this] { showNet(); });
+        // The net follows every change of either box, the desk's own settings included.
+        for (QLineEdit *box : {view.m_discount, view.m_price}) QObject::connect(box, &QLineEdit::textChanged, &view, [this] { showNet(); });
     }
 
     int orderNumber() const { return m_order; }

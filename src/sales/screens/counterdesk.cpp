@@ -24,6 +24,7 @@
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/scrollfill.h"
 #include "frame/widgets/ticker.h"
+#include "frame/widgets/useredits.h"
 #include "frame/widgets/worklinemirror.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -139,9 +140,13 @@ void CounterDesk::connectHandlers() {
     connect(discountAsAmount, &QRadioButton::clicked, this, [this] { recomputeNet(); });
     connect(discountAsPercent, &QRadioButton::clicked, this, [this] { recomputeNet(); });
     connect(received, &QLineEdit::textChanged, this, [this] { Text13_Change(); });
-    connect(batch, &QLineEdit::textEdited, batch, [this](const QString &t) {
+    // Typed letters turn to capitals, by whatever way the user types; a batch the desk shows stays
+    // as stored.
+    frame::onUserEdit(batch, this, [this] {
+        const QString capitals = stores::inCapitals(batch->text());
+        if (capitals == batch->text()) return;
         const int at = batch->cursorPosition();
-        batch->setText(stores::inCapitals(t));
+        frame::setBoxText(batch, capitals);
         batch->setCursorPosition(at);
     });
     // Installed after the desk's own filters, so these keys are the counter's first.

@@ -7,6 +7,7 @@
 #include "frame/data/dataaccess.h"
 #include "frame/widgets/boxkinds.h"
 #include "frame/widgets/refusalbox.h"
+#include "frame/widgets/useredits.h"
 #include "platform/ui/ui.h"
 #include "stores/packcount.h"
 
@@ -55,7 +56,7 @@ bool CounterEntry::takeItem(const QString &code, bool keepLineValues) {
         m_tradePrice = item->tradePrice;
         // The sale takes the batch with the most stock, the return the earliest with any.
         const std::optional<SaleStore::Batch> batch = isReturn() ? m_store.earliestBatch(item->code) : m_store.defaultBatch(item->code);
-        m_boxes.m_batch->setText(batch ? batch->batch : QString());
+        frame::setBoxText(m_boxes.m_batch, batch ? batch->batch : QString());
         m_boxes.m_batchUnits->setText(batch ? QString::number(batch->inUnits) : QString());
         const SaleStore::BatchPrices prices = m_store.batchPrices(item->code, m_boxes.m_batch->text());
         m_boxes.m_retail->setText(prices.retail.toString());
@@ -68,7 +69,7 @@ bool CounterEntry::takeItem(const QString &code, bool keepLineValues) {
 bool CounterEntry::load(const CounterLine &line) {
     m_boxes.m_code->setText(line.code);
     m_boxes.m_name->setText(line.name);
-    m_boxes.m_batch->setText(line.batch);
+    frame::setBoxText(m_boxes.m_batch, line.batch);
     m_boxes.m_retail->setText(line.retail.toString());
     m_boxes.m_packs->setText(QString::number(line.packs));
     m_boxes.m_units->setText(QString::number(line.units));
@@ -82,7 +83,7 @@ bool CounterEntry::load(const CounterLine &line) {
 }
 
 void CounterEntry::keepSalePrices() {
-    m_boxes.m_batch->setText(m_saleLine->batch);
+    frame::setBoxText(m_boxes.m_batch, m_saleLine->batch);
     m_boxes.m_retail->setText(m_saleLine->retail.toString());
     m_boxes.m_tax->setText(m_saleLine->tax.toString());
     m_boxes.m_discount->setText(discountText(m_saleLine->discount));
@@ -99,7 +100,7 @@ bool CounterEntry::refuseBatchNeverHeld(const QString &code, const QString &batc
 }
 
 void CounterEntry::batchPicked(const QString &batch) {
-    m_boxes.m_batch->setText(batch);
+    frame::setBoxText(m_boxes.m_batch, batch);
     if (m_boxes.m_heldBatches) {
         m_boxes.m_heldBatches->clear();
         m_boxes.m_heldBatches->hide();

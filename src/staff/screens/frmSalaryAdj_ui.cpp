@@ -135,6 +135,10 @@ frmSalaryAdj::frmSalaryAdj(QWidget *parent)
     for (QWidget *w : {static_cast<QWidget *>(MSS), static_cast<QWidget *>(Text4)}) w->installEventFilter(this);
     for (QLineEdit *box : {Text6, Text7, Text8, Text9, Text11}) connect(box, &QLineEdit::editingFinished, this, &frmSalaryAdj::RecalcMonthSalary);
     connect(Text2, &QLineEdit::returnPressed, this, &frmSalaryAdj::FindSalaryStaff);
+    // A number typed over the loaded one is not yet anybody, however it was typed: Save waits
+    // for the search. Every change counts: the screen's own settings of the box come before the
+    // load that names the employee, or are a Clear.
+    connect(Text2, &QLineEdit::textChanged, this, [this] { m_loaded = 0; });
     connect(Text23, &QLineEdit::textChanged, this, &frmSalaryAdj::previewAmount);
     connect(Option1, &QRadioButton::clicked, this, &frmSalaryAdj::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &frmSalaryAdj::Option2_Click);

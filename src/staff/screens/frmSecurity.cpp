@@ -92,8 +92,10 @@ frmSecurity::frmSecurity(QWidget *parent) : Screen(QStringLiteral("frmSecurity")
 
     frame::applyFieldConventions(this, {{.field = Text5, .kind = frame::Kind::WholeAmount}});
     connect(Text1, &QLineEdit::returnPressed, this, &frmSecurity::Text1_Enter);
-    // A number typed over the loaded one is not yet anybody: Save waits for the search.
-    connect(Text1, &QLineEdit::textEdited, this, [this] {
+    // A number typed over the loaded one is not yet anybody: Save waits for the search. Every
+    // change counts, whoever made it: the screen's own settings of the box come before the load
+    // that names the employee, or are a Clear.
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
         m_loaded.reset();
         Command1->setEnabled(false);
     });
