@@ -113,6 +113,10 @@ void GenericNamesTab::Command3_Click() {
         // none, whoever saves under it since: said so, and nothing asked.
         const std::optional<frame::Shown> shown = m_name.toDelete({gid});
         if (!shown) {
+            ui::message(frame::notSavedText(QStringLiteral("generic name")), QStringLiteral("Delete"), ui::Icon::Information);
+            return;
+        }
+        if (auto used = m_store.inUse(gid, *shown)) {
             ui::message(used->text, used->title, ui::Icon::Critical);
             return;
         }
