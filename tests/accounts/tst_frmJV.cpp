@@ -2,6 +2,7 @@
 // voucher's journal lines, and no voucher twice.
 #include <QTest>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/voucherentry.h"
 #include "platform/db/connection.h"
+#include "support/boxentry.h"
 #include "support/otherdesk.h"
 #include "support/postings.h"
 #include "support/previews.h"
@@ -151,6 +153,53 @@ private slots:
         click(m_jv.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), text);
         QCOMPARE(testsupport::postings(JournalColumns), QStringList());
+    }
+
+    // What an amount box shows is what its line stores, or Add names the box: an amount its
+    // column cannot hold is never posted as another one (eighteen nines once went in as
+    // 77662796314522416), and a sign or an exponent pasted never gets past the box.
+    void anAmountBeyondTheColumnIsRefusedByName() {
+        choose(m_jv.get(), frame::AssetsHead, frame::CashAccount);
+        type(m_jv.get(), "txtdr", QString(18, u'9'));
+        QCOMPARE(child<QLineEdit>(m_jv.get(), "txtdr")->text(), QString(18, u'9'));
+        click(m_jv.get(), "cmd_Add");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Debit: the amount is too large to be stored."));
+        QCOMPARE(typedLines(m_jv.get()), 0);
+        QVERIFY(child<QLineEdit>(m_jv.get(), "txtdr")->hasFocus() || !QApplication::focusWidget());
+        // Thirteen whole digits and the cents are what every backend stores to the cent: that line is taken whole.
+        type(m_jv.get(), "txtdr", "9999999999999.99");
+        click(m_jv.get(), "cmd_Add");
+        QCOMPARE(child<QTableWidget>(m_jv.get(), "lv_tr")->item(0, 4)->text(), QStringLiteral("9999999999999.99"));
+        QCOMPARE(m_jv->findChild<frame::VoucherEntry *>()->lines().first().debit, db::Money::storedMaximum());
+    }
+
+    void aPastedAmountIsTakenOnlyAsTheBoxTakesIt_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("refusal");   // Add's words once the text reached the box past it
+        QTest::newRow("a minus sign") << "-5" << "Debit: the amount cannot be below 0.";
+        QTest::newRow("an exponent") << "1e3" << "Debit: \"1e3\" is not a number.";
+        QTest::newRow("two points") << "12.5.3" << "Debit: \"12.5.3\" is not a number.";
+        QTest::newRow("a comma inside a number") << "1,5" << "Debit: \"1,5\" is not a number.";
+    }
+    void aPastedAmountIsTakenOnlyAsTheBoxTakesIt() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, refusal);
+        choose(m_jv.get(), frame::AssetsHead, frame::CashAccount);
+        auto *debit = child<QLineEdit>(m_jv.get(), "txtdr");
+        if (!testsupport::pasteInto(debit, pasted)) QSKIP("no clipboard on this platform");
+        if (pasted != QLatin1String("1,5")) QCOMPARE(debit->text(), QStringLiteral("0"));   // the paste is not taken
+        // Put in through the accessibility interface, the text reaches the box: Add names it.
+        testsupport::replaceAccessibly(debit, pasted);
+        QCOMPARE(debit->text(), pasted);
+        click(m_jv.get(), "cmd_Add");
+        QCOMPARE(m_ws->ui.lastMessage(), refusal);
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Invalid entry"));
+        QCOMPARE(typedLines(m_jv.get()), 0);
+        // A grouped amount pasted is the amount it shows.
+        QVERIFY(testsupport::pasteInto(debit, QStringLiteral("1,250.50")));
+        QCOMPARE(debit->text(), QStringLiteral("1,250.50"));
+        click(m_jv.get(), "cmd_Add");
+        QCOMPARE(m_jv->findChild<frame::VoucherEntry *>()->lines().first().debit, db::Money::fromCents(125050));
     }
 
     // A title the chart deleted while the voucher was typed: nothing is posted, the refusal names

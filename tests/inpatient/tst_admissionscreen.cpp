@@ -22,6 +22,7 @@
 #include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 #include "wardfixtures.h"
 
@@ -220,6 +221,57 @@ private slots:
         QVERIFY(ws->ui.questions.isEmpty());
         QCOMPARE(count("select count(*) from PHistory"), 1);
         if (missing == "visit id") QCOMPARE(child<QLineEdit>(w.get(), "Text11")->styleSheet().contains("#FF8080"), true);
+    }
+
+    // A patient looked up by his number is the one the box names only until the number changes,
+    // by whatever way: the admission is then saved as a new patient's, his row left alone.
+    void aLookedUpPatientIsLeftWhenTheNumberChanges_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
+    }
+    void aLookedUpPatientIsLeftWhenTheNumberChanges() {
+        QFETCH(testsupport::Typing, typing);
+        const qint64 oldPid = conn().insertReturningKey("insert into Patients (PName, Gender, BloodGroup, RDate) values ('Old Karim', 'Male', 'B+ive', ?)",
+                                                        {Today.addYears(-1)}, "PID");
+        auto w = open();
+        type(w.get(), "Text1", QString::number(oldPid));
+        QTest::keyClick(child<QLineEdit>(w.get(), "Text1"), Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text3")->text(), QString("Old Karim"));
+        child<QComboBox>(w.get(), "Combo2")->setCurrentText("O+ive");
+        testsupport::replaceText(child<QLineEdit>(w.get(), "Text1"), typing, "99");
+        fillAdmission(w.get());
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QString("Record Saved."));
+        QCOMPARE(value("select BloodGroup from Patients where PID = ?", {oldPid}), QString("B+ive"));
+        const qint64 pid = conn().scalar("select max(PID) from Patients").toLongLong();
+        QVERIFY(pid > oldPid);
+        QCOMPARE(value("select BloodGroup from Patients where PID = ?", {pid}), QString("O+ive"));
+    }
+
+    // The CNIC's dashes come as the user types it, by whatever way; a CNIC the screen shows
+    // stays as stored. The visit id turns red whenever it is another visit's.
+    void theCnicAndTheVisitIdFollowEveryWayOfTyping_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
+    }
+    void theCnicAndTheVisitIdFollowEveryWayOfTyping() {
+        QFETCH(testsupport::Typing, typing);
+        const inpatient::SavedAdmission other = admitted("Bilal", 1, 4);
+        conn().execute("update PHistory set VisitID = 77 where SNO = ?", {other.sno});
+        const qint64 oldPid = conn().insertReturningKey(
+            "insert into Patients (PName, Gender, BloodGroup, CNIC, RDate) values ('Old Karim', 'Male', ' ', '3520212345671', ?)", {Today.addYears(-1)}, "PID");
+        auto w = open();
+        click(w.get(), "CmdClear");
+        type(w.get(), "Text1", QString::number(oldPid));
+        QTest::keyClick(child<QLineEdit>(w.get(), "Text1"), Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text9")->text(), QString("3520212345671"));
+        testsupport::replaceText(child<QLineEdit>(w.get(), "Text9"), typing, "35202");
+        QCOMPARE(child<QLineEdit>(w.get(), "Text9")->text(), QString("35202-"));
+        auto *visitId = child<QLineEdit>(w.get(), "Text11");
+        testsupport::replaceText(visitId, typing, "77");
+        QVERIFY(visitId->styleSheet().contains("#FF8080"));
+        testsupport::replaceText(visitId, typing, "78");
+        QVERIFY(!visitId->styleSheet().contains("#FF8080"));
     }
 
     // A visit id of another PR number is refused; the admission's own is accepted.

@@ -25,6 +25,7 @@
 #include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 #include "sehatcase.h"
 
@@ -182,6 +183,51 @@ private slots:
         search(w.get(), pr);
         QCOMPARE(boxText(w.get(), "txtCaseAmount"), QStringLiteral("15"));
         QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("15"));
+    }
+
+    // A deduction is a percent of the case amount, 0 to 100: above that the net would be below
+    // nothing, and Save names the box instead of storing it.
+    void aDeductionAboveTheWholeIsRefused() {
+        const QString pr = admit("Amina Bibi");
+        auto w = open();
+        search(w.get(), pr);
+        type(w.get(), "txtCaseAmount", "500");
+        type(w.get(), "txtDeduction", "150");
+        QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QString());
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Deduction %: a percent is from 0 to 100."));
+        QCOMPARE(count("select count(*) from PHistory where CaseAmt = 500"), 0);
+        type(w.get(), "txtDeduction", "100");
+        QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("0"));
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Saved"));
+        QCOMPARE(value("select NetCaseAmt from PHistory where PRNO = ?", {pr}).toDouble(), 0.0);
+    }
+
+    // The net follows a deduction put in by whatever way, and Save stores what the desk shows;
+    // the desk's own settings of the box (a load, a Clear) bring the net they belong to.
+    void aDeductionPutAnyWayShowsItsNet_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
+    }
+    void aDeductionPutAnyWayShowsItsNet() {
+        QFETCH(testsupport::Typing, typing);
+        const QString pr = admit("Amina Bibi");
+        conn().execute("update PHistory set CaseAmt = 800, DedP = 5, NetCaseAmt = 760 where PRNO = ?", {pr});
+        auto w = open();
+        search(w.get(), pr);
+        QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("760"));
+        type(w.get(), "txtCaseAmount", "500");
+        testsupport::replaceText(child<QLineEdit>(w.get(), "txtDeduction"), typing, "10");
+        QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("450"));
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Saved"));
+        QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("450"));
+        QCOMPARE(value("select NetCaseAmt from PHistory where PRNO = ?", {pr}).toDouble(), 450.0);
+        QCOMPARE(value("select DedP from PHistory where PRNO = ?", {pr}).toDouble(), 10.0);
+        w->ClearAll();
+        QCOMPARE(boxText(w.get(), "txtDeduction"), QStringLiteral("0"));
+        QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QString());
     }
 
     // The terms typed while another desk saved the case's terms, or deleted the case: Save is

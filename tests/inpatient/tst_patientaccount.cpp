@@ -326,6 +326,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("nothing received") << "0" << true << false << "Enter Recovered amount Please." << "Recovery";
         QTest::newRow("no open session") << "500" << false << true << inpatient::NoAdmissionSessionText << "Session";
+        // Once stored and posted as 77662796314522416, or read as 0 with the button left off and no word.
+        QTest::newRow("eighteen nines") << QString(18, u'9') << true << true << "Received: the amount is too large to be stored." << "Invalid entry";
+        QTest::newRow("twenty nines") << QString(20, u'9') << true << true << "Received: the amount is too large to be stored." << "Invalid entry";
     }
     void receiptRefused() {
         QFETCH(QString, received);

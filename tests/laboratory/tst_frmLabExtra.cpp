@@ -36,6 +36,7 @@
 #include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -479,6 +480,25 @@ private Q_SLOTS:
         QVERIFY(child<QGroupBox>(w.get(), "fraSearch")->isVisible());
         if (!typed.isEmpty()) QTest::keyClicks(child<QLineEdit>(w.get(), "txtSearch"), typed);
         QCOMPARE(testsupport::gridColumn(child<frame::FlexGrid>(w.get(), "grdSearch"), 2), found);
+    }
+
+    // A name put in the search box by whatever way filters the list, and its row taken is the
+    // visit loaded.
+    void searchFollowsEveryWayOfTyping_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
+    }
+    void searchFollowsEveryWayOfTyping() {
+        QFETCH(testsupport::Typing, typing);
+        auto w = opened({});
+        click(w.get(), "cmdSearch");
+        frame::FlexGrid *visits = child<frame::FlexGrid>(w.get(), "grdSearch");
+        testsupport::replaceText(child<QLineEdit>(w.get(), "txtSearch"), typing, "bib");
+        QCOMPARE(testsupport::gridColumn(visits, 2), (QStringList{SecondVisit, FirstVisit}));
+        visits->setFocus();
+        visits->setRow(1);
+        QTest::keyClick(visits, Qt::Key_Return);
+        QCOMPARE(w->loadedPrNo(), SecondVisit);
     }
 
     // The list of visits shows a PR number of the longest form whole.

@@ -34,6 +34,10 @@ private slots:
         QTest::newRow("two dots") << "1.2.3" << false << 0LL;
         QTest::newRow("two signs") << "--5" << false << 0LL;
         QTest::newRow("a sign inside") << "12-5" << false << 0LL;
+        // Past the integer of cents: no amount, never one wrapped round or 0 read as valid.
+        QTest::newRow("eighteen nines") << "999999999999999999" << false << 0LL;
+        QTest::newRow("twenty nines, negative") << "-99999999999999999999" << false << 0LL;
+        QTest::newRow("an exponent too large") << "1e30" << false << 0LL;
     }
     void fromText() {
         QFETCH(QString, text);

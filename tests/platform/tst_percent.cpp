@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("blanks around") << "  3.5 " << true << qint64(35000) << "3.5";
         QTest::newRow("not a number") << "12%" << false << qint64(0) << "0";
         QTest::newRow("empty") << "" << false << qint64(0) << "0";
+        QTest::newRow("too large to hold, never wrapped") << "99999999999999999999" << false << qint64(0) << "0";
         // Parsed as decimal text: through a double 1.00005 would fall just below the half.
         QTest::newRow("no binary float on the way") << "1.00005" << true << qint64(10001) << "1.0001";
     }

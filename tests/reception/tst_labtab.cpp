@@ -34,6 +34,7 @@
 #include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 #include "support/titlemadeanew.h"
 
@@ -185,6 +186,30 @@ private slots:
         QCOMPARE(got, shown);
         QCOMPARE(QApplication::focusWidget(),
                  shown.section('|', 1, 1).isEmpty() ? static_cast<QWidget *>(code) : child<QWidget>(w.get(), "WanButton9"));
+    }
+
+    // A price put in by whatever way shows its net, and the line added charges what was shown.
+    void aPricePutAnyWayShowsItsNet_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
+    }
+    void aPricePutAnyWayShowsItsNet() {
+        QFETCH(testsupport::Typing, typing);
+        auto w = openPatient();
+        registerVisit(w.get());
+        type(w.get(), "Text16", "alb");
+        pressKey(child<QLineEdit>(w.get(), "Text16"), Qt::Key_Return);
+        auto *list = child<frame::GridView>(w.get(), "MSTList");
+        pressKey(list, Qt::Key_Down);
+        pressKey(list, Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text16")->text(), QString("ALB"));  // no catalogue price
+        type(w.get(), "Text23", "50");
+        testsupport::replaceText(child<QLineEdit>(w.get(), "Text18"), typing, "250");
+        QCOMPARE(child<QLineEdit>(w.get(), "Text24")->text(), QString("200"));
+        click(w.get(), "WanButton9");
+        chooseTest(w.get(), "ALB");
+        const frame::GridView *grid = testLines(w.get());
+        QCOMPARE(grid->TextMatrix(grid->Row(), 5), QString("200.00"));  // Net
     }
 
     // The add refuses in the Part's order, each with its text and title; a duplicate needs a Yes.

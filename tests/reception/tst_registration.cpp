@@ -28,6 +28,7 @@
 #include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/textrows.h"
 #include "support/workstation.h"
 
@@ -149,6 +150,26 @@ private slots:
         // A second save of the loaded visit writes its lines again, not twice.
         click(w.get(), "CmdSave");
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {v.prNo}), 4);
+    }
+
+    // The CNIC's dashes come as the user types it, by whatever way, and the visit stores what
+    // the box shows; a patient's CNIC the screen shows stays as stored.
+    void theCnicDashesFollowEveryWayOfTyping_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
+    }
+    void theCnicDashesFollowEveryWayOfTyping() {
+        QFETCH(testsupport::Typing, typing);
+        const qint64 stored = conn().insertReturningKey(
+            "insert into Patients (PName, Gender, BloodGroup, CNIC, RDate) values ('Old Karim', 'Male', ' ', '3520212345671', ?)", {QDate(2023, 3, 5)}, "PID");
+        auto w = openPatient(AllReception);
+        type(w.get(), "Text1", QString::number(stored));
+        QTest::keyClick(child<QLineEdit>(w.get(), "Text1"), Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text35")->text(), QString("3520212345671"));
+        testsupport::replaceText(child<QLineEdit>(w.get(), "Text35"), typing, "35202");
+        QCOMPARE(child<QLineEdit>(w.get(), "Text35")->text(), QString("35202-"));
+        click(w.get(), "CmdSave");
+        QCOMPARE(conn().scalar("select CNIC from Patients where PID = (select max(PID) from Patients)").toString(), QString("35202-"));
     }
 
     void theMenuNamesOpenTheScreens_data() {

@@ -21,6 +21,7 @@
 #include "staff/payrollposting.h"
 #include "staff/salarystructurestore.h"
 #include "staff/salaryrun.h"
+#include "support/boxentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -222,6 +223,63 @@ private slots:
         QCOMPARE(shownText(screen, "Text3"), QStringLiteral("800"));   // what was owed before this advance
         QCOMPARE(shownText(screen, "Text4"), QStringLiteral("500"));
         QCOMPARE(unitRows("select sum(DR) - sum(CR) from AccTransactions where AccTID = 140 and PerID = ?", {amina}), QStringList({"300"}));
+    }
+
+    // "Monthly Deduction:" stores what it shows, or the save names it before anything is asked
+    // or stored. Twenty nines once stored a deduction of 0; "1,000" or "750.50" pasted took the
+    // deduction from 200 to 0 with no word while the box still showed what was pasted.
+    void theMonthlyDeductionStoresWhatItShows_data() {
+        QTest::addColumn<QString>("way");       // typed, pasted (Shift+Insert) or put in through the accessibility interface
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("refusal");   // empty: saved
+        QTest::addColumn<QString>("standing");  // PayRoll.Dadv afterwards
+        QTest::newRow("twenty nines typed") << "typed" << QString(20, u'9') << QString(20, u'9')
+                                            << "Monthly Deduction: the amount is too large to be stored." << "200";
+        QTest::newRow("thousands pasted") << "pasted" << "1,000" << "1,000" << "" << "1000";
+        QTest::newRow("decimals pasted are not taken") << "pasted" << "750.50" << "200" << "" << "200";
+        QTest::newRow("decimals put in") << "accessible" << "750.50" << "750.50"
+                                         << "Monthly Deduction: the amount is in whole units, without decimals." << "200";
+        QTest::newRow("a comma that groups nothing put in") << "accessible" << "1,00" << "1,00"
+                                                            << "Monthly Deduction: \"1,00\" is not a number." << "200";
+    }
+    void theMonthlyDeductionStoresWhatItShows() {
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, refusal);
+        QFETCH(QString, standing);
+        QWidget *screen = openAdvances();
+        find(screen, "1");
+        QCOMPARE(shownText(screen, "Text6"), QStringLiteral("200"));
+        type(screen, "Text4", "3000");
+        auto *deduction = child<QLineEdit>(screen, "Text6");
+        if (way == "typed") type(screen, "Text6", text);
+        else if (way == "accessible") testsupport::replaceAccessibly(deduction, text);
+        else if (!testsupport::pasteInto(deduction, text)) QSKIP("no clipboard on this platform");
+        QCOMPARE(deduction->text(), shown);
+        ws->ui.answers << ui::Answer::Yes;
+        click(screen, "Command2");
+        if (refusal.isEmpty()) {
+            QVERIFY(ws->ui.messages.isEmpty());
+            QCOMPARE(unitRows("select Credit from Advance where EID = ?", {amina}), QStringList({"3000"}));
+        } else {
+            QCOMPARE(ws->ui.lastMessage(), refusal);
+            QVERIFY(ws->ui.questions.isEmpty());   // refused before the question
+            QCOMPARE(unitRows("select count(*) from Advance"), QStringList({"0"}));
+            QCOMPARE(unitRows("select count(*) from AccTransactions"), QStringList({"0"}));
+        }
+        QCOMPARE(unitRows("select Dadv from PayRoll where EID = ?", {amina}), QStringList{standing});
+    }
+
+    void aNewAdvanceBeyondTheColumnIsRefused() {
+        QWidget *screen = openAdvances();
+        find(screen, "1");
+        type(screen, "Text4", QString(18, u'9'));
+        QCOMPARE(shownText(screen, "Text5"), QString());   // no total of what cannot be stored
+        click(screen, "Command2");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("New Advance: the amount is too large to be stored."));
+        QCOMPARE(unitRows("select count(*) from Advance"), QStringList({"0"}));
     }
 
     void noSalaryStructureStillPays() {

@@ -21,6 +21,7 @@
 #include "staffseed.h"
 #include "staff/employeestore.h"
 #include "staff/salarystructurestore.h"
+#include "support/boxentry.h"
 #include "support/deskrace.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -226,6 +227,59 @@ private slots:
         QCOMPARE(savedRow(1), QString("21000 500 0 300 0 0 by 8"));
         QCOMPARE(conn().scalar("select count(*) from PayRoll").toInt(), 1);
         QCOMPARE(savedRow(2), QString("none"));
+    }
+
+    // What a salary box shows is what Save stores, or Save names the box. An amount beyond what
+    // the column holds was once stored as another amount (eighteen nines) or as 0 (twenty nines,
+    // with a net payable of -500), and the desk said it saved.
+    void whatABoxShowsIsStoredOrNamed_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("way");       // typed, pasted (Shift+Insert) or put in through the accessibility interface
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");     // what the box then shows
+        QTest::addColumn<QString>("refusal");   // empty: saved
+        QTest::addColumn<QString>("stored");
+        const QString kept = QStringLiteral("20000 0 0 500 0 0 by 7");
+        QTest::newRow("eighteen nines typed") << "Text1" << "typed" << QString(18, u'9') << QString(18, u'9')
+                                              << "Monthly Salary: the amount is too large to be stored." << kept;
+        QTest::newRow("twenty nines typed") << "Text1" << "typed" << QString(20, u'9') << QString(20, u'9')
+                                            << "Monthly Salary: the amount is too large to be stored." << kept;
+        QTest::newRow("twenty nines pasted") << "Text4" << "pasted" << QString(20, u'9') << QString(20, u'9')
+                                             << "Others: the amount is too large to be stored." << kept;
+        QTest::newRow("the largest stored") << "Text1" << "typed" << QString(13, u'9') << QString(13, u'9') << ""
+                                            << "9999999999999 0 0 500 0 0 by 7";
+        QTest::newRow("fourteen digits typed") << "Text1" << "typed" << "10000000000000" << "10000000000000"
+                                               << "Monthly Salary: the amount is too large to be stored." << kept;
+        QTest::newRow("thousands pasted") << "Text5" << "pasted" << "1,000" << "1,000" << "" << "20000 1000 0 500 0 0 by 7";
+        QTest::newRow("decimals pasted are not taken") << "Text5" << "pasted" << "750.50" << "0" << "" << kept;
+        QTest::newRow("decimals put in") << "Text5" << "accessible" << "750.50" << "750.50"
+                                         << "Bonus: the amount is in whole units, without decimals." << kept;
+        QTest::newRow("a sign put in") << "Text2" << "accessible" << "-500" << "-500" << "Deduction in Advance: the amount cannot be below 0."
+                                       << kept;
+    }
+    void whatABoxShowsIsStoredOrNamed() {
+        QFETCH(QString, box);
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, refusal);
+        QFETCH(QString, stored);
+        QWidget *w = openStructure();
+        type(w, "Text1", "20000");
+        type(w, "Text2", "500");
+        click(w, "Command1");
+        QCOMPARE(savedRow(1), QString("20000 0 0 500 0 0 by 7"));
+        ws->ui.clear();
+        auto *typedIn = child<QLineEdit>(w, box);
+        if (way == "typed") type(w, box, text);
+        else if (way == "accessible") testsupport::replaceAccessibly(typedIn, text);
+        else if (!testsupport::pasteInto(typedIn, text)) QSKIP("no clipboard on this platform");
+        QCOMPARE(typedIn->text(), shown);
+        // No total of an amount that cannot be stored.
+        if (!refusal.isEmpty()) QCOMPARE(shownText(w, "Label24"), QString());
+        click(w, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), refusal.isEmpty() ? QStringLiteral("Salary Information Saved") : refusal);
+        QCOMPARE(savedRow(1), stored);
     }
 
     void twoDesksSavingOneNewStructure() {

@@ -25,6 +25,7 @@
 #include "support/deskrace.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 #include "closescreens.h"
 #include "screenlookup.h"
@@ -240,6 +241,28 @@ private slots:
         QCOMPARE(unitRows("select Paid from MonthSalary where EID = ?", {bilal}), QStringList({"0"}));
         QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 14"), QStringList({"0"}));
         QCOMPARE(child<QComboBox>(screen, "Combo1")->count(), 0);
+    }
+
+    // A number put over the loaded employee's, by whatever way, is nobody until found: Save
+    // pays neither the employee loaded nor the one under the number shown.
+    void aNumberPutOverTheLoadedOneIsPaidNothing_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
+    }
+    void aNumberPutOverTheLoadedOneIsPaidNothing() {
+        QFETCH(testsupport::Typing, typing);
+        QWidget *screen = openDesk();
+        enter(screen, "Text2", QString::number(bilal));
+        type(screen, "Text23", "1000");
+        testsupport::replaceText(child<QLineEdit>(screen, "Text2"), typing, QString::number(amina));
+        click(screen, "Command1");
+        QCOMPARE(unitRows("select Paid from MonthSalary where EID in (?, ?)", {bilal, amina}), QStringList({"0", "0"}));
+        QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 14"), QStringList({"0"}));
+        // Found again, the number is his.
+        QTest::keyClick(child<QLineEdit>(screen, "Text2"), Qt::Key_Return);
+        type(screen, "Text23", "1000");
+        click(screen, "Command1");
+        QCOMPARE(unitRows("select Paid from MonthSalary where EID = ?", {amina}), QStringList({"1000"}));
     }
 
     // The kind and the mode are two sets of options: a second click on the chosen "Deduction"

@@ -5,6 +5,7 @@
 // payable stays as the month left it), the rights, and the printed statement.
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 
 using testsupport::child;
@@ -381,13 +383,29 @@ private slots:
         QCOMPARE(payrolltest::unitRows("select Paid, Bal from MonthSalary where EID = 1"), QStringList{"0|1200"});
     }
 
+    // A number put over the loaded one, by whatever way, is nobody until searched: Save waits,
+    // and no refund is stored for the employee loaded under the number shown.
+    void theRefundGoesToTheLoadedEmployeeOnly_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
+    }
     void theRefundGoesToTheLoadedEmployeeOnly() {
+        QFETCH(testsupport::Typing, typing);
         QWidget *w = openDeposits();
         QVERIFY(!child<QWidget>(w, "Command1")->isEnabled());  // nobody loaded yet
         find(w, "1");
         QVERIFY(child<QWidget>(w, "Command1")->isEnabled());
-        QTest::keyClicks(child<QLineEdit>(w, "Text1"), "3");  // "13", not searched
+        type(w, "Text5", "100");
+        testsupport::replaceText(child<QLineEdit>(w, "Text1"), typing, "13");  // not searched
+        QCOMPARE(shownText(w, "Text1"), QString("13"));
         QVERIFY(!child<QWidget>(w, "Command1")->isEnabled());
+        child<QPushButton>(w, "Command1")->click();
+        QVERIFY(ws->ui.questions.isEmpty());
+        QVERIFY(refundLines().isEmpty());
+        // The search names him again.
+        testsupport::replaceText(child<QLineEdit>(w, "Text1"), typing, "1");
+        QTest::keyClick(child<QLineEdit>(w, "Text1"), Qt::Key_Return);
+        QVERIFY(child<QWidget>(w, "Command1")->isEnabled());
     }
 
     void theRightGuardsSaveAndReport() {

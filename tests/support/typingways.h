@@ -11,6 +11,10 @@
 //
 //   testsupport::putText(testsupport::openCellEditor(grid), testsupport::Typing::Keys, text);
 //   testsupport::putTextOnCell(grid, 0, 4, text);                  // the model's row and column
+//
+// A box's whole text replaced by each way in turn, for a table of them:
+//
+//   testsupport::replaceText(box, typing, text);
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -18,6 +22,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QList>
+#include <QMetaType>
 #include <QMimeData>
 #include <QTest>
 
@@ -68,6 +74,44 @@ inline void putText(QWidget *box, Typing way, const QString &text, QWidget *drop
     }
 }
 
+// The box's whole text replaced by `text` that way, as a person who means to put it there does:
+// the keys over the text selected, a paste over it (as the box's own menu pastes, which no key
+// filter sees), the accessibility interface's value set, its text replaced, or emptied and
+// inserted into. What the box then shows is its screen's to decide. A drop lands where it falls,
+// so it replaces nothing.
+inline void replaceText(QLineEdit *box, Typing way, const QString &text) {
+    QVERIFY(box && way != Typing::Drop);
+    box->setFocus();
+    box->selectAll();
+    switch (way) {
+    case Typing::Keys: QTest::keyClicks(box, text); break;
+    case Typing::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        box->paste();
+        break;
+    case Typing::AccessibleInsert: {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(a && a->editableTextInterface() && a->textInterface());
+        if (a->textInterface()->characterCount() > 0) a->editableTextInterface()->deleteText(0, a->textInterface()->characterCount());
+        putText(box, way, text);
+        break;
+    }
+    default: putText(box, way, text); break;
+    }
+}
+
+// A table's rows of the ways replaceText takes, each named by its way:
+//   QTest::addColumn<testsupport::Typing>("typing");
+//   for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
+inline const QList<std::pair<const char *, Typing>> &replacingWays() {
+    static const QList<std::pair<const char *, Typing>> ways{{"keys", Typing::Keys},
+                                                             {"paste", Typing::Paste},
+                                                             {"accessible value", Typing::AccessibleSet},
+                                                             {"accessible text replaced", Typing::AccessibleReplace},
+                                                             {"accessible text inserted", Typing::AccessibleInsert}};
+    return ways;
+}
+
 // Opens the grid's current cell for typing as a person does; its editor, none when the cell did
 // not open.
 inline QLineEdit *openCellEditor(QAbstractItemView *grid) {
@@ -86,3 +130,5 @@ inline void putTextOnCell(QAbstractItemView *grid, int row, int column, const QS
 }
 
 }  // namespace testsupport
+
+Q_DECLARE_METATYPE(testsupport::Typing)

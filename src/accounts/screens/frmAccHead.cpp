@@ -63,10 +63,11 @@ frmAccHead::frmAccHead(QWidget *parent) : Screen(QStringLiteral("frmAccHead"), Q
 
     frame::applyFieldConventions(this, {
                                            {.field = Combo1, .next = Text2},
-                                           {.field = Text2, .filter = frame::KeyFilter::DigitsOnly, .next = Text1},
+                                           {.field = Text2, .kind = frame::Kind::Count, .next = Text1},
                                            {.field = Text1, .filter = frame::KeyFilter::TextSafe, .next = Text3},
                                            {.field = Text3, .filter = frame::KeyFilter::TextSafe, .next = Text5},
-                                           {.field = Text5, .filter = frame::KeyFilter::DigitsOnly, .next = Command1},
+                                           // Digits by keys; a stored value may hold cents, which the box shows.
+                                           {.field = Text5, .filter = frame::KeyFilter::DigitsOnly, .kind = frame::Kind::Amount, .next = Command1},
                                        });
     Text5->installEventFilter(this);
 
@@ -253,12 +254,13 @@ void frmAccHead::Command1_Click() {
     }
     if (Text3->text().trimmed().isEmpty()) Text3->setText(QStringLiteral("."));
     if (Text5->text().trimmed().isEmpty()) Text5->setText(QStringLiteral("0"));
-    if (ui::question(QStringLiteral("Do you want to save?"), QStringLiteral("Save")) != ui::Answer::Yes) return;
     frame::guard([&] {
-        const qint64 number = Text2->text().toLongLong();
+        const qint64 number = frame::countIn(Text2);
+        const db::Money defaultValue = frame::amountIn(Text5);
+        if (ui::question(QStringLiteral("Do you want to save?"), QStringLiteral("Save")) != ui::Answer::Yes) return;
         const frame::MasterTarget at = m_title.target({number});
         const TitleEntry entry{number, int(frame::ComboCode(Combo1->currentText())), Text1->text(), Text3->text(),
-                               db::Money::fromString(Text5->text()), at.read, at.offered};
+                               defaultValue, at.read, at.offered};
         const TitleRights rights{hasRight(Right::AccountsEdit) || (m_createdHere != 0 && number == m_createdHere),
                                  hasRight(Right::AccountsDefaultPrices)};
         const TitleSaveResult saved = m_store.saveTitle(entry, rights);
@@ -283,7 +285,7 @@ void frmAccHead::Command1_Click() {
 void frmAccHead::Command2_Click() {
     if (!hasRight(Right::AccountsEdit) || Text2->text().trimmed().isEmpty()) return;
     frame::guard([&] {
-        const qint64 number = Text2->text().toLongLong();
+        const qint64 number = frame::countIn(Text2);
         const auto missing = [&] {
             ui::message(QStringLiteral("Account record is not present."), QStringLiteral("Account"));
             Text1->setFocus();

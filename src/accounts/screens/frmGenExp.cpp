@@ -69,9 +69,10 @@ frmGenExp::frmGenExp(QWidget *parent) : Screen(QStringLiteral("frmGenExp"), QStr
     for (int i = 0; i < TabCount; ++i) {
         buildTab(m_tabs[i], chargeTabs[i]);
         const ChargeTab &t = m_tabs[i];
-        rules << frame::FieldRule{.field = t.id, .filter = frame::KeyFilter::DigitsOnly, .next = t.name}
+        // The charges take digits by keys; a stored charge may hold cents, which the box shows.
+        rules << frame::FieldRule{.field = t.id, .kind = frame::Kind::Count, .next = t.name}
               << frame::FieldRule{.field = t.name, .filter = frame::KeyFilter::TextSafe, .next = t.charges}
-              << frame::FieldRule{.field = t.charges, .filter = frame::KeyFilter::DigitsOnly, .next = t.save};
+              << frame::FieldRule{.field = t.charges, .filter = frame::KeyFilter::DigitsOnly, .kind = frame::Kind::Amount, .next = t.save};
     }
     frame::applyFieldConventions(this, rules);
 

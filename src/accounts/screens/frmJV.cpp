@@ -88,9 +88,9 @@ void frmJV::buildVoucherTab(QWidget *page) {
     layout->addLayout(frame::Form::buttonRow({CmdSave, cmd_Reset, CmdClose}));
     (new QVBoxLayout(page))->addWidget(frmMn);
 
-    frame::applyFieldConventions(this, {{.field = txtdr, .filter = frame::KeyFilter::Decimal},
-                                        {.field = txtcr, .filter = frame::KeyFilter::Decimal},
-                                        {.field = txt_exp, .filter = frame::KeyFilter::None}});
+    frame::applyFieldConventions(this, {{.field = txtdr, .kind = frame::Kind::Amount},
+                                        {.field = txtcr, .kind = frame::Kind::Amount},
+                                        {.field = txt_exp}});
     auto fillSub = [this] { frame::guard([&] { frame::FillSubAccounts(Combo1, Combo2, titlesOfHead); }); };
     connect(Combo1, &QComboBox::currentIndexChanged, this, fillSub);
     connect(Command1, &QPushButton::clicked, this, [this] { entry->clearDetails(); });

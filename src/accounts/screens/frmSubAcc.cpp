@@ -65,9 +65,10 @@ frmSubAcc::frmSubAcc(QWidget *parent) : Screen(QStringLiteral("frmSubAcc"), QStr
     centreBody(this, Frame1);
 
     frame::applyFieldConventions(this, {
-                                           {.field = Text1, .filter = frame::KeyFilter::DigitsOnly, .next = Text2},
+                                           {.field = Text1, .kind = frame::Kind::Count, .next = Text2},
                                            {.field = Text2, .filter = frame::KeyFilter::TextSafe, .next = Text3},
-                                           {.field = Text3, .filter = frame::KeyFilter::DigitsOnly, .next = cmdSave},
+                                           // Digits by keys; a stored charge may hold cents, which the box shows.
+                                           {.field = Text3, .filter = frame::KeyFilter::DigitsOnly, .kind = frame::Kind::Amount, .next = cmdSave},
                                        });
 
     m_editor = std::make_unique<PriceListEditor>(

@@ -164,7 +164,7 @@ void PartyLedgerScreen::Command1_Click() {
             details << m_partyFields[i]->text().trimmed();
         }
         // The number Clear offered is a new party's, the next one when another desk took it.
-        const qint64 code = blank ? 0 : frame::ComboCode(m_partyCode->text());
+        const qint64 code = blank ? 0 : frame::countIn(m_partyCode);
         const frame::MasterTarget at = m_party.target({code});
         // A typed code of an existing party rewrites it: an edit, whoever typed it.
         if (m_texts.rightsInHandlers && code != 0 && !at.offered && !has(Right::AccountsEdit) && m_store->partyExists(code))
@@ -190,9 +190,8 @@ void PartyLedgerScreen::Command3_Click() {
     frame::guard([&] {
         if (m_texts.rightsInHandlers && !has(Right::AccountsDelete))
             return void(refuse(QStringLiteral("You do not have the rights to Delete from this Section."), rightsTitle, nullptr));
-        const qint64 code = frame::ComboCode(m_partyCode->text());
-        bool isNumber = false;
-        m_partyCode->text().trimmed().toLongLong(&isNumber);
+        const qint64 code = frame::countIn(m_partyCode);
+        const bool isNumber = !m_partyCode->text().trimmed().isEmpty();
         // The party as it was read while the boxes show it; a number typed names the party
         // standing under it; a number Clear offered names none, whoever saved under it since.
         const std::optional<frame::Shown> shown = isNumber ? m_party.toDelete({code}) : std::nullopt;

@@ -108,7 +108,8 @@ QWidget *PartyLedgerScreen::buildMasterTab() {
     for (QLineEdit *box : m_partyFields) order << box;
     for (int i = 0; i < order.size(); ++i)
         rules << frame::FieldRule{.field = order[i], .filter = frame::KeyFilter::TextSafe, .next = i + 1 < order.size() ? order[i + 1] : m_saveParty};
-    rules[0].filter = frame::KeyFilter::DigitsOnly;
+    rules[0].filter.reset();
+    rules[0].kind = frame::Kind::Count;
     frame::applyFieldConventions(page, rules);
     return page;
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "frame/core/rights.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
@@ -100,13 +101,12 @@ bool PriceListEditor::checked() {
         m_c.name->setFocus();
         return false;
     }
-    const QString charges = m_c.charges->text().trimmed();
-    if (charges.isEmpty() && m_rules.zeroPriceAllowed) {
+    if (m_c.charges->text().trimmed().isEmpty() && m_rules.zeroPriceAllowed) {
         ui::message(QStringLiteral("Enter amount in the Box please"), AmountTitle);
         m_c.charges->setFocus();
         return false;
     }
-    if (!m_rules.zeroPriceAllowed && db::Money::fromString(charges) <= db::Money()) {
+    if (!m_rules.zeroPriceAllowed && frame::amountIn(m_c.charges) <= db::Money()) {
         ui::message(QStringLiteral("Enter the Box please"), AmountTitle);
         m_c.charges->setFocus();
         return false;
@@ -118,9 +118,10 @@ void PriceListEditor::save() {
     if (!hasRight(Right::AccountsSave)) return;
     frame::guard([&] {
         if (!checked()) return;
-        const qint64 number = m_c.id->text().toLongLong();
+        const qint64 number = frame::countIn(m_c.id);
+        const db::Money charges = frame::amountIn(m_c.charges);
         const frame::MasterTarget at = m_item.target({title(), number});
-        const PriceItem item{title(), number, m_c.name->text(), db::Money::fromString(m_c.charges->text().trimmed()),
+        const PriceItem item{title(), number, m_c.name->text(), charges,
                              m_c.editable && m_c.editable->isChecked(), at.read, m_titleName(), at.offered};
         const frame::SaveOutcome<qint64> saved = m_store.save(item, !m_editing);
         if (const frame::Refusal *refused = saved.refusal()) {
@@ -139,7 +140,7 @@ void PriceListEditor::save() {
 void PriceListEditor::remove() {
     if (!hasRight(Right::AccountsDelete)) return;
     frame::guard([&] {
-        const qint64 number = m_c.id->text().toLongLong();
+        const qint64 number = frame::countIn(m_c.id);
         // The item read, or the one standing under a number typed; a number offered for a new item
         // names none, whoever saved under it since: as no item.
         const std::optional<frame::Shown> shown = m_item.toDelete({title(), number});

@@ -76,7 +76,7 @@ frmAdmin::frmAdmin(QWidget *parent) : Screen(QStringLiteral("frmAdmin"), QString
     outer->addStretch();
 
     applyFieldConventions(this, {
-                                    {.field = Text2, .filter = KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
+                                    {.field = Text2, .kind = Kind::Count, .enterMovesInTabOrder = true},
                                     {.field = Text3, .filter = KeyFilter::TextSafe, .enterMovesInTabOrder = true},
                                     {.field = Text4, .filter = KeyFilter::TextSafe, .enterMovesInTabOrder = true},
                                     {.field = Text5, .filter = KeyFilter::TextSafe, .enterMovesInTabOrder = true},
@@ -442,7 +442,7 @@ void frmAdmin::Command3_Click() {
         if (Text4->text().trimmed().isEmpty()) Text4->setText(QStringLiteral("ABC"));
         if (Text5->text().trimmed().isEmpty()) Text5->setText(QStringLiteral("00"));
         UserEdit edit;
-        const int typedId = Text2->text().trimmed().toInt();
+        const int typedId = int(countIn(Text2));
         // The id offered is a new user's, the next free one when another desk took it.
         const MasterTarget at = m_user.target({typedId});
         edit.userId = typedId;
@@ -476,7 +476,7 @@ void frmAdmin::Command4_Click() {
 
 void frmAdmin::Command5_Click() {
     guard([&] {
-        const int userId = Text2->text().trimmed().toInt();
+        const int userId = int(countIn(Text2));
         UserStore users;
         // The user loaded is known by the name shown: never one made under his id after he was
         // deleted; an id typed names the user standing under it. An id Clear offered, freed by

@@ -184,7 +184,7 @@ void frmAdminVw::buildGeneralTab() {
     layout->addLayout(top);
     layout->addWidget(MSEdt, 1);
 
-    applyFieldConventions(this, {{.field = Text1, .filter = KeyFilter::DigitsOnly, .next = Text1}});
+    applyFieldConventions(this, {{.field = Text1, .kind = Kind::Count, .next = Text1}});
     connect(Text1, &QLineEdit::returnPressed, this, &frmAdminVw::Text1_KeyPress);
 }
 
@@ -260,9 +260,8 @@ void frmAdminVw::WB1_Click() {
 void frmAdminVw::Text1_KeyPress() {
     // Only an invoice can be looked up; the other documents' choices are there to be chosen.
     if (!Option1->isChecked()) return;
-    const QString typed = Text1->text().trimmed();
-    if (typed.isEmpty()) return;
-    guard([&] { LoadInvoice(typed.toLongLong()); });
+    if (Text1->text().trimmed().isEmpty()) return;
+    guard([&] { LoadInvoice(countIn(Text1)); });
 }
 
 void frmAdminVw::LoadInvoice(qint64 invoiceNo) {

@@ -33,12 +33,8 @@ const QString SessionTimeFormat = QStringLiteral("hh:mm:ss AP");
 const QColor CountedDiffers(255, 192, 192);
 const QString AmountDiffers = QStringLiteral("Received amount is not equal to the Session cash amount. Cannot proceed.");
 
-// The numeric value of a box as the desk compares amounts: its leading number, 0 when none.
-db::Money amountIn(const QLineEdit *box) {
-    bool ok = false;
-    const db::Money m = db::Money::fromString(box->text().trimmed(), &ok);
-    return ok ? m : db::Money();
-}
+// The session's cash as the desk shows it (its own figure, never typed).
+db::Money shownCash(const QLineEdit *box) { return db::Money::fromString(box->text().trimmed()); }
 
 void paintCounted(QLineEdit *box, const QColor &colour) {
     QPalette p = box->palette();
@@ -111,7 +107,7 @@ frmSession::frmSession(QWidget *parent) : Screen(QStringLiteral("frmSession"), Q
         Form::tabOrder({d.depositor, d.receiver, d.counted, d.save});
         applyFieldConventions(this, {{.field = d.depositor, .filter = KeyFilter::TextSafe, .next = d.receiver},
                                      {.field = d.receiver, .filter = KeyFilter::TextSafe, .next = d.counted},
-                                     {.field = d.counted, .filter = KeyFilter::DigitsOnly, .next = d.save}});
+                                     {.field = d.counted, .kind = Kind::WholeAmount, .next = d.save}});
         connect(d.close, &QPushButton::clicked, this, &Screen::closeScreen);
     };
     buildDesk(m_reception, ReceptionNames, QStringLiteral("Receiption"));
@@ -209,7 +205,10 @@ void frmSession::Timer1_Timer() {
     if (!guard([&] { recount(); })) Timer1->stop();
 }
 
-void frmSession::checkCounted(Desk &d) { paintCounted(d.counted, amountIn(d.counted) == amountIn(d.cash) ? QColor(Qt::white) : CountedDiffers); }
+void frmSession::checkCounted(Desk &d) {
+    const Reading<db::Money> counted = readAmount(d.counted);
+    paintCounted(d.counted, counted && *counted == shownCash(d.cash) ? QColor(Qt::white) : CountedDiffers);
+}
 
 void frmSession::txt9_Change() { checkCounted(m_reception); }
 void frmSession::txt99_Change() { checkCounted(m_admission); }
@@ -236,8 +235,9 @@ void frmSession::closeSession(Desk &d, bool recountFirst) {
             paintCounted(d.counted, CountedDiffers);
             d.counted->setFocus();
         };
-        const db::Money shown = amountIn(d.cash);
-        if (shown != amountIn(d.counted)) return refuseAmount();
+        const db::Money shown = shownCash(d.cash);
+        const db::Money counted = amountIn(d.counted);
+        if (shown != counted) return refuseAmount();
         if (shown == db::Money()) {
             ui::message(QStringLiteral("There is no collection amount to close the session. No need to close."), QStringLiteral("No Recovery"),
                         ui::Icon::Critical);
@@ -249,7 +249,7 @@ void frmSession::closeSession(Desk &d, bool recountFirst) {
         const ClosingOutcome outcome = m_store.close({.desk = d.desk,
                                                       .session = d.sn->text().toInt(),
                                                       .shownTotal = shown,
-                                                      .counted = amountIn(d.counted),
+                                                      .counted = counted,
                                                       .depositor = d.depositor->text(),
                                                       .receiver = d.receiver->text(),
                                                       .userId = session().userId,

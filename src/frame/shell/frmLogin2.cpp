@@ -188,7 +188,7 @@ frmLogin2::frmLogin2(QWidget *parent) : QWidget(parent) {
 
     applyFieldConventions(this, {
                                     {.field = Text1, .enterMovesInTabOrder = true, .selectAll = false},
-                                    {.field = Text4, .filter = KeyFilter::DigitsOnly, .next = Text2},
+                                    {.field = Text4, .kind = Kind::Count, .next = Text2},
                                     {.field = Text2, .next = Text3},
                                     {.field = Text3},
                                 });
@@ -282,7 +282,9 @@ bool frmLogin2::eventFilter(QObject *watched, QEvent *event) {
 
 bool frmLogin2::CheckLogin() {
     Session &s = session();
-    const std::optional<SignedInUser> who = UserStore().CheckLogin(Text4->text().trimmed().toInt(), Text2->text(), Text3->text());
+    // An id that is no number the box takes names no user.
+    const Reading<qint64> typedId = readCount(Text4);
+    const std::optional<SignedInUser> who = UserStore().CheckLogin(typedId ? int(*typedId) : -1, Text2->text(), Text3->text());
     if (!who) {
         s.userName.clear();
         s.rightFlags.clear();

@@ -35,7 +35,7 @@ DocumentDesk::DocumentDesk(QWidget *screen, DeskPolicy &policy, LinesModel &line
       m_settings(std::move(settings)) {
     if (m_controls.m_lineNo) {
         m_controls.m_lineNo->setReadOnly(true);
-        applyFieldConventions(m_screen, {{.field = m_controls.m_lineNo, .filter = KeyFilter::DigitsOnly}});
+        applyFieldConventions(m_screen, {{.field = m_controls.m_lineNo, .kind = Kind::Count}});
     }
 
     m_controls.m_grid->setModel(&m_lines);
@@ -332,9 +332,8 @@ bool DocumentDesk::codeKey(int key, Qt::KeyboardModifiers modifiers) {
 bool DocumentDesk::lineNoKey(int key) {
     if (!isEnterKey(key)) return false;
     guard([&] {
-        const QString text = m_controls.m_lineNo->text().trimmed();
-        if (text.isEmpty()) return;
-        const int number = text.toInt();
+        if (m_controls.m_lineNo->text().trimmed().isEmpty()) return;
+        const qint64 number = countIn(m_controls.m_lineNo);
         if (number == m_lines.nextNumber()) m_controls.m_code->setFocus(Qt::OtherFocusReason);
         else if (number >= 1 && number <= m_lines.lineCount()) editLine(number);
     });

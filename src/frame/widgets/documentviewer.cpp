@@ -27,7 +27,7 @@ QString viewerPoint(const QVariant &id, const QVariant &name) {
 
 DocumentViewer::DocumentViewer(QWidget *screen, DocumentViewerDescription description, const DocumentViewerControls &controls)
     : QObject(screen), m_screen(screen), m_description(std::move(description)), m_controls(controls) {
-    applyFieldConventions(screen, {{.field = m_controls.m_number, .filter = KeyFilter::DigitsOnly, .selectAll = m_description.numberSelectedOnFocus}});
+    applyFieldConventions(screen, {{.field = m_controls.m_number, .kind = Kind::Count, .selectAll = m_description.numberSelectedOnFocus}});
     m_controls.m_number->installEventFilter(this);
     m_timer = new Ticker(QStringLiteral("Timer1"), 1000, this);
     connect(m_timer, &Ticker::timeout, this, [this] { guard([&] { tick(); }); });
@@ -35,7 +35,7 @@ DocumentViewer::DocumentViewer(QWidget *screen, DocumentViewerDescription descri
 
 DocumentViewer::~DocumentViewer() = default;
 
-qint64 DocumentViewer::shownNumber() const { return m_controls.m_number->text().trimmed().toLongLong(); }
+qint64 DocumentViewer::shownNumber() const { return countIn(m_controls.m_number); }
 
 qint64 DocumentViewer::readHighest() const {
     const Row row = ReadRow(m_description.highestNumber(), 1);

@@ -89,7 +89,8 @@ public:
 
     // The highest document number known to the viewer (read at start and every second).
     qint64 highestNumber() const { return m_highest; }
-    // The number in the number box.
+    // The number in the number box, read as a count: one it cannot take is refused under the
+    // handler guard (frame::RefusedEntry).
     qint64 shownNumber() const;
 
     // The screen's load: ClearAll, the header's date and time, the document ClearAll chose,

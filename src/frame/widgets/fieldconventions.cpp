@@ -38,6 +38,20 @@ int applyKeyFilter(KeyFilter filter, int code) {
     return code;
 }
 
+KeyFilter keysOf(Kind kind) {
+    switch (kind) {
+    case Kind::Count:
+    case Kind::WholeAmount: return KeyFilter::DigitsOnly;
+    case Kind::Amount:
+    case Kind::Percent:
+    case Kind::Quantity: return KeyFilter::Decimal;
+    case Kind::SignedAmount:
+    case Kind::Code:
+    case Kind::Line: break;
+    }
+    return KeyFilter::None;
+}
+
 void focusNextInTabOrder(QWidget *from) {
     if (!from) return;
     QWidget *window = from->window();
@@ -70,7 +84,12 @@ class FieldConventions : public QObject {
 public:
     explicit FieldConventions(QObject *parent) : QObject(parent) {}
 
-    void add(const FieldRule &rule) {
+    void add(FieldRule rule) {
+        if (!rule.filter) rule.filter = keysOf(rule.kind);
+        // A box that keeps a validator of its own (a grid's editor) is left with it as one line of text.
+        if (auto *box = qobject_cast<QLineEdit *>(rule.field); box && (rule.kind != Kind::Line || !box->validator())) setKind(box, rule.kind);
+        else if (auto *combo = qobject_cast<QComboBox *>(rule.field); combo && combo->lineEdit() && rule.kind != Kind::Line)
+            setKind(combo->lineEdit(), rule.kind);
         m_rules.insert(rule.field, rule);
         rule.field->installEventFilter(this);
         connect(rule.field, &QObject::destroyed, this, [this](QObject *gone) { m_rules.remove(gone); });
@@ -101,7 +120,7 @@ public:
             auto *key = static_cast<QKeyEvent *>(event);
             const int code = keyCode(key->key(), int(key->modifiers()), key->text());
             if (code == 0) break;
-            if (applyKeyFilter(rule.filter, code) == 0) return true;
+            if (applyKeyFilter(*rule.filter, code) == 0) return true;
             if (code == 13) {
                 if (rule.next) rule.next->setFocus(Qt::OtherFocusReason);
                 else if (rule.enterMovesInTabOrder) focusNextInTabOrder(rule.field);

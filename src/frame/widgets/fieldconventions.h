@@ -1,13 +1,18 @@
 #pragma once
 // The entry fields' conventions, applied to a screen in one call:
 // a field that takes the focus has its whole text selected; the fields of an item-entry line
-// also turn light yellow while focused (white again on leaving); each field may have a key
-// filter; Enter moves on to a named next control or to the next control in tab order.
+// also turn light yellow while focused (white again on leaving); each text box has a kind
+// (boxkinds.h: what it takes by keys, paste, drop and the accessibility interface, and how it
+// is read; one line of text when the rule names none) and may have a key filter (the kind's own
+// when the rule names none: digits only for a count or a whole amount, digits and the point for
+// an amount, a percent or a quantity, every key for the others); Enter moves on to a named next control or to the next
+// control in tab order.
 //
 //   frame::applyFieldConventions(this, {
-//       {.field = Text1, .filter = frame::KeyFilter::DigitsOnly, .next = Text2},
+//       {.field = Text1, .kind = frame::Kind::Count, .next = Text2},
 //       {.field = Text2, .filter = frame::KeyFilter::TextSafe, .next = Command1},
-//       {.field = txtQty, .filter = frame::KeyFilter::Decimal, .highlight = true, .enterMovesInTabOrder = true},
+//       {.field = txtQty, .kind = frame::Kind::Amount, .highlight = true, .enterMovesInTabOrder = true},
+//       {.field = txtBatch, .kind = frame::Kind::Code},
 //   });
 //
 // The Enter key itself is passed on to the field after the focus moved (a QLineEdit still
@@ -18,6 +23,9 @@
 #include <QColor>
 #include <QList>
 #include <QStringList>
+#include <optional>
+
+#include "frame/widgets/boxkinds.h"
 
 class QObject;
 class QWidget;
@@ -28,7 +36,8 @@ enum class KeyFilter { None, DigitsOnly, Decimal, TextSafe, TextSafeSlash };
 
 struct FieldRule {
     QWidget *field = nullptr;
-    KeyFilter filter = KeyFilter::None;
+    std::optional<KeyFilter> filter;   // unset: the kind's own keys (KeyFilter::None: every key)
+    Kind kind = Kind::Line;            // what a text box (or an editable list's box) holds
     QWidget *next = nullptr;           // Enter moves the focus here
     bool highlight = false;            // light yellow while focused (item-entry lines)
     QColor focusColour;                // when set: the field's colour while focused
@@ -53,6 +62,10 @@ int keyCode(int key, int modifiers, const QString &text);
 
 // Applies a filter to a character code.
 int applyKeyFilter(KeyFilter filter, int code);
+
+// The key filter of a kind of box: digits only for a count or a whole amount, digits and the
+// point for an amount or a percent, none for the others.
+KeyFilter keysOf(Kind kind);
 
 // Moves the focus from a widget to the next control in tab order.
 void focusNextInTabOrder(QWidget *from);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "frame/core/connectdatabase.h"
+#include "frame/widgets/boxkinds.h"
 #include "platform/db/error.h"
 #include "platform/db/numbering.h"
 #include "platform/ui/ui.h"
@@ -16,6 +17,10 @@ static Outcome attempt(const std::function<void()> &work, const QString &errorTi
     try {
         work();
         return Outcome::Done;
+    } catch (const RefusedEntry &refused) {
+        // A box whose text does not fit its kind: said in words that name it, the focus back on it.
+        ui::message(refused.refusal().text, refused.refusal().title, ui::Icon::Critical);
+        if (refused.box() && refused.box()->isEnabled()) refused.box()->setFocus();
     } catch (const db::Error &error) {
         if (error.isConnectionLost()) {
             ReopenMainConnection();

@@ -117,12 +117,12 @@ void PartyVoucherTab::build() {
         m_nextLineNumber->setReadOnly(true);
         applyFieldConventions(this, {{.field = m_partySearch, .filter = KeyFilter::TextSafe, .next = m_partyPick},
                                      {.field = m_details, .filter = KeyFilter::TextSafe, .next = m_debit},
-                                     {.field = m_debit, .filter = KeyFilter::DigitsOnly, .next = m_credit},
-                                     {.field = m_credit, .filter = KeyFilter::DigitsOnly, .next = m_add}});
+                                     {.field = m_debit, .kind = Kind::WholeAmount, .next = m_credit},
+                                     {.field = m_credit, .kind = Kind::WholeAmount, .next = m_add}});
     } else {
-        applyFieldConventions(this, {{.field = m_nextLineNumber, .filter = KeyFilter::DigitsOnly, .next = m_details},
-                                     {.field = m_debit, .filter = KeyFilter::DigitsOnly},
-                                     {.field = m_credit, .filter = KeyFilter::DigitsOnly}});
+        applyFieldConventions(this, {{.field = m_nextLineNumber, .kind = Kind::Count, .next = m_details},
+                                     {.field = m_debit, .kind = Kind::WholeAmount},
+                                     {.field = m_credit, .kind = Kind::WholeAmount}});
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/listdelete.h"
@@ -19,10 +20,10 @@ namespace frame {
 
 namespace {
 
+// A box's amount by its kind; 0 while it holds none (amountsAccepted refuses that box by name).
 db::Money amountOf(const QLineEdit *box) {
-    bool ok = false;
-    const db::Money m = db::Money::fromString(box->text().trimmed().remove(u','), &ok);
-    return ok ? m : db::Money();
+    const Reading<db::Money> typed = readAmount(box);
+    return typed ? *typed : db::Money();
 }
 
 const QString accountsTitle = QStringLiteral("Accounts");
@@ -98,6 +99,13 @@ db::Money VoucherEntry::debit() const { return amountOf(m_controls.m_debit); }
 db::Money VoucherEntry::credit() const { return amountOf(m_controls.m_credit); }
 
 bool VoucherEntry::amountsAccepted() {
+    for (QLineEdit *box : {m_controls.m_debit, m_controls.m_credit}) {
+        if (const Reading<db::Money> typed = readAmount(box); !typed) {
+            ui::message(typed.refusal.text, typed.refusal.title, ui::Icon::Critical);
+            box->setFocus();
+            return false;
+        }
+    }
     const bool debitSet = !debit().isZero(), creditSet = !credit().isZero();
     if (debitSet != creditSet) return true;
     ui::message(debitSet ? EitherDebitOrCredit : QStringLiteral("Please enter valid values of Debit and Credit"),

@@ -60,9 +60,11 @@ public:
     // Decides whether a change enables Add (the ledgers ask for the save right); default: always.
     void setAddGate(std::function<bool()> gate) { m_addGate = std::move(gate); }
 
-    // Both amounts 0, or both set: refused with the message (title "Accounts"), focus on the
-    // debit box. An empty box or one without a number counts as 0.
+    // An amount box that does not read by its kind (a minus, two points, past the column):
+    // refused in words that name it, focus on it. Both amounts 0, or both set: refused with the
+    // message (title "Accounts"), focus on the debit box. An empty box counts as 0.
     bool amountsAccepted();
+    // The boxes' amounts; 0 for one that does not read (amountsAccepted refuses it).
     db::Money debit() const;
     db::Money credit() const;
     // Appends a line with the amounts of the boxes (the debit and credit texts as typed), adds

@@ -34,8 +34,6 @@ using frame::Right;
 
 namespace {
 
-db::Money moneyOf(const QLineEdit *box) { return db::Money::fromString(box->text().trimmed()); }
-
 // SNO, RTID, RoomType, RoomID, RoomName, BedID, BedRefName, FromDate, ToDate, PRNO, Dys, Rate,
 // Disc, Net, TAmount after the hidden counter.
 constexpr int StayColumnTwips[] = {0, 300, 0, 1840, 0, 1575, 0, 1400, 1200, 1200, 1000, 500, 0, 0, 0, 0};
@@ -72,8 +70,8 @@ AdmissionTab::AdmissionTab(frmPatAdmission &screen, QWidget *parent) : QWidget(p
     layout->addWidget(MsStays, 1);
 
     for (QComboBox *list : {Combo8, Combo9, Combo10}) list->setEditable(false);
-    frame::applyFieldConventions(this, {{.field = Text21, .filter = frame::KeyFilter::DigitsOnly, .next = Text22},
-                                        {.field = Text22, .filter = frame::KeyFilter::DigitsOnly, .next = Text23}});
+    frame::applyFieldConventions(this, {{.field = Text21, .kind = frame::Kind::WholeAmount, .next = Text22},
+                                        {.field = Text22, .kind = frame::Kind::WholeAmount, .next = Text23}});
     // Picking the entry already shown counts too: the ward type picked again offers its rooms
     // afresh, so a patient can move to another room of the same ward type.
     connect(Combo8, &QComboBox::activated, this, [this] { if (!m_filling) Combo8_Click(); });
@@ -87,11 +85,16 @@ AdmissionTab::AdmissionTab(frmPatAdmission &screen, QWidget *parent) : QWidget(p
     Text22->installEventFilter(this);
 }
 
-BedChoice AdmissionTab::choice() const {
+BedChoice AdmissionTab::bedPicked() const {
     BedChoice c;
     c.ward = int(frame::ComboCode(Combo8->currentText()));
     c.room = int(frame::ComboCode(Combo9->currentText()));
     c.bed = int(frame::ComboCode(Combo10->currentText()));
+    return c;
+}
+
+BedChoice AdmissionTab::choice() const {
+    BedChoice c = bedPicked();
     c.rate = dailyCharges();
     c.discount = discount();
     return c;
@@ -103,8 +106,8 @@ bool AdmissionTab::bedComplete() const {
 }
 
 bool AdmissionTab::chargesEmpty() const { return Text21->text().trimmed().isEmpty(); }
-db::Money AdmissionTab::dailyCharges() const { return moneyOf(Text21); }
-db::Money AdmissionTab::discount() const { return moneyOf(Text22); }
+db::Money AdmissionTab::dailyCharges() const { return frame::amountIn(Text21); }
+db::Money AdmissionTab::discount() const { return frame::amountIn(Text22); }
 void AdmissionTab::setDiscount(const QString &text) { Text22->setText(text); }
 void AdmissionTab::setRoomDiscountEnabled(bool enabled) { Text22->setEnabled(enabled); }
 void AdmissionTab::setChangeRoomEnabled(bool enabled) { cmdChangeRoom->setEnabled(enabled); }
@@ -169,14 +172,14 @@ void AdmissionTab::Combo9_Click() {
 
 void AdmissionTab::Combo10_Click() {
     frame::guard([this] {
-        const BedChoice c = choice();
+        const BedChoice c = bedPicked();
         Text21->setText(StayStore().bedCharge(c.ward, c.room, c.bed).toString(0));
         BedChoiceChanged();
     });
 }
 
 void AdmissionTab::BedChoiceChanged() {
-    const BedChoice c = choice();
+    const BedChoice c = bedPicked();
     Text22->setText(QStringLiteral("0"));
     const int last = MsStays->Rows() - 1;
     const bool sameBed = last >= 1 && MsStays->TextMatrix(last, 2).toInt() == c.ward && MsStays->TextMatrix(last, 4).toInt() == c.room &&
@@ -186,14 +189,17 @@ void AdmissionTab::BedChoiceChanged() {
 }
 
 bool AdmissionTab::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == Text22 && event->type() == QEvent::KeyPress && dailyCharges() == db::Money()) {
+    if (watched == Text22 && event->type() == QEvent::KeyPress && frame::readAmount(Text21).value == db::Money()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key != Qt::Key_Tab && key != Qt::Key_Backtab && !frame::isEnterKey(key)) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void AdmissionTab::refreshNet() { Text23->setText((dailyCharges() - discount()).toString(0)); }
+void AdmissionTab::refreshNet() {
+    const frame::Reading<db::Money> charges = frame::readAmount(Text21), off = frame::readAmount(Text22);
+    Text23->setText(charges && off ? (*charges - *off).toString(0) : QString());
+}
 
 void AdmissionTab::Text21_Change() {
     if (Text22->text().trimmed().isEmpty()) Text22->setText(QStringLiteral("0"));
@@ -252,7 +258,7 @@ void AdmissionTab::showStays(const QString &prNo) {
     showEntry(Combo9, MsStays->TextMatrix(last, 4), MsStays->TextMatrix(last, 5));
     showEntry(Combo10, MsStays->TextMatrix(last, 6), MsStays->TextMatrix(last, 7));
     m_filling = false;
-    const BedChoice c = choice();
+    const BedChoice c = bedPicked();
     Text21->setText(StayStore().bedCharge(c.ward, c.room, c.bed).toString(0));
     BedChoiceChanged();
     const QList<Stay> stays = StayStore().stays(prNo);

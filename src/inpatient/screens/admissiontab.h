@@ -27,6 +27,8 @@ class AdmissionTab : public QWidget {
 public:
     AdmissionTab(frmPatAdmission &screen, QWidget *parent);
 
+    // The bed picked with the daily charge and discount typed: a box that holds no amount is
+    // refused under the handler guard (frame::RefusedEntry), as are the two amounts read alone.
     BedChoice choice() const;
     bool bedComplete() const;
     bool chargesEmpty() const;
@@ -61,6 +63,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    BedChoice bedPicked() const;  // the ward, room and bed alone
     void refreshNet();
     void showEntry(QComboBox *combo, const QString &code, const QString &name);
 

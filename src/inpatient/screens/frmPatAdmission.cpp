@@ -23,6 +23,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
+#include "frame/widgets/useredits.h"
 #include "inpatient/admissionsave.h"
 #include "inpatient/staystore.h"
 #include "inpatient/admissionaccount.h"
@@ -104,7 +105,9 @@ void frmPatAdmission::connectHandlers() {
         qint16 enter = 13;
         Text1_KeyPress(enter);
     });
-    connect(Text1, &QLineEdit::textEdited, this, [this] {
+    // Every change of the number the screen did not make itself is the user's key, whatever way
+    // it came (keys, paste, the accessibility interface).
+    frame::onUserEdit(Text1, this, [this] {
         qint16 other = 0;
         Text1_KeyPress(other);
     });
@@ -112,8 +115,10 @@ void frmPatAdmission::connectHandlers() {
         qint16 enter = 13;
         Text16_KeyPress(enter);
     });
-    connect(Text11, &QLineEdit::textEdited, this, &frmPatAdmission::Text11_Change);
-    connect(Text9, &QLineEdit::textEdited, this, &frmPatAdmission::Text9_Change);
+    // The colour follows every change of the visit id; the screen's own settings come with theirs.
+    connect(Text11, &QLineEdit::textChanged, this, &frmPatAdmission::Text11_Change);
+    // The dashes come as the user types, by whatever way; a CNIC the screen shows stays as stored.
+    frame::onUserEdit(Text9, this, [this] { Text9_Change(); });
     connect(DTP1, &QDateEdit::dateChanged, this, &frmPatAdmission::DTP1_Change);
     connect(DTP1, &QDateEdit::editingFinished, this, [this] { showBirthDatePicker(false); });
     connect(SST, &QTabWidget::currentChanged, this, &frmPatAdmission::SST_Click);
@@ -199,7 +204,10 @@ void frmPatAdmission::refillNamedLists() {
 }
 
 void frmPatAdmission::ClearAll() {
-    for (QLineEdit *box : findChildren<QLineEdit *>()) box->clear();
+    for (QLineEdit *box : findChildren<QLineEdit *>()) {
+        const frame::ScreenSetsBox setting(box);
+        box->clear();
+    }
     Combo3->clear();
     Text11->setText(QStringLiteral("0"));
     Text11->setStyleSheet(QString());
@@ -232,7 +240,7 @@ void frmPatAdmission::ClearAll() {
     Combo6->setCurrentIndex(-1);
     m_lastVisitSno = qint32(m_store.newestVisitNumber());
     m_visit.patientId = qint32(m_store.expectedPatientNumber());
-    Text1->setText(QString::number(m_visit.patientId));
+    frame::setBoxText(Text1, QString::number(m_visit.patientId));
     DT1->setDate(ui::Clock::today());
     Text15->setText(reception::visitTimeText(ui::Clock::now().time()));
     m_visit.prNo = nextPrNumberShown();
@@ -378,21 +386,24 @@ void frmPatAdmission::Text1_KeyPress(qint16 &keyAscii) {
         if (keyAscii == 13) {
             const QString typed = Text1->text().trimmed();
             if (typed.isEmpty()) return;
+            const qint64 pid = frame::countIn(Text1);
             ClearAll();
-            Text1->setText(typed);
-            m_visit.patientId = typed.toInt();
-            const std::optional<reception::PatientDetails> p = m_store.patient(typed.toLongLong());
+            frame::setBoxText(Text1, typed);
+            m_visit.patientId = qint32(pid);
+            const std::optional<reception::PatientDetails> p = m_store.patient(pid);
             if (!p) return;
-            m_lookedUpPid = typed.toLongLong();
+            m_lookedUpPid = pid;
             Text3->setText(p->name);
             pick(Combo1, p->gender);
             pick(Combo2, p->bloodGroup);
             Text6->setText(p->contact);
             Text8->setText(p->address);
             Text7->setText(p->remarks);
-            Text9->setText(p->cnic.trimmed().isEmpty() ? reception::BlankCnic : p->cnic);
+            frame::setBoxText(Text9, p->cnic.trimmed().isEmpty() ? reception::BlankCnic : p->cnic);
             return;
         }
+        // Another number than the one looked up: that patient is no longer the one shown.
+        m_lookedUpPid = 0;
         LoadAccount(0, 0);
     });
 }
@@ -429,11 +440,11 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     Text6->setText(p.contact);
     pick(Combo2, p.bloodGroup);
     Text7->setText(p.remarks);
-    Text9->setText(p.cnic);
+    frame::setBoxText(Text9, p.cnic);
     m_visit.prNo = a.saved.prNo;
     Text2->setText(a.saved.prNo);
     m_visit.patientId = qint32(a.saved.pid);
-    Text1->setText(QString::number(a.saved.pid));
+    frame::setBoxText(Text1, QString::number(a.saved.pid));
     Text12->setText(v.referredBy);
     showEntry(Combo5, v.consultant, a.consultantName);
     showEntry(Combo4, v.department, a.departmentName);
@@ -505,7 +516,7 @@ void frmPatAdmission::LoadBldDonar() {
 // --- validation, save, delete --------------------------------------------------------------------
 
 bool frmPatAdmission::ValidateAdmission() {
-    if (Text1->text().trimmed().isEmpty()) Text1->setText(QString::number(m_store.expectedPatientNumber()));
+    if (Text1->text().trimmed().isEmpty()) frame::setBoxText(Text1, QString::number(m_store.expectedPatientNumber()));
     if (m_visit.prNo.trimmed().isEmpty()) {
         m_visit.prNo = reception::expectedVisitNumber(ui::Clock::today()).prNo;
         Text2->setText(m_visit.prNo);
@@ -519,7 +530,7 @@ bool frmPatAdmission::ValidateAdmission() {
     if (!m_admissionTab->bedComplete())
         return refuse(m_admissionTab->wardTypeList(), "Enter Ward/Room/Bed complete information Please.", "Bed", ui::Icon::Warning);
     if (m_admissionTab->chargesEmpty()) return refuse(m_admissionTab->bedList(), "Add Bed charges please.", "Charges", ui::Icon::Critical);
-    if (m_store.visitIdTaken(Text11->text().trimmed().toLongLong(), m_visit.prNo)) {
+    if (m_store.visitIdTaken(frame::countIn(Text11), m_visit.prNo)) {
         Text11->setStyleSheet(VisitIdTakenStyle);
         return refuse(Text11, "Visit ID already entered for another patient.", "Disc", ui::Icon::Critical);
     }
@@ -530,7 +541,7 @@ bool frmPatAdmission::ValidateAdmission() {
         if (box->text().trimmed().isEmpty()) box->setText(reception::BlankText);
     for (QLineEdit *box : {Text6, Text19})
         if (box->text().trimmed().isEmpty()) box->setText(reception::BlankContact);
-    if (Text9->text().trimmed().isEmpty()) Text9->setText(reception::BlankCnic);
+    if (Text9->text().trimmed().isEmpty()) frame::setBoxText(Text9, reception::BlankCnic);
     if (textOrEmpty(Combo4).isEmpty()) return refuse(Combo4, "Select a department please.", "Department", ui::Icon::Warning);
     if (textOrEmpty(Combo5).isEmpty()) return refuse(Combo5, "Select a consultant please.", "Consulantt", ui::Icon::Warning);
     return true;
@@ -562,11 +573,11 @@ AdmissionDetails frmPatAdmission::typedDetails() const {
     v.attendantContact = Text19->text();
     d.type = Option1->isChecked() ? AdmissionType::SehatCard : AdmissionType::General;
     const QString package = Combo6->currentText();
-    d.treatment = {int(frame::ComboCode(package)), package.mid(3).trimmed(), db::Money::fromString(Text13->text().trimmed())};
+    d.treatment = {int(frame::ComboCode(package)), package.mid(3).trimmed(), frame::amountIn(Text13)};
     // The name after the number, however wide the number is.
     const qsizetype gap = package.indexOf(QStringLiteral("  "));
     if (gap > 0) d.treatment.name = package.mid(gap).trimmed();
-    d.visitId = Text11->text().trimmed().toLongLong();
+    d.visitId = frame::countIn(Text11);
     return d;
 }
 
@@ -640,7 +651,7 @@ void frmPatAdmission::cmdSave_Click() {
         m_labDesk->keepVoucherToken(saved.packageToken);  // the laboratory rows share the package's token
         m_lookedUpPid = 0;
         Text2->setText(saved.prNo);
-        Text1->setText(QString::number(saved.pid));
+        frame::setBoxText(Text1, QString::number(saved.pid));
         m_visit.state = AdmissionState::Admitted;
         setStatus(AdmissionState::Admitted);
         m_admissionTab->showStays(saved.prNo);
@@ -835,7 +846,7 @@ void frmPatAdmission::Image1_Click() {
 void frmPatAdmission::Text16_KeyPress(qint16 &keyAscii) {
     if (keyAscii != 13) return;
     frame::guard([this] {
-        const qint64 visitId = Text16->text().trimmed().toLongLong();
+        const qint64 visitId = frame::countIn(Text16);
         if (visitId <= 0) return;
         const qint64 sno = m_store.visitWithId(visitId);
         if (sno == 0) return;
@@ -849,8 +860,9 @@ void frmPatAdmission::Text16_KeyPress(qint16 &keyAscii) {
 
 void frmPatAdmission::Text11_Change() {
     frame::guard([this] {
-        const qint64 visitId = Text11->text().trimmed().toLongLong();
-        Text11->setStyleSheet(m_store.visitWithId(visitId) != 0 ? VisitIdTakenStyle : QString());
+        // Marked while typed; a number the box cannot take is named by the save.
+        const frame::Reading<qint64> visitId = frame::readCount(Text11);
+        Text11->setStyleSheet(visitId && m_store.visitWithId(*visitId) != 0 ? VisitIdTakenStyle : QString());
     });
 }
 
@@ -858,7 +870,7 @@ void frmPatAdmission::Text9_Change() {
     // Typed as 00000-0000000-0: the dashes come by themselves.
     const QString text = Text9->text().trimmed();
     if (text.size() == 5 || text.size() == 13) {
-        Text9->setText(text + u'-');
+        frame::setBoxText(Text9, text + u'-');
         Text9->setCursorPosition(text.size() + 1);
     }
 }

@@ -156,19 +156,20 @@ void frmPatAdmission::buildControls() {
     resize(1010, 720);
 
     for (QComboBox *list : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7}) list->setEditable(false);
-    frame::applyFieldConventions(this, {{.field = Text1, .filter = frame::KeyFilter::DigitsOnly, .next = Text3},
+    frame::applyFieldConventions(this, {{.field = Text1, .kind = frame::Kind::Count, .next = Text3},
                                         {.field = Text3, .filter = frame::KeyFilter::TextSafe, .next = Combo1},
                                         {.field = Text4, .filter = frame::KeyFilter::TextSafe, .next = Text5},
                                         {.field = Text5, .filter = frame::KeyFilter::TextSafe, .next = Text6},
                                         {.field = Text6, .filter = frame::KeyFilter::TextSafe, .next = Combo2},
                                         {.field = Text7, .filter = frame::KeyFilter::TextSafe, .next = Text8},
                                         {.field = Text8, .filter = frame::KeyFilter::TextSafe, .next = Text9},
-                                        {.field = Text9, .filter = frame::KeyFilter::DigitsOnly, .next = Text10},
+                                        // The identity number: digits typed, the dashes put in by the screen.
+                                        {.field = Text9, .filter = frame::KeyFilter::DigitsOnly, .kind = frame::Kind::Code, .next = Text10},
                                         {.field = Text10, .filter = frame::KeyFilter::TextSafe, .next = Text11},
-                                        {.field = Text11, .filter = frame::KeyFilter::DigitsOnly, .next = Combo4},
-                                        {.field = Text16, .filter = frame::KeyFilter::DigitsOnly},
+                                        {.field = Text11, .kind = frame::Kind::Count, .next = Combo4},
+                                        {.field = Text16, .kind = frame::Kind::Count},
                                         {.field = Text12, .filter = frame::KeyFilter::TextSafe, .next = Combo6},
-                                        {.field = Text13, .filter = frame::KeyFilter::DigitsOnly, .next = Text17},
+                                        {.field = Text13, .kind = frame::Kind::WholeAmount, .next = Text17},
                                         {.field = Text17, .filter = frame::KeyFilter::TextSafe, .next = Combo7},
                                         {.field = Text18, .filter = frame::KeyFilter::TextSafe, .next = Text19},
                                         {.field = Text19, .filter = frame::KeyFilter::TextSafe, .next = Text20},

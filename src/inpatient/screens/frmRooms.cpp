@@ -86,12 +86,12 @@ frmRooms::frmRooms(QWidget *parent) : Screen(QStringLiteral("frmRooms"), QString
 
     // Entries are only picked.
     for (QComboBox *list : {Combo1, Combo2, Combo3}) list->setEditable(false);
-    frame::applyFieldConventions(this, {{.field = Text1, .filter = frame::KeyFilter::DigitsOnly, .next = Text2},
+    frame::applyFieldConventions(this, {{.field = Text1, .kind = frame::Kind::Count, .next = Text2},
                                         {.field = Text2, .filter = frame::KeyFilter::TextSafe, .next = cmdSave},
-                                        {.field = Text3, .filter = frame::KeyFilter::DigitsOnly, .next = Text4},
+                                        {.field = Text3, .kind = frame::Kind::Count, .next = Text4},
                                         {.field = Text4, .filter = frame::KeyFilter::TextSafe, .next = Text5},
-                                        {.field = Text5, .filter = frame::KeyFilter::DigitsOnly, .next = cmdSave},
-                                        {.field = Text6, .filter = frame::KeyFilter::DigitsOnly, .next = Text7},
+                                        {.field = Text5, .kind = frame::Kind::WholeAmount, .next = cmdSave},
+                                        {.field = Text6, .kind = frame::Kind::Count, .next = Text7},
                                         {.field = Text7, .filter = frame::KeyFilter::TextSafe, .next = cmdSave}});
     connect(cmdSave, &QPushButton::clicked, this, &frmRooms::cmdSave_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmRooms::cmdClear_Click);
@@ -210,7 +210,7 @@ void frmRooms::cmdSave_Click() {
         RoomStore::Saved saved;
         switch (tab) {
         case TypesTab: {
-            const qint64 type = Text1->text().trimmed().toLongLong();
+            const qint64 type = frame::countIn(Text1);
             const frame::MasterTarget at = m_type.target({type});
             saved = m_store.saveType({type, Text2->text(), at.read, at.offered}, mayRewrite);
             if (saved.refusal) break;
@@ -220,11 +220,10 @@ void frmRooms::cmdSave_Click() {
             break;
         }
         case RoomsTab: {
-            const qint64 type = frame::ComboCode(Combo1->currentText()), number = Text3->text().trimmed().toLongLong();
+            const qint64 type = frame::ComboCode(Combo1->currentText()), number = frame::countIn(Text3);
+            const db::Money charges = frame::amountIn(Text5);
             const frame::MasterTarget at = m_room.target({type, number});
-            const RoomEntry room{type, number, Text4->text(),
-                                 db::Money::fromString(Text5->text().trimmed().isEmpty() ? QStringLiteral("0") : Text5->text().trimmed()),
-                                 at.read, Combo1->currentText(), at.offered};
+            const RoomEntry room{type, number, Text4->text(), charges, at.read, Combo1->currentText(), at.offered};
             saved = m_store.saveRoom(room, mayRewrite);
             if (saved.refusal) break;
             frame::setNumberBox(Text3, QString::number(saved.number));
@@ -239,7 +238,7 @@ void frmRooms::cmdSave_Click() {
             break;
         }
         case BedsTab: {
-            const qint64 number = Text6->text().trimmed().toLongLong();
+            const qint64 number = frame::countIn(Text6);
             const frame::MasterTarget at = m_bed.target({number});
             const BedEntry bed{frame::ComboCode(Combo2->currentText()), frame::ComboCode(Combo3->currentText()), number,
                                Text7->text(), at.read, Combo3->currentText(), at.offered};

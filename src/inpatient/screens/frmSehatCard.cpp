@@ -14,9 +14,11 @@
 #include "frame/data/receiptstore.h"
 #include "frame/printing/receipts.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/useredits.h"
 #include "frame/widgets/waitcursor.h"
 #include "inpatient/accountofday.h"
 #include "inpatient/admission.h"
@@ -67,7 +69,9 @@ frmSehatCard::frmSehatCard(QWidget *parent)
     connect(grdSales, &QTableWidget::currentCellChanged, this, &frmSehatCard::grdSales_RowColChange);
     connect(grdReturns, &QTableWidget::currentCellChanged, this, &frmSehatCard::grdReturns_RowColChange);
     connect(grdLabOrders, &QTableWidget::currentCellChanged, this, &frmSehatCard::grdLabOrders_RowColChange);
-    connect(txtDeduction, &QLineEdit::textEdited, this, &frmSehatCard::txtDeduction_Change);
+    // The net follows the deduction the user types, by whatever way; the desk's own settings of
+    // the box come with the net they belong to.
+    frame::onUserEdit(txtDeduction, this, [this] { txtDeduction_Change(); });
     connect(cmdSave, &QPushButton::clicked, this, &frmSehatCard::cmdSave_Click);
     connect(cmdReceived, &QPushButton::clicked, this, &frmSehatCard::cmdReceived_Click);
     connect(cmdPrintSale, &QPushButton::clicked, this, &frmSehatCard::cmdPrintSale_Click);
@@ -99,7 +103,7 @@ void frmSehatCard::ClearAll() {
     txtBalance->setText(QStringLiteral("0.00"));
     txtDate->setText(shownDate(ui::Clock::today()));
     txtCaseAmount->setText(QStringLiteral("0"));
-    txtDeduction->setText(QStringLiteral("0"));
+    frame::setBoxText(txtDeduction, QStringLiteral("0"));
     lblToken->clear();  // the payment draws its token when it is recorded
     cmdSave->setEnabled(false);
     cmdReceived->setEnabled(false);
@@ -178,7 +182,7 @@ void frmSehatCard::LoadCase(const QString &prNo) {
 
     const CaseTerms terms = m_store.terms(m_prNo);
     txtCaseAmount->setText(wholeUnits(terms.caseAmount));
-    txtDeduction->setText(terms.deduction.toString());
+    frame::setBoxText(txtDeduction, terms.deduction.toString());
     txtNetCaseAmount->setText(wholeUnits(terms.net));
 
     fillTabs();
@@ -248,17 +252,18 @@ void frmSehatCard::LoadCaseAccount() {
 }
 
 void frmSehatCard::txtDeduction_Change() {
-    txtNetCaseAmount->setText(
-        wholeUnits(netCaseAmount(db::Money::fromString(txtCaseAmount->text().trimmed()), db::Percent::fromText(txtDeduction->text()))));
+    const frame::Reading<db::Money> caseAmount = frame::readAmount(txtCaseAmount);
+    const frame::Reading<db::Percent> deduction = frame::readPercent(txtDeduction);
+    txtNetCaseAmount->setText(caseAmount && deduction ? wholeUnits(netCaseAmount(*caseAmount, *deduction)) : QString());
 }
 
 void frmSehatCard::cmdSave_Click() {
     frame::guard([this] {
         if (m_prNo.isEmpty()) return;
         for (QLineEdit *box : {txtCaseAmount, txtDeduction, txtNetCaseAmount})
-            if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
-        const frame::SaveOutcome<db::Money> saved = m_store.saveTerms(
-            {m_prNo, db::Money::fromString(txtCaseAmount->text().trimmed()), db::Percent::fromText(txtDeduction->text()), m_termsRead});
+            if (box->text().trimmed().isEmpty()) frame::setBoxText(box, QStringLiteral("0"));
+        const frame::SaveOutcome<db::Money> saved =
+            m_store.saveTerms({m_prNo, frame::amountIn(txtCaseAmount), frame::percentIn(txtDeduction), m_termsRead});
         if (const frame::Refusal *refused = saved.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             // The case as stored now; none: the desk is cleared.

@@ -188,8 +188,9 @@ void frmSehatCard::buildUi() {
     layout->addWidget(SSTab1, 3);
     resize(1000, 700);
 
-    frame::applyFieldConventions(this, {{.field = txtCaseAmount, .filter = frame::KeyFilter::DigitsOnly, .next = txtDeduction},
-                                        {.field = txtDeduction, .filter = frame::KeyFilter::DigitsOnly, .next = cmdSave},
+    // The deduction takes digits by keys; it is a percent of the case amount all the same, 0 to 100.
+    frame::applyFieldConventions(this, {{.field = txtCaseAmount, .kind = frame::Kind::WholeAmount, .next = txtDeduction},
+                                        {.field = txtDeduction, .filter = frame::KeyFilter::DigitsOnly, .kind = frame::Kind::Percent, .next = cmdSave},
                                         {.field = txtCheque, .next = txtBank},
                                         {.field = txtBank, .next = txtRemarks},
                                         {.field = txtRemarks, .next = cmdReceived}});

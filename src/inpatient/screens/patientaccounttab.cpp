@@ -22,7 +22,6 @@
 #include "inpatient/finalsettlement.h"
 #include "inpatient/screens/admissionscreen.h"
 #include "inpatient/screens/admissionreceipts.h"
-#include "inpatient/screens/typedamount.h"
 #include "inpatient/storedcolumns.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -107,8 +106,10 @@ void PatientAccountTab::build() {
     layout->addLayout(upper, 1);
     layout->addLayout(frame::Form::buttonRow({cmdAccountsPrint, cmdGroupAccounts, cmdReceipt}));
 
-    frame::applyFieldConventions(this, {{.field = txtDiscount, .filter = frame::KeyFilter::DigitsOnly, .next = txtReceived},
-                                        {.field = txtReceived, .filter = frame::KeyFilter::DigitsOnly, .next = txtDetails},
+    // Digits only by keys; the discount is an amount to the cent all the same, since the tab
+    // itself brings it down to a balance that may hold cents.
+    frame::applyFieldConventions(this, {{.field = txtDiscount, .filter = frame::KeyFilter::DigitsOnly, .kind = frame::Kind::Amount, .next = txtReceived},
+                                        {.field = txtReceived, .kind = frame::Kind::WholeAmount, .next = txtDetails},
                                         {.field = txtDetails, .filter = frame::KeyFilter::TextSafe, .next = cmdRecovery}});
     connect(txtReceived, &QLineEdit::textChanged, this, &PatientAccountTab::Received_Change);
     connect(txtDiscount, &QLineEdit::textChanged, this, &PatientAccountTab::Discount_Change);
@@ -175,10 +176,15 @@ void PatientAccountTab::RefreshLedger() {
 }
 
 void PatientAccountTab::showNetBalance() {
-    txtNetBalance->setText(balanceText(m_balance - amountIn(txtDiscount) - amountIn(txtReceived)));
+    const frame::Reading<db::Money> discount = frame::readAmount(txtDiscount), received = frame::readAmount(txtReceived);
+    txtNetBalance->setText(discount && received ? balanceText(m_balance - *discount - *received) : QString());
 }
 
-void PatientAccountTab::updateRecoveryButton() { cmdRecovery->setEnabled(mayTakeCash() && amountIn(txtReceived) > db::Money()); }
+// A received amount the box cannot store still lets Save Recovery say so.
+void PatientAccountTab::updateRecoveryButton() {
+    const frame::Reading<db::Money> received = frame::readAmount(txtReceived);
+    cmdRecovery->setEnabled(mayTakeCash() && (!received || *received > db::Money()));
+}
 
 void PatientAccountTab::SplitNetBalance() {
     // The settlement posts the balance the tab shows, whatever the receipt panel holds unsaved:
@@ -220,9 +226,10 @@ void PatientAccountTab::Discount_LostFocus() {
     // A discount takes off what is owed and no more: with nothing owed (a balance at or below 0)
     // there is nothing to take off, and what the patient is owed is never discounted away.
     const db::Money owed = qMax(db::Money(), m_balance);
-    const db::Money typed = amountIn(txtDiscount);
-    const db::Money allowed = qBound(db::Money(), typed, owed);
-    if (allowed != typed) txtDiscount->setText(balanceText(allowed));
+    const frame::Reading<db::Money> typed = frame::readAmount(txtDiscount);
+    if (!typed) return;  // Save Recovery names the box
+    const db::Money allowed = qBound(db::Money(), *typed, owed);
+    if (allowed != *typed) txtDiscount->setText(balanceText(allowed));
 }
 
 void PatientAccountTab::Ledger_RowChanged() {
@@ -234,7 +241,8 @@ void PatientAccountTab::Ledger_RowChanged() {
 void PatientAccountTab::SaveRecovery_Click() {
     frame::guard([this] {
         const AdmissionVisit &visit = m_desk.visit();
-        if (amountIn(txtReceived) <= db::Money()) {
+        const db::Money received = frame::amountIn(txtReceived), discount = frame::amountIn(txtDiscount);
+        if (received <= db::Money()) {
             ui::message(NoRecoveredAmountText, RecoveryTitle, ui::Icon::Information);
             txtReceived->setFocus();
             return;
@@ -242,7 +250,7 @@ void PatientAccountTab::SaveRecovery_Click() {
         if (ui::question(QStringLiteral("Do you want to save the amount?"), RecoveryTitle) == ui::Answer::No) return;
         if (txtDetails->text().trimmed().isEmpty()) txtDetails->setText(CashReceivedText);
         const frame::SaveOutcome<SavedReceipt> saved = m_store.saveReceipt(
-            {visit.prNo, txtDetails->text(), amountIn(txtReceived), amountIn(txtDiscount), m_desk.consultant(), visit.receiptToken},
+            {visit.prNo, txtDetails->text(), received, discount, m_desk.consultant(), visit.receiptToken},
             frame::SaveContext::fromSession());
         if (const frame::Refusal *refused = saved.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/documentdesk.h"
 #include "frame/widgets/guard.h"
 #include "laboratory/consumptionstore.h"
@@ -37,7 +38,7 @@ protected:
     bool stockChecked(const QString &code, const QString &batch) override {
         // Packs and loose units against the batch's stock at the chosen point, both in units;
         // the save checks again with the rows held.
-        const qint64 wanted = packsBox()->text().trimmed().toLongLong() * packAtPoint(code, point()) + unitsBox()->text().trimmed().toLongLong();
+        const qint64 wanted = frame::countIn(packsBox()) * packAtPoint(code, point()) + frame::countIn(unitsBox());
         return packsChecked(batchUnitsAtPoint(code, batch, point()), points().heldAtAnyPoint(code), wanted);
     }
 

@@ -52,7 +52,8 @@ frmLabExtra::frmLabExtra(QWidget *parent) : Screen(QStringLiteral("frmLabExtra")
 
     connect(txtPRNo, &QLineEdit::textChanged, this, [this] { txtPRNo_Change(); });
     connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
-    connect(txtSearch, &QLineEdit::textEdited, this, [this] { fillSearch(); });
+    // The list follows every change of the name, however it came.
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] { fillSearch(); });
     connect(grdSearch, &QTableWidget::cellDoubleClicked, this, [this] { pickSearchRow(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });

@@ -19,6 +19,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/refusalbox.h"
 #include "frame/widgets/itempicker.h"
 #include "frame/widgets/storedtext.h"
 #include "laboratory/formulastore.h"
@@ -129,7 +130,7 @@ public:
             m_s.txtCode->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        const double perUnit = m_s.txtQtyPU->text().trimmed().toDouble(), perTest = m_s.txtPerTest->text().trimmed().toDouble();
+        const double perUnit = frame::quantityIn(m_s.txtQtyPU), perTest = frame::quantityIn(m_s.txtPerTest);
         if (perUnit == 0) {
             refuse(QStringLiteral("Enter Quantity per unit Please"), QStringLiteral("Quantity"), m_s.txtQtyPU);
             return false;
@@ -142,7 +143,7 @@ public:
             refuse(QStringLiteral("Item with code : %1 does not exist").arg(code), QStringLiteral("No Item found"), m_s.txtCode);
             return false;
         }
-        FormulaLine line{code, m_s.txtName->text().trimmed(), perUnit, perTest, m_s.txtUnit->text().trimmed(), m_s.txtPerDay->text().trimmed().toInt()};
+        FormulaLine line{code, m_s.txtName->text().trimmed(), perUnit, perTest, m_s.txtUnit->text().trimmed(), int(frame::countIn(m_s.txtPerDay))};
         if (edited > 0) m_lines.replace(edited, std::move(line));
         else m_lines.add(std::move(line));
         m_desk.setSaved(false);
@@ -298,10 +299,10 @@ void frmTestChemicals::build() {
     resize(1000, 600);
     connect(cmdExit, &QPushButton::clicked, this, &frame::Screen::closeScreen);
     frame::Form::tabOrder({txtTest, txtCode, txtQtyPU, txtPerTest, txtUnit, txtPerDay, cmdSave, cmdClear, cmdExit});
-    frame::applyFieldConventions(this, {{.field = txtQtyPU, .filter = frame::KeyFilter::Decimal, .next = txtPerTest, .highlight = true},
-                                        {.field = txtPerTest, .filter = frame::KeyFilter::Decimal, .next = txtUnit, .highlight = true},
+    frame::applyFieldConventions(this, {{.field = txtQtyPU, .kind = frame::Kind::Quantity, .next = txtPerTest, .highlight = true},
+                                        {.field = txtPerTest, .kind = frame::Kind::Quantity, .next = txtUnit, .highlight = true},
                                         {.field = txtUnit, .filter = frame::KeyFilter::TextSafe, .next = txtPerDay, .highlight = true},
-                                        {.field = txtPerDay, .filter = frame::KeyFilter::DigitsOnly, .highlight = true}});
+                                        {.field = txtPerDay, .kind = frame::Kind::Count, .highlight = true}});
 }
 
 void frmTestChemicals::LoadRecord(const QVariantList &arguments) {
@@ -380,11 +381,16 @@ void frmTestChemicals::hidePickList() {
 }
 
 bool frmTestChemicals::boxEnter(QLineEdit *box) {
-    if (box == txtQtyPU && txtQtyPU->text().trimmed().toDouble() == 0) {
+    const frame::Reading<double> typed = frame::readQuantity(box);
+    if (!typed) {
+        frame::showRefusal(typed.refusal, this);
+        return true;
+    }
+    if (box == txtQtyPU && *typed == 0) {
         ui::message(QStringLiteral("Enter per unit qty."), QStringLiteral("Per Unit Qty"), ui::Icon::Critical);
         return true;
     }
-    if (box == txtPerTest && txtPerTest->text().trimmed().toDouble() == 0) {
+    if (box == txtPerTest && *typed == 0) {
         ui::message(QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"), ui::Icon::Critical);
         return true;
     }

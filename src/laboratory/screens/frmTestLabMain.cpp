@@ -9,9 +9,11 @@
 #include "frame/core/rights.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/ticker.h"
+#include "frame/widgets/useredits.h"
 #include "frame/widgets/refusalbox.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -62,7 +64,12 @@ void frmTestLabMain::applyRights() {
     for (QPushButton *b : {cmdReport, cmdSamples, cmdSearch}) b->setEnabled(report);
 }
 
-int frmTestLabMain::labNo() const { return txtLabNo->text().trimmed().toInt(); }
+// The order the box names for going about the orders; one it cannot take names none (0). What
+// is written reads the box with countIn, which says why.
+int frmTestLabMain::labNo() const {
+    const frame::Reading<qint64> typed = frame::readCount(txtLabNo);
+    return typed ? int(*typed) : 0;
+}
 
 void frmTestLabMain::LoadOrder(int n) {
     frame::guard([&] { showOrder(n); });
@@ -111,7 +118,7 @@ void frmTestLabMain::selectLine(bool withRemarks) {
     }
     frame::guard([&] {
         ShowLineDetails(keyOfRow(row));
-        if (withRemarks) txtRemarks->setText(grdLines->TextMatrix(row, LRemarks));
+        if (withRemarks) frame::setBoxText(txtRemarks, grdLines->TextMatrix(row, LRemarks));
     });
 }
 
@@ -119,7 +126,7 @@ void frmTestLabMain::ShowLineDetails(const ResultLineKey &key) {
     frame::FillGrid(m_store.lineDetails(key), grdDetails);
     grdDetails->setColWidths(0, {650, 0, 0, 1500, 0, 0, 0, 1500, 800, 0});
     for (int r = 1; r < grdDetails->Rows(); ++r) grdDetails->setTextMatrix(r, 0, QString::number(r));
-    txtResult->setText(grdLines->TextMatrix(grdLines->Row(), LResult));
+    frame::setBoxText(txtResult, grdLines->TextMatrix(grdLines->Row(), LResult));
     txtResult->selectAll();
 }
 
@@ -176,7 +183,7 @@ void frmTestLabMain::saveRemarks() {
     if (!frame::hasRight(R::LaboratoryResultEntry)) return;
     const int row = grdLines->Row();
     if (row < 1 || !isNumber(grdLines->TextMatrix(row, LLabNo))) return;
-    if (txtRemarks->text().trimmed().isEmpty()) txtRemarks->setText(BlankTestRemarks);
+    if (txtRemarks->text().trimmed().isEmpty()) frame::setBoxText(txtRemarks, BlankTestRemarks);
     const ResultLineKey key = keyOfRow(row);
     frame::SaveOutcome<frame::RecordRead> outcome;
     if (!frame::guard([&] { outcome = m_store.saveRemarks(txtRemarks->text(), m_reads.value(key.serial)); })) return;
@@ -187,14 +194,17 @@ void frmTestLabMain::togglePrint(int row) {
     if (row < 1 || !isNumber(grdLines->TextMatrix(row, LLabNo))) return;
     const bool prints = grdLines->TextMatrix(row, LPrt) != QLatin1String("Y");
     ResultLineKey key = keyOfRow(row);
-    key.labNo = labNo();
     frame::SaveOutcome<frame::RecordRead> outcome;
-    if (!frame::guard([&] { outcome = m_store.setPrint(key, prints, m_reads.value(key.serial)); })) return;
+    if (!frame::guard([&] {
+            key.labNo = int(frame::countIn(txtLabNo));
+            outcome = m_store.setPrint(key, prints, m_reads.value(key.serial));
+        }))
+        return;
     if (keptSave(outcome, keyOfRow(row))) grdLines->setTextMatrix(row, LPrt, prints ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 void frmTestLabMain::cmdSave_Click() {
-    frame::guard([&] { m_store.markDone(labNo()); });
+    frame::guard([&] { m_store.markDone(int(frame::countIn(txtLabNo))); });
 }
 
 void frmTestLabMain::cmdReport_Click() {

@@ -13,6 +13,7 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
 #include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
 #include "laboratory/screens/frmTestLabMain.h"
@@ -143,15 +144,16 @@ void frmTestLabMain::buildControls() {
 }
 
 void frmTestLabMain::wireControls() {
-    frame::applyFieldConventions(this, {{.field = txtLabNo, .filter = frame::KeyFilter::DigitsOnly},
-                                        {.field = txtPRNo, .filter = frame::KeyFilter::DigitsOnly},
+    // The PR number: digits typed, shown with the dash it is stored with.
+    frame::applyFieldConventions(this, {{.field = txtLabNo, .kind = frame::Kind::Count},
+                                        {.field = txtPRNo, .filter = frame::KeyFilter::DigitsOnly, .kind = frame::Kind::Code},
                                         {.field = txtResult},
                                         {.field = txtRemarks}});
     m_completion = new PhraseCompletion(lstPhrases, this);
     m_completion->serve(txtResult, [this] { saveResult(); });
     m_completion->serve(txtRemarks, [this] { saveRemarks(); });
 
-    connect(txtLabNo, &QLineEdit::returnPressed, this, [this] { LoadOrder(labNo()); });
+    connect(txtLabNo, &QLineEdit::returnPressed, this, [this] { frame::guard([&] { showOrder(int(frame::countIn(txtLabNo))); }); });
     connect(cmdPrevious, &QPushButton::clicked, this, &frmTestLabMain::previousOrder);
     connect(cmdNext, &QPushButton::clicked, this, &frmTestLabMain::nextOrder);
     connect(grdLines, &QTableWidget::cellClicked, this, [this] { selectLine(true); });

@@ -16,6 +16,7 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/keyfilters.h"
 #include "frame/widgets/ticker.h"
@@ -72,13 +73,17 @@ void frmTestRep::connectHandlers() {
     });
     connect(Text1, &QLineEdit::returnPressed, this, [this] {
         int key = EnterCode;
-        frame::guard([this, &key] { Text1_KeyPress(key); });
+        frame::guard([this, &key] {
+            frame::countIn(Text1);  // a number the box cannot take is named, not looked up
+            Text1_KeyPress(key);
+        });
     });
     connect(Text2, &QLineEdit::returnPressed, this, [this] {
         int key = EnterCode;
         frame::guard([this, &key] { Text2_KeyPress(key); });
     });
-    connect(Text3, &QLineEdit::textEdited, this, [this] { frame::guard([this] { fillSearch(); }); });
+    // The list follows every change of the search text, however it came.
+    connect(Text3, &QLineEdit::textChanged, this, [this] { frame::guard([this] { fillSearch(); }); });
     connect(Text3, &QLineEdit::returnPressed, this, [this] { MSF2->setFocus(); });
     connect(MSF2, &QTableWidget::cellDoubleClicked, this, [this] { frame::guard([this] { pickSearchRow(); }); });
     connect(Timer1, &frame::Ticker::timeout, this, [this] { frame::guard([this] { Timer1_Timer(); }); });
@@ -127,7 +132,12 @@ void frmTestRep::restrictToPatient() {
     hideSearch();
 }
 
-qint64 frmTestRep::boxNumber() const { return Text1->text().trimmed().toLongLong(); }
+// The order the box names for going about the orders; one it cannot take names none (0). Enter
+// in the box says why first.
+qint64 frmTestRep::boxNumber() const {
+    const frame::Reading<qint64> typed = frame::readCount(Text1);
+    return typed ? *typed : 0;
+}
 
 void frmTestRep::LoadData233(qint64 labNo) {
     const bool newOnly = Option2->isChecked();

@@ -118,7 +118,7 @@ void frmTestRep::buildControls() {
     layout->addLayout(lists, 1);
     layout->addLayout(frame::Form::buttonRow({cmdUp, cmdDown, cmdReport, cmdClose}));
 
-    frame::applyFieldConventions(this, {{.field = Text1, .filter = frame::KeyFilter::DigitsOnly},
+    frame::applyFieldConventions(this, {{.field = Text1, .kind = frame::Kind::Count},
                                         {.field = Text2},
                                         {.field = Text3}});
     frame::Form::tabOrder({Text1, cmdPrev, cmdNext, Text2, cmdSearch, Option1, Option2, MSF1, cmdUp, cmdDown, cmdReport, cmdClose});

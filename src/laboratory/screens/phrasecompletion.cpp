@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "frame/widgets/guard.h"
+#include "frame/widgets/useredits.h"
 
 namespace laboratory {
 
@@ -22,7 +23,12 @@ void PhraseCompletion::serve(QLineEdit *box, std::function<void()> save) {
     m_boxes.append({box, std::move(save)});
     box->installEventFilter(this);
     if (!m_active) m_active = box;
-    connect(box, &QLineEdit::textEdited, this, [this, box] { m_active = box; });
+    // The box the user last changed, by whatever way (keys, paste, the accessibility interface),
+    // is the one the suggestions serve, and they follow its word.
+    frame::onUserEdit(box, this, [this, box] {
+        m_active = box;
+        refresh();
+    });
 }
 
 QString PhraseCompletion::fragment(const QLineEdit *box) {
@@ -35,6 +41,8 @@ QString PhraseCompletion::fragment(const QLineEdit *box) {
 void PhraseCompletion::hideList() {
     m_list->clear();
     m_list->hide();
+    m_listedFor = nullptr;
+    m_listed.clear();
 }
 
 void PhraseCompletion::refresh() {
@@ -43,11 +51,15 @@ void PhraseCompletion::refresh() {
         hideList();
         return;
     }
+    // A key released after the change it made: the list is that word's already.
+    if (m_active == m_listedFor && typed == m_listed) return;
     QStringList phrases;
     frame::guard([&] { phrases = m_store.phrases(typed); });
     m_list->clear();
     m_list->addItems(phrases);
     m_list->setVisible(!phrases.isEmpty());
+    m_listedFor = m_active;
+    m_listed = typed;
 }
 
 void PhraseCompletion::take(const QString &phrase, bool blankAfter) {
@@ -55,7 +67,7 @@ void PhraseCompletion::take(const QString &phrase, bool blankAfter) {
     const int caret = m_active->cursorPosition();
     const QString inserted = phrase + (blankAfter ? QStringLiteral(" ") : QString());
     const QString text = m_active->text();
-    m_active->setText(text.left(caret - typed.size()) + inserted + text.mid(caret));
+    frame::setBoxText(m_active, text.left(caret - typed.size()) + inserted + text.mid(caret));
     m_active->setCursorPosition(caret - typed.size() + inserted.size());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Phrase completion for the result and remarks boxes: the dictionary's phrases that start with
-// the word being typed are listed from its first character; from its third, Right arrow takes
+// the word being typed (by whatever way: keys, paste, the accessibility interface) are listed
+// from its first character; from its third, Right arrow takes
 // the first one (and a blank), a double-click the chosen one. The word is the text between
 // the last blank before the caret and the caret, so only that word is replaced, and keys that
 // type nothing (Shift) never count. Ctrl+S in a box runs that box's save.
@@ -38,6 +39,9 @@ private:
 
     QListWidget *m_list;
     QLineEdit *m_active = nullptr;
+    // The box and word the list was last filled for; none while it is hidden.
+    const QLineEdit *m_listedFor = nullptr;
+    QString m_listed;
     QList<QPair<QLineEdit *, std::function<void()>>> m_boxes;
     ResultEntryStore m_store;
 };

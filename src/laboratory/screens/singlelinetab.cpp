@@ -11,6 +11,7 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/storedtext.h"
 #include "laboratory/screens/frmTestEntry.h"
@@ -52,7 +53,7 @@ SingleLineTab::SingleLineTab(frmTestEntry &screen, QWidget *parent) : QWidget(pa
     frame::applyFieldConventions(this, {{.field = txtName2, .filter = frame::KeyFilter::TextSafe, .next = txtUnit},
                                         {.field = txtUnit, .next = txtResult},
                                         {.field = txtResult, .next = txtPrice2},
-                                        {.field = txtPrice2, .filter = frame::KeyFilter::Decimal, .next = txtRange}});
+                                        {.field = txtPrice2, .kind = frame::Kind::Amount, .next = txtRange}});
 
     connect(txtCode2, &QLineEdit::returnPressed, this, &SingleLineTab::txtCode2_Enter);
     connect(cmdSave2, &QPushButton::clicked, this, &SingleLineTab::cmdSave2_Click);
@@ -136,7 +137,7 @@ void SingleLineTab::cmdSave2_Click() {
         t.name = txtName2->text();
         t.group = frame::ComboCode(cmbHead2->currentText());
         t.layout = cmbType2->currentText().left(1);
-        t.price = db::Money::fromString(txtPrice2->text().trimmed());
+        t.price = frame::amountIn(txtPrice2);
         t.account = frame::ComboCode(txtAcc2->text());
         t.unit = txtUnit->text();
         t.result = txtResult->text();

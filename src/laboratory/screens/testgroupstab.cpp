@@ -13,6 +13,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/storedtext.h"
@@ -78,7 +79,7 @@ TestGroupsTab::TestGroupsTab(frmTestEntry &screen, QWidget *parent) : QWidget(pa
     layout->addLayout(left, 1);
     layout->addWidget(add, 3);
 
-    frame::applyFieldConventions(this, {{.field = txtHID, .filter = frame::KeyFilter::DigitsOnly, .next = txtHName}});
+    frame::applyFieldConventions(this, {{.field = txtHID, .kind = frame::Kind::Count, .next = txtHName}});
 
     connect(cmdNewGroup, &QPushButton::clicked, this, [this] { frame::guard([&] { nextGroupNumber(); }); });
     connect(cmdSaveGroup, &QPushButton::clicked, this, &TestGroupsTab::cmdSaveGroup_Click);
@@ -171,7 +172,7 @@ void TestGroupsTab::cmdSaveGroup_Click() {
             txtHName->setFocus();
             return;
         }
-        const qint64 hid = txtHID->text().trimmed().toLongLong();
+        const qint64 hid = frame::countIn(txtHID);
         // A number typed over the one read names the group there now, renamed, or a new one.
         const frame::SaveOutcome<SavedGroup> outcome = m_store.saveGroup(m_group.target({hid}), txtHName->text());
         if (const frame::Refusal *refused = outcome.refusal()) {
@@ -192,7 +193,7 @@ void TestGroupsTab::cmdSaveGroup_Click() {
 
 void TestGroupsTab::cmdDelGroup_Click() {
     frame::guard([&] {
-        const qint64 hid = txtHID->text().trimmed().toLongLong();
+        const qint64 hid = frame::countIn(txtHID);
         const QString pick = QStringLiteral("Double click a heading to delete.");
         // The heading shown in the boxes, by its name there, or the one standing under a number
         // typed: never one another desk made under the number after it was deleted, nor one saved

@@ -15,6 +15,7 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/storedcells.h"
 #include "frame/widgets/storedtext.h"
@@ -111,7 +112,7 @@ void TestSheetTab::build() {
     layout->addWidget(lines, 1);
 
     frame::applyFieldConventions(this, {{.field = txtName, .filter = frame::KeyFilter::TextSafe, .next = txtPrice},
-                                        {.field = txtPrice, .filter = frame::KeyFilter::Decimal, .next = cmbHead}});
+                                        {.field = txtPrice, .kind = frame::Kind::Amount, .next = cmbHead}});
 
     grdHeadings->setWriter([this](int row) { writeHeadingRow(row); });
     grdLines->setWriter([this](int row) { writeLineRow(row); });
@@ -272,6 +273,7 @@ void TestSheetTab::cmdSave_Click() {
         if (refuseMissingField(txtCode, QStringLiteral("Enter Test Code please."), QStringLiteral("Code"))) return;
         if (refuseMissingField(txtName, QStringLiteral("Enter Test Name please."), QStringLiteral("Name"))) return;
         if (txtPrice->text().trimmed().isEmpty()) txtPrice->setText(QStringLiteral("0"));
+        const db::Money price = frame::amountIn(txtPrice);
         const QString code = txtCode->text().trimmed();
         // A code other than the test shown is held to what it is as the question is asked.
         frame::RecordRead read = code == m_code ? m_read : frame::RecordRead::of(CatalogueStore::test(code));
@@ -280,7 +282,7 @@ void TestSheetTab::cmdSave_Click() {
                 ui::Answer::Yes)
             return;
         TestHeader t{.code = code, .name = txtName->text(), .group = frame::ComboCode(cmbHead->currentText()),
-                     .layout = cmbType->currentText().left(1), .price = db::Money::fromString(txtPrice->text().trimmed()),
+                     .layout = cmbType->currentText().left(1), .price = price,
                      .account = frame::ComboCode(txtAcc->text()), .groupName = comboName(cmbHead->currentText()),
                      .accountName = comboName(txtAcc->text()), .read = std::move(read)};
         const frame::SaveOutcome<SavedTest> outcome = m_store.saveTest(t);

@@ -2,9 +2,23 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace db {
+
+static constexpr std::int64_t MaxCents = std::numeric_limits<std::int64_t>::max();
+
+// Digits as a number no larger than limit; none when they pass it (an empty text is 0).
+static std::optional<std::int64_t> wholeNumber(QStringView digits, std::int64_t limit) {
+    std::int64_t value = 0;
+    for (QChar ch : digits) {
+        const int digit = ch.digitValue();
+        if (digit < 0 || value > (limit - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
 
 static std::int64_t roundHalfAway(double value) { return std::int64_t(value < 0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5)); }
 
@@ -53,12 +67,17 @@ Money Money::fromString(const QString &input, bool *ok) {
     if (text.contains(u'e', Qt::CaseInsensitive)) {
         bool good = false;
         const double d = input.toDouble(&good);
+        good = good && std::fabs(d) < double(MaxCents / 100);
         if (ok) *ok = good;
         return good ? fromDouble(d) : Money();
     }
     for (QChar ch : whole + fraction)
         if (!ch.isDigit()) return {};
-    std::int64_t cents = (whole.isEmpty() ? 0 : whole.toLongLong()) * 100;
+    // Past what the integer of cents holds the text is no amount: it never wraps round to
+    // another one, nor reads as 0.
+    const std::optional<std::int64_t> units = wholeNumber(whole, (MaxCents - 100) / 100);
+    if (!units) return {};
+    std::int64_t cents = *units * 100;
     const QString firstTwo = (fraction + QStringLiteral("00")).left(2);
     cents += firstTwo.toLongLong();
     if (fraction.size() > 2 && fraction.at(2).digitValue() >= 5) cents += 1;
@@ -140,7 +159,9 @@ Percent Percent::fromString(const QString &input, bool *ok) {
     if (whole.isEmpty() && fraction.isEmpty()) return {};
     for (QChar ch : whole + fraction)
         if (!ch.isDigit()) return {};
-    std::int64_t value = (whole.isEmpty() ? 0 : whole.toLongLong()) * 10000;
+    const std::optional<std::int64_t> units = wholeNumber(whole, MaxCents / 10000 - 1);
+    if (!units) return {};
+    std::int64_t value = *units * 10000;
     value += (fraction + QStringLiteral("0000")).left(4).toLongLong();
     if (fraction.size() > 4 && fraction.at(4).digitValue() >= 5) value += 1;
     if (ok) *ok = true;

@@ -20,11 +20,18 @@ public:
     constexpr Money() = default;
     static constexpr Money fromCents(std::int64_t cents) { Money m; m.m_cents = cents; return m; }
     static Money fromUnits(std::int64_t units) { return fromCents(units * 100); }
-    // Parses "1234.5", "-0.25", "1,234.50"; rounds half away from zero to the cent.
+    // Parses "1234.5", "-0.25", "1,234.50"; rounds half away from zero to the cent. A number
+    // past what the cents hold is no amount (ok false), never another amount. What a person
+    // typed in a box is read by the box's kind (frame/widgets/boxkinds.h), more strictly.
     static Money fromString(const QString &text, bool *ok = nullptr);
     static Money fromDouble(double value);
     // A database value: Null and text that is not a number give 0.
     static Money fromVariant(const QVariant &value);
+
+    // The largest amount every backend stores to the cent: a money column is NUMERIC(18,2), but
+    // the embedded engine keeps it as a binary real, exact to the cent below 10^13 (thirteen
+    // whole digits).
+    static constexpr Money storedMaximum() { return fromCents(999'999'999'999'999); }
 
     constexpr std::int64_t cents() const { return m_cents; }
     double toDouble() const { return double(m_cents) / 100.0; }
@@ -59,7 +66,8 @@ public:
     constexpr Percent() = default;
     static constexpr Percent fromTenThousandths(std::int64_t value) { Percent p; p.m_value = value; return p; }
     static constexpr Percent fromUnits(std::int64_t percent) { return fromTenThousandths(percent * 10000); }
-    // Parses "12.5", "-0.0125", "7"; past four places rounds half away from zero.
+    // Parses "12.5", "-0.0125", "7"; past four places rounds half away from zero; a number too
+    // large to hold is none.
     static Percent fromString(const QString &text, bool *ok = nullptr);
     // The leading number of a typed box, as the boxes read numbers ("12.5%" -> 12.5; none -> 0).
     static Percent fromText(const QString &text);

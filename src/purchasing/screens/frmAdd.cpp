@@ -8,6 +8,7 @@
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/guard.h"
 #include "platform/ui/clock.h"
@@ -83,7 +84,8 @@ void frmAdd::SST_Click(int tab) {
 void frmAdd::cCommand1_Click() {
     MasterTab *tab = shownTab();
     const MasterList list = tab->list();
-    MasterRecord record = tab->record();
+    MasterRecord record;
+    if (!frame::guard([&] { record = tab->record(); })) return;
     if (auto refusal = MasterListStore::validate(list, record)) {
         refuse(*refusal, tab);
         return;

@@ -55,7 +55,7 @@ void frmAdd::buildControls() {
                                         {.field = c.Text24, .filter = KeyFilter::TextSafe, .next = c.Text9},
                                         {.field = c.Text9, .filter = KeyFilter::TextSafe, .next = c.Text10},
                                         {.field = c.Text10, .filter = KeyFilter::TextSafe, .next = cCommand1},
-                                        {.field = s.Text7, .filter = KeyFilter::DigitsOnly, .next = s.Text8},
+                                        {.field = s.Text7, .kind = frame::Kind::Count, .next = s.Text8},
                                         {.field = s.Text8, .filter = KeyFilter::TextSafe, .next = s.Text13},
                                         {.field = s.Text13, .filter = KeyFilter::TextSafe, .next = s.Text14},
                                         {.field = s.Text14, .filter = KeyFilter::TextSafe, .next = cCommand1},

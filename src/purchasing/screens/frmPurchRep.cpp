@@ -12,6 +12,7 @@
 
 #include "frame/core/rights.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexexcel.h"
@@ -42,8 +43,8 @@ std::optional<qint64> pickedCode(const QCheckBox *check, const QComboBox *pick) 
 frmPurchRep::frmPurchRep(QWidget *parent) : Screen(QStringLiteral("frmPurchRep"), QStringLiteral("Purchase Report"), parent) {
     buildControls();
     frame::applyFieldConventions(this, {
-        {.field = Text4, .filter = frame::KeyFilter::DigitsOnly, .next = Text5},
-        {.field = Text5, .filter = frame::KeyFilter::DigitsOnly, .next = Command1},
+        {.field = Text4, .kind = frame::Kind::Count, .next = Text5},
+        {.field = Text5, .kind = frame::Kind::Count, .next = Command1},
         {.field = Text1, .filter = frame::KeyFilter::TextSafe, .next = Command1},
     });
     // A tick switches its filter's frame on and off.
@@ -78,7 +79,7 @@ void frmPurchRep::SetUp() {
 PurchaseFilter frmPurchRep::currentFilter() const {
     PurchaseFilter f;
     if (Check1->isChecked()) f.dates = {{DTP1->date(), DTP2->date()}};
-    if (Check2->isChecked()) f.cards = {{Text4->text().toLongLong(), Text5->text().toLongLong()}};
+    if (Check2->isChecked()) f.cards = {{frame::countIn(Text4), frame::countIn(Text5)}};
     f.company = pickedCode(Check4, Combo2);
     f.supplier = pickedCode(Check5, Combo3);
     if (Check7->isChecked()) f.item = Text1->text();

@@ -6,6 +6,7 @@
 
 #include "frame/core/rights.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/flexgrid.h"
 
 namespace purchasing {
@@ -81,7 +82,7 @@ frmPurchRetVw::frmPurchRetVw()
 }
 
 void frmPurchRetVw::print() {
-    frame::ShowReport(PurchaseViews::returnReport({Text1->text(), Text2->text(), Text4->text().toLongLong(), Text5->text()}));
+    frame::ShowReport(PurchaseViews::returnReport({Text1->text(), Text2->text(), frame::countIn(Text4), Text5->text()}));
 }
 
 }  // namespace purchasing

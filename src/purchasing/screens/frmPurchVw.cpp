@@ -6,6 +6,7 @@
 
 #include "frame/core/rights.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
 #include "purchasing/purchasereports.h"
@@ -67,7 +68,7 @@ frmPurchVw::frmPurchVw()
 }
 
 void frmPurchVw::print() {
-    frame::ShowReport(purchaseCardReport({Text1->text(), Text2->text(), Text4->text().toLongLong(),
+    frame::ShowReport(purchaseCardReport({Text1->text(), Text2->text(), frame::countIn(Text4),
                                           QLocale::c().toDate(Text5->text(), QStringLiteral("dd-MMM-yyyy")),
                                           Text7->text()}));
 }

@@ -39,8 +39,6 @@ bool has(frame::Right right) { return frame::session().has(right); }
 bool allowedBy(const std::optional<frame::Right> &right) { return !right || has(*right); }
 QString dayText(const QDate &date) { return QLocale::c().toString(date, DayFormat); }
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-db::Money boxMoney(const QLineEdit *box) { return stores::boxMoney(box->text()); }
-qint64 boxCount(const QLineEdit *box) { return qint64(stores::boxNumber(box->text())); }
 
 // A percentage as the grid shows it: two places, or every place that was typed.
 QString percentCell(const Percent &percent) {
@@ -129,15 +127,16 @@ void CardDesk::connectHandlers() {
         {.field = c.supplierCode},
         {.field = c.cardNumber},
         {.field = c.reference, .filter = frame::KeyFilter::TextSafe},
-        {.field = c.batch, .highlight = true},
+        {.field = c.batch, .kind = frame::Kind::Code, .highlight = true},
         {.field = c.expiry, .highlight = true, .selectAll = false},
-        {.field = c.retail, .filter = frame::KeyFilter::Decimal, .highlight = true},
-        {.field = c.companyDiscount, .filter = frame::KeyFilter::Decimal, .highlight = true},
-        {.field = c.tradePrice, .filter = frame::KeyFilter::Decimal, .highlight = true},
-        {.field = c.qty, .filter = frame::KeyFilter::DigitsOnly, .highlight = true},
-        {.field = c.bonus, .filter = frame::KeyFilter::DigitsOnly, .highlight = true},
-        {.field = c.salesTax, .highlight = true},
-        {.field = c.discount, .filter = frame::KeyFilter::Decimal, .highlight = true},
+        {.field = c.retail, .kind = frame::Kind::Amount, .highlight = true},
+        {.field = c.companyDiscount, .kind = frame::Kind::Percent, .highlight = true},
+        {.field = c.tradePrice, .kind = frame::Kind::Amount, .highlight = true},
+        {.field = c.qty, .kind = frame::Kind::Count, .highlight = true},
+        {.field = c.bonus, .kind = frame::Kind::Count, .highlight = true},
+        // Filled from the item, typed in with any key; still an amount, never below 0.
+        {.field = c.salesTax, .filter = frame::KeyFilter::None, .kind = frame::Kind::Amount, .highlight = true},
+        {.field = c.discount, .kind = frame::Kind::Percent, .highlight = true},
     });
     // Installed after the desk's and the picker's filters, so this desk's keys come first.
     for (QObject *watched : std::initializer_list<QObject *>{c.supplierCode, c.reference, c.supplierList, c.supplierListPicture,
@@ -183,12 +182,11 @@ bool CardDesk::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == c.lines && key == Qt::Key_Delete && !(static_cast<QKeyEvent *>(event)->modifiers() & Qt::ControlModifier))
         return frame::guard([&] { MSF_Delete(); }), true;
-    if (watched == c.batch && key == Qt::Key_Space) return true;
     // Enter moves on alike in both desks' boxes; what Enter in the batch and quantity boxes checks is the member's.
     if (isEnter(key)) {
         if (watched == c.batch) return frame::guard([&] { batchEntered(); }), true;
         if (watched == c.retail) return moveTo(c.companyDiscount), true;
-        if (watched == c.companyDiscount) return companyDiscountEntered(), true;
+        if (watched == c.companyDiscount) return frame::guard([&] { companyDiscountEntered(); }), true;
         if (watched == c.tradePrice) return moveTo(c.qty), true;
         if (watched == c.qty) return frame::guard([&] { quantityEntered(); }), true;
         if (watched == c.bonus) return moveTo(c.discount), true;
@@ -465,15 +463,15 @@ CardLine CardDesk::typedLine() const {
     line.code = c.code->text().trimmed();
     line.name = c.name->text().trimmed();
     line.itemShown = line.name;  // the name box shows the code's item as stored
-    line.batch = c.batch->text().trimmed();
+    line.batch = frame::textIn(c.batch);
     line.expiry = typedExpiry(c.expiry->text());
-    line.retail = boxMoney(c.retail);
-    line.companyDiscount = Percent::fromText(c.companyDiscount->text());
-    line.tradePrice = boxMoney(c.tradePrice);
-    line.discount = Percent::fromText(c.discount->text());
-    line.salesTax = boxMoney(c.salesTax);
-    line.qty = boxCount(c.qty);
-    line.bonus = boxCount(c.bonus);
+    line.retail = frame::amountIn(c.retail);
+    line.companyDiscount = frame::percentIn(c.companyDiscount);
+    line.tradePrice = frame::amountIn(c.tradePrice);
+    line.discount = frame::percentIn(c.discount);
+    line.salesTax = frame::amountIn(c.salesTax);
+    line.qty = frame::countIn(c.qty);
+    line.bonus = frame::countIn(c.bonus);
     line.card = c.cardNumber->text().trimmed().toLongLong();
     return line;
 }
@@ -493,7 +491,7 @@ bool CardDesk::refusedBatchOrDuplicate() {
 }
 
 bool CardDesk::quantityGiven() {
-    if (boxCount(m_ui.qty) != 0) return true;
+    if (frame::countIn(m_ui.qty) != 0) return true;
     ui::message(QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"), ui::Icon::Critical);
     return false;
 }
@@ -570,13 +568,17 @@ void CardDesk::fillFromItem(const frame::PickedItem &item) {
 bool CardDesk::fromSearchRows(const frame::PickedItem &item) { return !item.has(QStringLiteral("Disc")); }
 
 void CardDesk::companyDiscountEntered() {
-    m_ui.tradePrice->setText(tradePrice(boxMoney(m_ui.retail), Percent::fromText(m_ui.companyDiscount->text())).toString());
+    m_ui.tradePrice->setText(tradePrice(frame::amountIn(m_ui.retail), frame::percentIn(m_ui.companyDiscount)).toString());
     moveTo(m_ui.tradePrice);
 }
 
 void CardDesk::showLineAmount() {
     const CardControls &c = m_ui;
-    c.amount->setText(lineAmount(boxMoney(c.tradePrice), Percent::fromText(c.discount->text()), boxMoney(c.salesTax), boxCount(c.qty)).toString());
+    // The amount of what the boxes hold; none while one of them holds what the line refuses.
+    const frame::Reading<db::Money> tradePrice = frame::readAmount(c.tradePrice), salesTax = frame::readAmount(c.salesTax);
+    const frame::Reading<Percent> discount = frame::readPercent(c.discount);
+    const frame::Reading<qint64> qty = frame::readCount(c.qty);
+    c.amount->setText(tradePrice && salesTax && discount && qty ? lineAmount(*tradePrice, *discount, *salesTax, *qty).toString() : QString());
 }
 
 void CardDesk::ShowBatches(const QString &code) {

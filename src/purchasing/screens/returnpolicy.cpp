@@ -6,12 +6,12 @@
 
 #include "frame/core/shortdate.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/itempicker.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "purchasing/purchasereturn.h"
 #include "purchasing/returncheck.h"
-#include "stores/itemprices.h"
 
 namespace purchasing {
 
@@ -50,7 +50,7 @@ void ReturnPolicy::batchEntered() { moveTo(ui().retail); }
 
 bool ReturnPolicy::batchHolds() {
     const CardControls &c = ui();
-    const qint64 packs = qint64(stores::boxNumber(c.qty->text())) + qint64(stores::boxNumber(c.bonus->text()));
+    const qint64 packs = frame::countIn(c.qty) + frame::countIn(c.bonus);
     const int returnable = returnablePacks(c.code->text().trimmed(), c.batch->text().trimmed());
     if (packs <= returnable) return true;
     ui::message(shortageText(returnable), ShortageTitle, ui::Icon::Critical);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "frame/ledger/accountids.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/numberboxwatch.h"
@@ -71,7 +72,7 @@ void SupplierTab::ListSuppliers() { fillGrid(MasterListStore::suppliers(Text3->t
 MasterRecord SupplierTab::record() const {
     MasterRecord r;
     r.account = Text1->text();
-    r.code = Text7->text();
+    r.code = frame::typedTextIn(Text7);  // the supplier's number as its box reads it
     r.name = Text8->text();
     r.address = Text13->text();
     r.contact = Text14->text();

@@ -5,6 +5,7 @@
 
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/savecontext.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/worklinemirror.h"
@@ -53,8 +54,14 @@ ChargeColumn discountColumn(const QString &caption, int width, Qt::Alignment ali
 
 ChargeColumn editableDiscountColumn(const QString &caption, int width, const QString &refusal, const QString &refusalTitle,
                                     Qt::Alignment alignment) {
-    return frame::editable(discountColumn(caption, width, alignment), [refusal, refusalTitle](ChargeLine &line, const QString &typed) {
-        const db::Money discount = db::Money::fromString(typed.isEmpty() ? QStringLiteral("0") : typed);
+    return frame::editable(discountColumn(caption, width, alignment), [caption, refusal, refusalTitle](ChargeLine &line, const QString &typed) {
+        // The cell takes digits only: a whole amount, read by that kind's rule.
+        const frame::Reading<db::Money> read = frame::readAmount(frame::Kind::WholeAmount, typed, caption);
+        if (!read) {
+            ui::message(read.refusal.text, read.refusal.title, ui::Icon::Critical);
+            return false;
+        }
+        const db::Money discount = *read;
         if (discount > line.price) {
             ui::message(refusal, refusalTitle, ui::Icon::Critical);
             return false;

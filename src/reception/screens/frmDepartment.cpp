@@ -10,6 +10,7 @@
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -56,7 +57,7 @@ frmDepartment::frmDepartment(QWidget *parent)
     layout->addLayout(frame::Form::buttonRow({WanButton6, WanButton3, WanButton4, WanButton5}));
     resize(660, 595);  // 9870 by 8925 twips
 
-    frame::applyFieldConventions(this, {{.field = Text1, .filter = frame::KeyFilter::DigitsOnly, .next = Text2},
+    frame::applyFieldConventions(this, {{.field = Text1, .kind = frame::Kind::Count, .next = Text2},
                                         {.field = Text2, .filter = frame::KeyFilter::TextSafe, .next = WanButton1}});
     connect(WanButton1, &QPushButton::clicked, this, &frmDepartment::WanButton1_Click);
     connect(WanButton2, &QPushButton::clicked, this, &frmDepartment::WanButton2_Click);
@@ -91,7 +92,7 @@ void frmDepartment::FillDepartmentGrid() {
 
 void frmDepartment::WanButton1_Click() {
     frame::guard([this] {
-        const qint64 depId = Text1->text().trimmed().toLongLong();
+        const qint64 depId = frame::countIn(Text1);
         const auto result = m_store.save(m_department.target({depId}), Text2->text(), frame::hasRight(Right::MasterRecordsEdit));
         if (result.refusal) {
             // Nothing was written: a department another desk changed meanwhile is shown as stored;

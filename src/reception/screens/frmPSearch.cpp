@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
@@ -80,8 +81,8 @@ void frmPSearch::connectHandlers() {
                                         {.field = Text2, .next = DgSr},
                                         {.field = Text3, .next = DgSr},
                                         {.field = Text4},
-                                        {.field = Text5, .filter = frame::KeyFilter::DigitsOnly},
-                                        {.field = Text6, .filter = frame::KeyFilter::DigitsOnly}});
+                                        {.field = Text5, .kind = frame::Kind::Count},
+                                        {.field = Text6, .kind = frame::Kind::Count}});
     for (QLineEdit *box : {Text1, Text4, Text5, Text6}) connect(box, &QLineEdit::returnPressed, this, &frmPSearch::SearchVisits);
     connect(Text3, &QLineEdit::textChanged, this, &frmPSearch::SearchVisits);
     connect(DgSr, &QAbstractItemView::doubleClicked, this, &frmPSearch::WanButton1_Click);
@@ -104,8 +105,8 @@ void frmPSearch::search() {
     typed.contact = Text2->text();
     typed.address = Text3->text();
     typed.prNo = Text4->text();
-    typed.pid = Text5->text().trimmed().toLongLong();
-    typed.visitId = Text6->isEnabled() ? Text6->text().trimmed().toLongLong() : 0;
+    typed.pid = frame::countIn(Text5);
+    typed.visitId = Text6->isEnabled() ? frame::countIn(Text6) : 0;
     m_rows->setStatement(finderSearch(m_purpose, typed, ui::Clock::today()));
 }
 

@@ -16,11 +16,13 @@
 #include "frame/core/session.h"
 #include "frame/ledger/opensession.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/ticker.h"
+#include "frame/widgets/useredits.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/accounttab.h"
@@ -79,7 +81,10 @@ void frmPatient::showTokens() {
 }
 
 void frmPatient::ClearAll() {
-    for (QLineEdit *box : findChildren<QLineEdit *>()) box->clear();
+    for (QLineEdit *box : findChildren<QLineEdit *>()) {
+        const frame::ScreenSetsBox setting(box);
+        box->clear();
+    }
     for (QTextEdit *box : {txtPh, txtLP, txtPresc}) box->clear();
     for (QComboBox *box : {Combo1, Combo3}) {
         box->clear();
@@ -159,7 +164,8 @@ VisitOnScreen frmPatient::chargeVisit() const {
     VisitOnScreen v;
     v.prNo = m_prNo;
     v.sno = visitOnScreen();
-    v.pid = Text1->text().trimmed().toLongLong();
+    // A patient number the box cannot take names no patient.
+    v.pid = frame::readCount(Text1).value.value_or(0);
     v.loaded = !m_isNew && !m_registeredHere;
     v.consultant = int(frame::ComboCode(Combo5->currentText()));
     v.laboratoryToken = m_tokens.laboratory;
@@ -248,9 +254,10 @@ void frmPatient::Text1_KeyPress(int keyAscii) {
         }
         const QString typed = Text1->text().trimmed();
         if (typed.isEmpty()) return;
+        const qint64 pid = frame::countIn(Text1);
         ClearAll();
         Text1->setText(typed);
-        const std::optional<PatientDetails> p = m_patients.patient(typed.toLongLong());
+        const std::optional<PatientDetails> p = m_patients.patient(pid);
         if (!p) return;
         Text3->setText(p->name);
         Combo1->setCurrentText(p->gender);
@@ -258,7 +265,7 @@ void frmPatient::Text1_KeyPress(int keyAscii) {
         Text6->setText(p->contact);
         Text7->setText(p->address);
         Text8->setText(p->remarks);
-        Text35->setText(p->cnic);
+        frame::setBoxText(Text35, p->cnic);
         LoadAccount(0, 0);
         Combo5_Click();
     });
@@ -267,7 +274,7 @@ void frmPatient::Text1_KeyPress(int keyAscii) {
 void frmPatient::Text35_Change() {
     const QString t = Text35->text().trimmed();
     if (t.size() == 5 || t.size() == 13) {
-        Text35->setText(t + u'-');
+        frame::setBoxText(Text35, t + u'-');
         Text35->setCursorPosition(t.size() + 1);
     }
 }
@@ -295,7 +302,7 @@ void frmPatient::showVisit(const VisitRecord &r) {
     Text6->setText(r.patient.contact);
     Combo2->setCurrentText(r.patient.bloodGroup);
     Text8->setText(r.patient.remarks);
-    Text35->setText(r.patient.cnic);
+    frame::setBoxText(Text35, r.patient.cnic);
     Text2->setText(r.saved.prNo);
     Text1->setText(QString::number(r.saved.pid));
     Text20->setText(r.visit.referredBy);
@@ -437,7 +444,7 @@ bool frmPatient::ValidateVisit() {
         if (box->text().trimmed().isEmpty()) box->setText(BlankText);
     for (QLineEdit *box : {Text6, Text11})
         if (box->text().trimmed().isEmpty()) box->setText(BlankContact);
-    if (Text35->text().trimmed().isEmpty()) Text35->setText(BlankCnic);
+    if (Text35->text().trimmed().isEmpty()) frame::setBoxText(Text35, BlankCnic);
     if (Combo4->currentText().trimmed().isEmpty()) {
         ui::message(QStringLiteral("Select a department please."), QStringLiteral("Department"), ui::Icon::Warning);
         Combo4->setFocus();

@@ -18,6 +18,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
+#include "frame/widgets/useredits.h"
 #include "reception/screens/accounttab.h"
 #include "reception/screens/consultationgrid.h"
 #include "reception/screens/fieldrows.h"
@@ -186,14 +187,15 @@ void frmPatient::buildControls() {
     // through (the filter installed last runs first).
     Text1->installEventFilter(this);
     using frame::KeyFilter;
-    frame::applyFieldConventions(this, {{.field = Text1, .filter = KeyFilter::DigitsOnly, .next = Text3},
+    frame::applyFieldConventions(this, {{.field = Text1, .kind = frame::Kind::Count, .next = Text3},
                                         {.field = Text3, .filter = KeyFilter::TextSafe, .next = Combo1},
                                         {.field = Text4, .filter = KeyFilter::TextSafe, .next = Text5},
                                         {.field = Text5, .filter = KeyFilter::TextSafe, .next = Text6},
                                         {.field = Text6, .filter = KeyFilter::TextSafe, .next = Combo2},
                                         {.field = Text7, .filter = KeyFilter::TextSafe, .next = Text8},
                                         {.field = Text8, .filter = KeyFilter::TextSafe, .next = Text35},
-                                        {.field = Text35, .filter = KeyFilter::DigitsOnly, .next = Text9},
+                                        // The identity number: digits typed, the dashes put in by the screen.
+                                        {.field = Text35, .filter = KeyFilter::DigitsOnly, .kind = frame::Kind::Code, .next = Text9},
                                         {.field = Text9, .filter = KeyFilter::TextSafe, .next = Combo3},
                                         {.field = Text10, .filter = KeyFilter::TextSafe, .next = Text11},
                                         {.field = Text11, .filter = KeyFilter::TextSafe, .next = Text12},
@@ -218,7 +220,8 @@ void frmPatient::connectHandlers() {
     connect(Combo5, &QComboBox::activated, this, &frmPatient::Combo5_Click);
     connect(Option1, &QRadioButton::clicked, this, &frmPatient::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &frmPatient::Option2_Click);
-    connect(Text35, &QLineEdit::textEdited, this, &frmPatient::Text35_Change);
+    // The dashes come as the user types, by whatever way; a CNIC the screen shows stays as stored.
+    frame::onUserEdit(Text35, this, [this] { Text35_Change(); });
     connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
     connect(Timer1, &frame::Ticker::timeout, this, &frmPatient::Timer1_Timer);
     connect(SST, &QTabWidget::currentChanged, this, [this] {

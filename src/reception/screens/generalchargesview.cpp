@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
@@ -24,11 +25,6 @@ const QString EntryHeading = QStringLiteral(
     "Code             Charges Details                                                             Rate                   Disc             "
     "Net Amount       Add");
 
-// The amount typed in a box; a blank box counts as 0.
-db::Money typedAmount(const QLineEdit *box) {
-    const QString typed = box->text().trimmed();
-    return db::Money::fromString(typed.isEmpty() ? QStringLiteral("0") : typed);
-}
 
 QPushButton *entryButton(frame::Form &f, const GeneralButton &b) {
     QPushButton *button = f.button(b.name, b.text);
@@ -114,7 +110,7 @@ public:
             m_view.m_code->setFocus();
             return false;
         }
-        const db::Money rate = typedAmount(m_view.m_rate), discount = typedAmount(m_view.m_discount);
+        const db::Money rate = frame::amountIn(m_view.m_rate), discount = frame::amountIn(m_view.m_discount);
         if (rate < discount) {
             ui::message(QStringLiteral("Discount should not be greater than total price."), QStringLiteral("Disc???"), ui::Icon::Critical);
             m_view.m_discount->setFocus();
@@ -207,7 +203,10 @@ private:
         (open ? m_view.m_rate : m_view.m_discount)->setFocus();
     }
 
-    void showNet() { m_view.m_net->setText((typedAmount(m_view.m_rate) - typedAmount(m_view.m_discount)).toString(0)); }
+    void showNet() {
+        const frame::Reading<db::Money> rate = frame::readAmount(m_view.m_rate), discount = frame::readAmount(m_view.m_discount);
+        m_view.m_net->setText(rate && discount ? (*rate - *discount).toString(0) : QString());
+    }
 
     // A refused save leaves the ledger as it was: the list shows it again.
     void saveNow() {
@@ -314,8 +313,8 @@ void GeneralChargesView::build() {
     if (s.keys.buttonsTakeKeys) watched << m_add << m_clear;
     for (QWidget *w : std::as_const(watched)) w->installEventFilter(this);
     QList<frame::FieldRule> rules{{.field = m_code, .filter = frame::KeyFilter::TextSafe},
-                                  {.field = m_rate, .filter = frame::KeyFilter::DigitsOnly},
-                                  {.field = m_discount, .filter = frame::KeyFilter::DigitsOnly}};
+                                  {.field = m_rate, .kind = frame::Kind::WholeAmount},
+                                  {.field = m_discount, .kind = frame::Kind::WholeAmount}};
     if (s.keys.nameFiltered) rules << frame::FieldRule{.field = m_name, .filter = frame::KeyFilter::TextSafe};
     frame::applyFieldConventions(this, rules);
 
@@ -360,7 +359,8 @@ bool GeneralChargesView::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void GeneralChargesView::cutDiscountToRate() {
-    if (typedAmount(m_discount) > typedAmount(m_rate)) m_discount->setText(typedAmount(m_rate).toString(0));
+    const frame::Reading<db::Money> rate = frame::readAmount(m_rate), discount = frame::readAmount(m_discount);
+    if (rate && discount && *discount > *rate) m_discount->setText(rate->toString(0));
 }
 
 void GeneralChargesView::loadStored() {

@@ -11,6 +11,7 @@
 
 #include "frame/core/session.h"
 #include "frame/data/recordkey.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -32,7 +33,6 @@ namespace {
 // The view's own catalogue list's columns after its counter: SNO, Code, Name, Price.
 constexpr int ListCode = 2, ListName = 3, ListPrice = 4;
 
-db::Money unitsIn(const QLineEdit *box) { return db::Money::fromUnits(box->text().trimmed().toLongLong()); }
 
 QPushButton *entryButton(frame::Form &f, const LaboratoryButton &b, QWidget &view) {
     QPushButton *button = f.button(b.name, b.text);
@@ -80,8 +80,8 @@ public:
         });
         view.m_net->setReadOnly(true);
         view.m_orderNumber->setReadOnly(true);
-        QObject::connect(view.m_discount, &QLineEdit::textChanged, &view, [this] { showNet(); });
-        QObject::connect(view.m_price, &QLineEdit::textEdited, &view, [this] { showNet(); });
+        // The net follows every change of either box, the desk's own settings included.
+        for (QLineEdit *box : {view.m_discount, view.m_price}) QObject::connect(box, &QLineEdit::textChanged, &view, [this] { showNet(); });
     }
 
     int orderNumber() const { return m_order; }
@@ -157,7 +157,7 @@ public:
         }
         // No order in hand: the tests start a new one under the number expected now.
         if (m_view.m_orderNumber->text().trimmed().isEmpty() || m_order == 0) showOrderNumber(expectedOrderNumber());
-        const db::Money price = unitsIn(m_view.m_price), discount = unitsIn(m_view.m_discount);
+        const db::Money price = frame::amountIn(m_view.m_price), discount = frame::amountIn(m_view.m_discount);
         if (price < discount) {
             ui::message(QStringLiteral("Discount should not be greater that total price."), QStringLiteral("Discount??"), ui::Icon::Critical);
             m_view.m_discount->setFocus();
@@ -217,8 +217,8 @@ private:
         ChargeDocument d = m_view.m_desk->header();
         LabOrderHeader header = d.order.value_or(LabOrderHeader{});
         header.isNew = m_orderIsNew;
-        header.price = unitsIn(m_view.m_price);
-        header.discount = unitsIn(m_view.m_discount);
+        header.price = frame::amountIn(m_view.m_price);
+        header.discount = frame::amountIn(m_view.m_discount);
         d.labNo = m_orderIsNew ? expectedOrderNumber() : m_order;
         d.order = header;
         return d;
@@ -242,7 +242,10 @@ private:
         m_order = order;
         m_view.m_orderNumber->setText(QString::number(order));
     }
-    void showNet() { m_view.m_net->setText((unitsIn(m_view.m_price) - unitsIn(m_view.m_discount)).toString(0)); }
+    void showNet() {
+        const frame::Reading<db::Money> price = frame::readAmount(m_view.m_price), discount = frame::readAmount(m_view.m_discount);
+        m_view.m_net->setText(price && discount ? (*price - *discount).toString(0) : QString());
+    }
     // A line of the test already (its code in the letter case the database folds, as it compares codes).
     bool hasTest(const QString &code) const {
         const std::vector<ChargeLine> &typed = lines().lines();
@@ -280,7 +283,8 @@ LaboratoryView::LaboratoryView(std::unique_ptr<LaboratoryDesk> desk, QWidget *pa
     // Several tests may be chosen for the receipt.
     m_lines->setSelectionMode(QAbstractItemView::ExtendedSelection);
     frame::applyFieldConventions(this, {{.field = m_name, .filter = frame::KeyFilter::DigitsOnly},
-                                        {.field = m_discount, .filter = frame::KeyFilter::DigitsOnly}});
+                                        {.field = m_discount, .kind = frame::Kind::WholeAmount}});
+    frame::setKind(m_price, frame::Kind::WholeAmount);  // any key, as the description gives it; a whole amount all the same
 }
 
 LaboratoryView::~LaboratoryView() = default;

@@ -3,11 +3,11 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -30,8 +30,6 @@ PhraseEditor::PhraseEditor(QWidget *parent, const PhraseList &list, const Phrase
     m_phrase = form.lineEdit(names.phrase, names.phraseCaption);
     frame::storeInto({{m_code, list.codeColumn}, {m_phrase, list.phraseColumn}});
     frame::storesNoText({m_serial});
-    // Codes are single words: a blank typed or pasted into the box is refused.
-    m_code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ ]*")), m_code));
     m_new = form.button(names.newButton, QStringLiteral("New"));
     m_edit = form.button(names.edit, QStringLiteral("Edit"));
     m_save = form.button(names.save, QStringLiteral("Save"));
@@ -45,8 +43,9 @@ PhraseEditor::PhraseEditor(QWidget *parent, const PhraseList &list, const Phrase
     layout->addLayout(frame::Form::buttonRow({m_new, m_edit, m_save, m_delete}));
     layout->addWidget(m_grid, 1);
 
-    frame::applyFieldConventions(this, {{.field = m_serial, .filter = frame::KeyFilter::DigitsOnly, .next = m_code},
-                                        {.field = m_code, .next = m_phrase},
+    frame::applyFieldConventions(this, {{.field = m_serial, .kind = frame::Kind::Count, .next = m_code},
+                                        // Codes are single words: a blank typed or pasted into the box is refused.
+                                        {.field = m_code, .kind = frame::Kind::Code, .next = m_phrase},
                                         {.field = m_phrase, .next = m_save}});
     connect(m_new, &QPushButton::clicked, this, &PhraseEditor::newClicked);
     connect(m_edit, &QPushButton::clicked, this, &PhraseEditor::editClicked);
@@ -115,7 +114,7 @@ void PhraseEditor::saveClicked() {
         return;
     }
     frame::guard([this] {
-        const SavedEntry saved = m_store.save(m_code->text(), m_phrase->text(), m_read);
+        const SavedEntry saved = m_store.save(frame::textIn(m_code), m_phrase->text(), m_read);
         if (saved.refusal) {
             // Nothing was written: the row as another desk left it, or a new entry when it is gone.
             if (!showPhrase(m_code->text())) newClicked();

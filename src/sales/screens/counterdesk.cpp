@@ -24,6 +24,7 @@
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/scrollfill.h"
 #include "frame/widgets/ticker.h"
+#include "frame/widgets/useredits.h"
 #include "frame/widgets/worklinemirror.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -123,12 +124,14 @@ bool CounterDesk::isClean() const { return m_desk->isSaved(); }
 
 void CounterDesk::connectHandlers() {
     frame::applyFieldConventions(this, {{.field = remarks, .filter = frame::KeyFilter::TextSafe},
-                                        {.field = invoiceDiscount, .filter = frame::KeyFilter::Decimal, .next = isReturn() ? itemCode : received},
+                                        {.field = invoiceDiscount, .kind = frame::Kind::Amount, .next = isReturn() ? itemCode : received},
                                         // The amount received stands out: yellow while typed, light yellow after.
-                                        {.field = received, .filter = frame::KeyFilter::Decimal, .focusColour = QColor(255, 255, 0),
+                                        {.field = received, .kind = frame::Kind::Amount, .focusColour = QColor(255, 255, 0),
                                          .leftColour = QColor(255, 255, 192)},
-                                        {.field = batch}, {.field = packs, .filter = frame::KeyFilter::DigitsOnly},
-                                        {.field = looseUnits, .filter = frame::KeyFilter::DigitsOnly}, {.field = discountPercent}});
+                                        {.field = batch, .filter = frame::KeyFilter::None, .kind = frame::Kind::Code},
+                                        {.field = packs, .kind = frame::Kind::Count},
+                                        {.field = looseUnits, .kind = frame::Kind::Count},
+                                        {.field = discountPercent, .filter = frame::KeyFilter::None, .kind = frame::Kind::Percent}});
     connect(exitButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(listAllPatients, &QPushButton::clicked, this, [this] { frame::guard([this] { Image3_Click(); }); });
     connect(freeBill, &QCheckBox::toggled, this, [this] { Check1_Click(); });
@@ -137,9 +140,13 @@ void CounterDesk::connectHandlers() {
     connect(discountAsAmount, &QRadioButton::clicked, this, [this] { recomputeNet(); });
     connect(discountAsPercent, &QRadioButton::clicked, this, [this] { recomputeNet(); });
     connect(received, &QLineEdit::textChanged, this, [this] { Text13_Change(); });
-    connect(batch, &QLineEdit::textEdited, batch, [this](const QString &t) {
+    // Typed letters turn to capitals, by whatever way the user types; a batch the desk shows stays
+    // as stored.
+    frame::onUserEdit(batch, this, [this] {
+        const QString capitals = stores::inCapitals(batch->text());
+        if (capitals == batch->text()) return;
         const int at = batch->cursorPosition();
-        batch->setText(stores::inCapitals(t));
+        frame::setBoxText(batch, capitals);
         batch->setCursorPosition(at);
     });
     // Installed after the desk's own filters, so these keys are the counter's first.
@@ -239,12 +246,12 @@ SaleDocument CounterDesk::typedDocument() const {
     d.prNo = prNo->text();
     d.remarks = remarks->text();
     d.discount = typedDiscount();
-    d.received = db::Money::fromString(received->text());
+    d.received = frame::amountIn(received);
     d.freeId = freeDoctor->currentIndex() >= 0 ? freeDoctor->currentData().toInt() : -1;
     if (entryTime) d.typedAt = QTime::fromString(entryTime->text(), QStringLiteral("HH:mm:ss"));
     if (m_sale) {
         d.saleNo = m_sale->number;
-        d.shownNet = currentTotals().net;
+        d.shownNet = currentTotals()->net;
     }
     for (const CounterLine &line : m_lines.lines()) d.lines << line;
     return d;
@@ -431,15 +438,32 @@ std::optional<ReturnOfSale> CounterDesk::returnedOfSale() const {
     return returnOfSale(*m_sale, m_linesTotal, taken);
 }
 
+frame::Reading<InvoiceDiscount> CounterDesk::discountReading() const {
+    frame::Reading<InvoiceDiscount> reading;
+    if (const std::optional<ReturnOfSale> r = returnedOfSale()) {
+        reading.value = r->discount;
+        return reading;
+    }
+    // A percentage above 100 is the save's to refuse (discountRefusal), in its own words.
+    const frame::Reading<db::Money> typed = frame::readAmount(invoiceDiscount);
+    if (!typed) {
+        reading.refusal = typed.refusal;
+        return reading;
+    }
+    reading.value = InvoiceDiscount{discountAsPercent->isChecked() ? DiscountType::Percentage : DiscountType::Amount, *typed};
+    return reading;
+}
+
 InvoiceDiscount CounterDesk::typedDiscount() const {
-    if (const std::optional<ReturnOfSale> r = returnedOfSale()) return r->discount;
-    return {discountAsPercent->isChecked() ? DiscountType::Percentage : DiscountType::Amount, db::Money::fromString(invoiceDiscount->text())};
+    const frame::Reading<InvoiceDiscount> reading = discountReading();
+    if (!reading) throw frame::RefusedEntry(reading.refusal, invoiceDiscount);
+    return *reading;
 }
 
 // A return of a sale takes the sale's discount, shared out: shown, not typed.
 void CounterDesk::showSaleDiscount() {
     if (!m_sale) return;
-    const InvoiceDiscount d = typedDiscount();
+    const InvoiceDiscount d = *discountReading();
     const QSignalBlocker blocked(invoiceDiscount);
     (d.type == DiscountType::Amount ? discountAsAmount : discountAsPercent)->setChecked(true);
     invoiceDiscount->setText(d.value.toPlainString());
@@ -448,9 +472,11 @@ void CounterDesk::showSaleDiscount() {
     invoiceDiscount->setReadOnly(true);
 }
 
-InvoiceTotals CounterDesk::currentTotals() const {
+std::optional<InvoiceTotals> CounterDesk::currentTotals() const {
     if (const std::optional<ReturnOfSale> r = returnedOfSale()) return r->totals;
-    return invoiceTotals(m_linesTotal, typedDiscount());
+    const frame::Reading<InvoiceDiscount> discount = discountReading();
+    if (!discount) return std::nullopt;
+    return invoiceTotals(m_linesTotal, *discount);
 }
 
 void CounterDesk::RecalcTotal() {
@@ -467,7 +493,11 @@ void CounterDesk::RecalcTotal() {
 // not, so the figures shown are always the ones the save will store.
 void CounterDesk::recomputeNet() {
     showSaleDiscount();
-    showTotals(currentTotals(), typedDiscount().type);
+    if (const std::optional<InvoiceTotals> totals = currentTotals()) {
+        showTotals(*totals, discountReading()->type);
+    } else {
+        netAmount->clear();  // no net of a discount that cannot be stored
+    }
     ShowInvoiceProfit();
     Text13_Change();
 }
@@ -480,14 +510,17 @@ void CounterDesk::showTotals(const InvoiceTotals &totals, DiscountType discountT
 
 void CounterDesk::ShowInvoiceProfit() {
     // The return shows its lines' profit as it stands; the sale its profit less the discount.
-    showStatusPanel(itemStatus, 7, (isReturn() ? m_profitTotal : m_profitTotal - currentTotals().discountAmount()).toString());
+    const std::optional<InvoiceTotals> totals = currentTotals();
+    if (!isReturn() && !totals) return showStatusPanel(itemStatus, 7, QString());
+    showStatusPanel(itemStatus, 7, (isReturn() ? m_profitTotal : m_profitTotal - totals->discountAmount()).toString());
 }
 
 void CounterDesk::Text13_Change() {
     if (isReturn()) return;
-    const db::Money paid = db::Money::fromString(received->text());
-    const db::Money net = currentTotals().net;
-    if (paid > db::Money() && net > db::Money()) changeDue->setText((paid - net).roundedToUnits().toString(0));
+    const frame::Reading<db::Money> paid = frame::readAmount(received);
+    const std::optional<InvoiceTotals> totals = currentTotals();
+    if (!paid || !totals) return;
+    if (*paid > db::Money() && totals->net > db::Money()) changeDue->setText((*paid - totals->net).roundedToUnits().toString(0));
 }
 
 void CounterDesk::Text13_Enter() {
@@ -600,9 +633,8 @@ bool CounterDesk::entryKey(QObject *watched, QKeyEvent *event) {
     if (watched == received) {
         if (enter) return frame::guardField(received, [this] { Text13_Enter(); }), true;
         if (key == Qt::Key_Escape || key == Qt::Key_F9) {
-            bool ok = false;
-            received->text().toDouble(&ok);
-            if (!ok) received->setText(linesTotal->text());
+            // Nothing typed, or nothing the box can store: the total is taken as received.
+            if (received->text().trimmed().isEmpty() || !frame::readAmount(received)) received->setText(linesTotal->text());
             frame::guardField(received, [this] { Text13_Enter(); });
             return true;
         }

@@ -7,6 +7,7 @@
 // receipt, the texts, the return's batch list and entry time) is a sales::CounterPolicy.
 #include <memory>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/deskpolicy.h"
 #include "frame/widgets/screen.h"
 #include "sales/invoicetotals.h"
@@ -92,9 +93,15 @@ private:
     void markNotSaved();
     // A return of a sale: what it pays back as its lines stand.
     std::optional<ReturnOfSale> returnedOfSale() const;
+    // The invoice discount as its box reads it (an amount, or with the percentage option a
+    // percent of the total to two places), or the refusal that names the box.
+    frame::Reading<InvoiceDiscount> discountReading() const;
+    // Under frame::guard: the discount, or its refusal thrown (frame::RefusedEntry).
     InvoiceDiscount typedDiscount() const;
     void showSaleDiscount();
-    InvoiceTotals currentTotals() const;
+    // The figures as the lines and the discount stand; none while the discount box holds what
+    // it cannot store.
+    std::optional<InvoiceTotals> currentTotals() const;
 
     // The desk's steps (frame::DocumentPolicy).
     SaleDocument typedDocument() const override;

@@ -5,6 +5,9 @@
 #include <QListWidget>
 
 #include "frame/data/dataaccess.h"
+#include "frame/widgets/boxkinds.h"
+#include "frame/widgets/refusalbox.h"
+#include "frame/widgets/useredits.h"
 #include "platform/ui/ui.h"
 #include "stores/packcount.h"
 
@@ -23,7 +26,8 @@ CounterEntry::CounterEntry(Counter counter, const CounterBoxes &boxes, const Cou
         connect(box, &QLineEdit::textChanged, this, &CounterEntry::showRunningNet);
 }
 
-db::Percent CounterEntry::typedDiscount() const { return db::Percent::fromText(m_boxes.m_discount->text()); }
+// The discount box by its kind: 0 while it holds none, for the running net; the accept names it.
+db::Percent CounterEntry::typedDiscount() const { return frame::readPercent(m_boxes.m_discount).value.value_or(db::Percent()); }
 
 LineQuantity CounterEntry::quantity() const { return {wholeIn(m_boxes.m_packs->text()), wholeIn(m_boxes.m_units->text()), m_pack}; }
 
@@ -35,7 +39,7 @@ db::Money CounterEntry::runningProfit() const {
     return lineProfit(moneyIn(m_boxes.m_retail->text()), typedDiscount(), m_cost, quantity());
 }
 
-void CounterEntry::showRunningNet() { m_boxes.m_net->setText(runningNet().toString()); }
+void CounterEntry::showRunningNet() { m_boxes.m_net->setText(frame::readPercent(m_boxes.m_discount) ? runningNet().toString() : QString()); }
 
 bool CounterEntry::takeItem(const QString &code, bool keepLineValues) {
     const std::optional<SaleStore::Item> item = m_store.counterItem(code);
@@ -52,7 +56,7 @@ bool CounterEntry::takeItem(const QString &code, bool keepLineValues) {
         m_tradePrice = item->tradePrice;
         // The sale takes the batch with the most stock, the return the earliest with any.
         const std::optional<SaleStore::Batch> batch = isReturn() ? m_store.earliestBatch(item->code) : m_store.defaultBatch(item->code);
-        m_boxes.m_batch->setText(batch ? batch->batch : QString());
+        frame::setBoxText(m_boxes.m_batch, batch ? batch->batch : QString());
         m_boxes.m_batchUnits->setText(batch ? QString::number(batch->inUnits) : QString());
         const SaleStore::BatchPrices prices = m_store.batchPrices(item->code, m_boxes.m_batch->text());
         m_boxes.m_retail->setText(prices.retail.toString());
@@ -65,7 +69,7 @@ bool CounterEntry::takeItem(const QString &code, bool keepLineValues) {
 bool CounterEntry::load(const CounterLine &line) {
     m_boxes.m_code->setText(line.code);
     m_boxes.m_name->setText(line.name);
-    m_boxes.m_batch->setText(line.batch);
+    frame::setBoxText(m_boxes.m_batch, line.batch);
     m_boxes.m_retail->setText(line.retail.toString());
     m_boxes.m_packs->setText(QString::number(line.packs));
     m_boxes.m_units->setText(QString::number(line.units));
@@ -79,7 +83,7 @@ bool CounterEntry::load(const CounterLine &line) {
 }
 
 void CounterEntry::keepSalePrices() {
-    m_boxes.m_batch->setText(m_saleLine->batch);
+    frame::setBoxText(m_boxes.m_batch, m_saleLine->batch);
     m_boxes.m_retail->setText(m_saleLine->retail.toString());
     m_boxes.m_tax->setText(m_saleLine->tax.toString());
     m_boxes.m_discount->setText(discountText(m_saleLine->discount));
@@ -96,7 +100,7 @@ bool CounterEntry::refuseBatchNeverHeld(const QString &code, const QString &batc
 }
 
 void CounterEntry::batchPicked(const QString &batch) {
-    m_boxes.m_batch->setText(batch);
+    frame::setBoxText(m_boxes.m_batch, batch);
     if (m_boxes.m_heldBatches) {
         m_boxes.m_heldBatches->clear();
         m_boxes.m_heldBatches->hide();
@@ -206,6 +210,10 @@ std::optional<CounterLine> CounterEntry::acceptedLine(bool editing) {
     if (!editing) m_saleLine.reset();
     if (m_saleLine) keepSalePrices();
     if (m_boxes.m_discount->text().trimmed().isEmpty()) m_boxes.m_discount->setText(QStringLiteral("0"));
+    if (const frame::Reading<db::Percent> discount = frame::readPercent(m_boxes.m_discount); !discount) {
+        frame::showRefusal(discount.refusal, m_boxes.m_discount->window());
+        return std::nullopt;
+    }
     const QString code = m_boxes.m_code->text().trimmed();
     const QString batch = m_boxes.m_batch->text().trimmed();
     if (!isReturn() && !m_store.counterItem(code)) {

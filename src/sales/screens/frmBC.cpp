@@ -15,6 +15,7 @@
 #include "frame/core/session.h"
 #include "frame/data/storedcolumns.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -53,13 +54,16 @@ struct frmBC::Slot {
 frmBC::frmBC(QWidget *parent) : Screen(QStringLiteral("frmBC"), QStringLiteral("Bar Code Generator"), parent) {
     buildControls();
     QList<frame::FieldRule> rules;
-    for (const Slot &s : m_slots) rules.append({.field = s.copies, .filter = frame::KeyFilter::DigitsOnly});
+    for (const Slot &s : m_slots) rules.append({.field = s.copies, .kind = frame::Kind::Count});
     frame::applyFieldConventions(this, rules);
     for (int i = 0; i < 3; ++i) {
         const Slot &s = m_slots[i];
         connect(s.code, &QLineEdit::textChanged, this, [this, i] { codeChanged(i); });
         connect(s.code, &QLineEdit::returnPressed, this, [this, i] { search(i); });
-        const auto step = [copies = s.copies](int by) { copies->setText(QString::number(qMax(0, copies->text().toInt() + by))); };
+        // The arrows step what the box holds; one that holds no count is left for Print to name.
+        const auto step = [copies = s.copies](int by) {
+            if (const frame::Reading<qint64> n = frame::readCount(copies)) copies->setText(QString::number(qMax<qint64>(0, *n + by)));
+        };
         connect(s.up, &QToolButton::clicked, this, [step] { step(1); });
         connect(s.down, &QToolButton::clicked, this, [step] { step(-1); });
     }
@@ -153,11 +157,11 @@ int frmBC::perRow() const { return Option5->isChecked() ? 2 : Option6->isChecked
 
 void frmBC::Command3_Click() {
     const int n = perRow();
-    QList<LabelSlot> slotList;
-    for (const Slot &s : m_slots) slotList.append({s.code->text(), s.copies->text().toInt()});
     // Three to a row keeps the heading as typed; the others print it in capitals.
     const QString heading = n == 3 ? Text3->text().trimmed() : Text3->text().trimmed().toUpper();
     frame::guard([&] {
+        QList<LabelSlot> slotList;
+        for (const Slot &s : m_slots) slotList.append({s.code->text(), int(frame::countIn(s.copies))});
         try {
             PriceLabels labels;
             labels.write(slotList, n, {.productName = Check2->isChecked(), .retailPrice = Check3->isChecked()});

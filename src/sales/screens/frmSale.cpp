@@ -12,6 +12,7 @@
 
 #include "frame/core/rights.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexexcel.h"
@@ -38,8 +39,8 @@ void fillPicks(QComboBox *combo, const QList<PickEntry> &entries) {
 frmSale::frmSale(QWidget *parent) : Screen(QStringLiteral("frmSale"), QStringLiteral("Sale Report"), parent) {
     buildControls();
     frame::applyFieldConventions(this, {
-        {.field = Text4, .filter = frame::KeyFilter::DigitsOnly, .next = Text5},
-        {.field = Text5, .filter = frame::KeyFilter::DigitsOnly, .next = Command1},
+        {.field = Text4, .kind = frame::Kind::Count, .next = Text5},
+        {.field = Text5, .kind = frame::Kind::Count, .next = Command1},
         {.field = Text1, .filter = frame::KeyFilter::TextSafe, .next = Command1},
     });
     for (QCheckBox *check : {Check1, Check2, Check4, Check5, Check7})
@@ -95,7 +96,7 @@ void frmSale::listingKindChanged() {
 SaleFilter frmSale::currentFilter() const {
     SaleFilter f;
     if (Check1->isChecked()) f.moments = {{QDateTime(DTP1->date(), DTM1->time()), QDateTime(DTP2->date(), DTM2->time())}};
-    if (Check2->isChecked()) f.invoices = {{Text4->text().toLongLong(), Text5->text().toLongLong()}};
+    if (Check2->isChecked()) f.invoices = {{frame::countIn(Text4), frame::countIn(Text5)}};
     f.company = pickedId(Check4, Combo2);
     f.doctor = pickedId(Check5, Combo3);
     if (Check7->isChecked()) f.item = Text1->text();

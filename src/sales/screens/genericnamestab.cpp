@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
@@ -84,7 +85,7 @@ void GenericNamesTab::Command1_Click() {
     frame::guard([this] {
         // A proposed number another desk took meanwhile gives the next one, which the tab shows:
         // two desks adding names at once get two numbers instead of one overwriting the other.
-        const qint64 gid = Text1->text().trimmed().toLongLong();
+        const qint64 gid = frame::countIn(Text1);
         const frame::SaveOutcome<qint64> outcome = m_store.save(m_name.target({gid}), Text2->text());
         if (const frame::Refusal *refused = outcome.refusal()) {
             // Renamed at another desk: the name as stored now; deleted, or made anew under its
@@ -105,10 +106,9 @@ void GenericNamesTab::Command1_Click() {
 }
 
 void GenericNamesTab::Command3_Click() {
-    bool ok = false;
-    const qint64 gid = Text1->text().trimmed().toLongLong(&ok);
-    if (!ok) return;
+    if (Text1->text().trimmed().isEmpty()) return;
     frame::guard([&] {
+        const qint64 gid = frame::countIn(Text1);
         // The name the tab shows; a number only proposed, or freed by the tab's own delete, names
         // none, whoever saves under it since: said so, and nothing asked.
         const std::optional<frame::Shown> shown = m_name.toDelete({gid});

@@ -28,7 +28,8 @@ namespace staff {
 
 namespace {
 
-db::Money typedUnits(const QLineEdit *box) { return db::Money::fromUnits(box->text().trimmed().toLongLong()); }
+// The balance the screen shows, its own figure (never typed).
+db::Money shownUnits(const QLineEdit *box) { return db::Money::fromString(box->text().trimmed()); }
 
 }  // namespace
 
@@ -83,8 +84,8 @@ frmAdv::frmAdv(QWidget *parent) : Screen(QStringLiteral("frmAdv"), QStringLitera
     frame::applyFieldConventions(this, {
         {.field = Text2, .next = Text3},
         {.field = Text3, .next = Text4},
-        {.field = Text4, .filter = frame::KeyFilter::DigitsOnly, .next = Text5},
-        {.field = Text6, .filter = frame::KeyFilter::DigitsOnly},
+        {.field = Text4, .kind = frame::Kind::WholeAmount, .next = Text5},
+        {.field = Text6, .kind = frame::Kind::WholeAmount},
     });
     DG->installEventFilter(this);
     Image3->installEventFilter(this);
@@ -120,7 +121,10 @@ void frmAdv::ClearAll() {
 // Save pays an advance to the employee the search loaded, once per load.
 void frmAdv::enableSave() { Command2->setEnabled(frame::hasRight(frame::Right::StaffAdvances) && m_loaded != 0 && !m_saved); }
 
-void frmAdv::totalAdvance() { Text5->setText((typedUnits(Text3) + typedUnits(Text4)).toString(0)); }
+void frmAdv::totalAdvance() {
+    const frame::Reading<db::Money> advance = frame::readAmount(Text4);
+    Text5->setText(advance ? (shownUnits(Text3) + *advance).toString(0) : QString());
+}
 
 void frmAdv::hideSearch() {
     DG->Clear();
@@ -195,9 +199,11 @@ void frmAdv::Command1_Click() {
 void frmAdv::Command2_Click() {
     if (m_loaded == 0) return;
     frame::guard([this] {
+        // What the boxes hold is read before anything is asked: a box that holds no amount is named.
+        const db::Money advance = frame::amountIn(Text4), deduction = frame::amountIn(Text6);
         if (ui::questionDefaultNo(QStringLiteral("Do you want to save the record?"), QStringLiteral("Advance")) != ui::Answer::Yes) return;
         const frame::SaveOutcome<SavedAdvance> outcome =
-            saveAdvance({m_loaded, typedUnits(Text4), typedUnits(Text6), m_mode->byBank(), m_mode->bankNumber(), m_mode->bankName(), m_name, m_read},
+            saveAdvance({m_loaded, advance, deduction, m_mode->byBank(), m_mode->bankNumber(), m_mode->bankName(), m_name, m_read},
                         frame::SaveContext::fromSession(), db::mainConnection());
         if (const frame::Refusal *refused = outcome.refusal()) {
             // What was refused shows as stored: the banks and the employee's account read again.
@@ -215,7 +221,7 @@ void frmAdv::Command2_Click() {
         // The balance the save stored, which another desk's recovery meanwhile may have moved
         // off the one read at the load: before this advance, and with it, as the grid ends.
         const db::Money stored = outcome.saved()->balance;
-        Text3->setText((stored - typedUnits(Text4)).toString(0));
+        Text3->setText((stored - advance).toString(0));
         Text5->setText(stored.toString(0));
     });
 }

@@ -14,6 +14,7 @@
 #include "frame/core/session.h"
 #include "frame/data/stafflists.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
@@ -328,7 +329,7 @@ Employee frmEmp::typed() const {
     e.dutyRemarks = Text12->text();
     e.consultant = mmCC->isChecked();
     e.read = m_employee.target({m_loaded}).read;
-    e.fee = e.consultant ? db::Money::fromString(Text14->text().trimmed()) : db::Money();
+    e.fee = e.consultant ? frame::amountIn(Text14) : db::Money();
     return e;
 }
 

@@ -21,7 +21,6 @@
 #include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
-#include "staff/screens/amountbox.h"
 #include "staff/screens/staffphoto.h"
 #include "staff/storedcolumns.h"
 
@@ -147,7 +146,7 @@ frmEmpSal::frmEmpSal(QWidget *parent)
     QList<frame::FieldRule> rules;
     for (QLineEdit *box : amounts) {
         box->setText(QStringLiteral("0"));
-        rules << frame::FieldRule{.field = box, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true};
+        rules << frame::FieldRule{.field = box, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true};
         connect(box, &QLineEdit::textChanged, this, &frmEmpSal::SetTotals);
     }
     frame::applyFieldConventions(this, rules);
@@ -258,10 +257,17 @@ void frmEmpSal::ShowAdvanceLedger(qint64 eid) {
 }
 
 SalaryStructure frmEmpSal::typed() const {
+    using frame::amountIn;
     return {amountIn(Text1), amountIn(Text5), amountIn(Text6), amountIn(Text2), amountIn(Text3), amountIn(Text4)};
 }
 
 void frmEmpSal::SetTotals() {
+    // Totals of what the boxes hold: while one holds no amount it can store, there are none.
+    for (QLineEdit *box : {Text1, Text5, Text6, Text2, Text3, Text4}) {
+        if (frame::readAmount(box)) continue;
+        for (QLabel *total : {Label9, Label11, Label22, Label23, Label24}) total->clear();
+        return;
+    }
     const SalaryStructure s = typed();
     Label9->setText(wholeFigure(s.payAndAllowances()));
     Label11->setText(wholeFigure(s.deductions()));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/storedtext.h"
@@ -65,6 +66,7 @@ void frmEmp::buildControls() {
         frame::Form::addRow(personalRows, w);
     mmCC = captionedCheck(in, personalRows, QStringLiteral("mmCC"), QStringLiteral("Is Consultant?"));
     Text14 = in.lineEdit("Text14", "Cons. Fee:");
+    frame::setKind(Text14, frame::Kind::Amount);  // every key, as the screen's boxes take them, yet only an amount
     frame::storesNoText({Text14});
     frame::Form::addRow(personalRows, Text14);
 

@@ -8,6 +8,7 @@
 
 #include "frame/core/rights.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -24,7 +25,8 @@ namespace staff {
 
 namespace {
 
-db::Money boxUnits(const QLineEdit *box) { return db::Money::fromUnits(box->text().trimmed().toLongLong()); }
+// A figure the screen worked out and shows (never typed).
+db::Money workedOutFigure(const QLineEdit *box) { return db::Money::fromString(box->text().trimmed()); }
 QString units(db::Money m) { return m.toString(0); }
 
 }  // namespace
@@ -128,25 +130,37 @@ void frmSalaryAdj::showFigures(const SalaryFigures &f) {
 
 SalaryFigures frmSalaryAdj::typedFigures() const {
     SalaryFigures f;
-    f.days = Text4->text().trimmed().toInt();
-    f.grossPay = boxUnits(Text14);
-    f.pay = boxUnits(Text5);
-    f.prevC = boxUnits(Text6);
-    f.pother = boxUnits(Text7);
-    f.dadv = boxUnits(Text8);
-    f.dop = boxUnits(Text9);
-    f.dother = boxUnits(Text11);
-    f.total = boxUnits(Text12);
-    f.prevT = boxUnits(Text15);
-    f.grandTotal = boxUnits(Text16);
-    f.paid = boxUnits(Text17);
-    f.balance = boxUnits(Text18);
+    f.days = int(frame::countIn(Text4));
+    f.grossPay = workedOutFigure(Text14);
+    f.pay = frame::amountIn(Text5);
+    f.prevC = frame::amountIn(Text6);
+    f.pother = frame::amountIn(Text7);
+    f.dadv = frame::amountIn(Text8);
+    f.dop = frame::amountIn(Text9);
+    f.dother = frame::amountIn(Text11);
+    f.total = workedOutFigure(Text12);
+    f.prevT = workedOutFigure(Text15);
+    f.grandTotal = workedOutFigure(Text16);
+    f.paid = frame::amountIn(Text17);
+    f.balance = workedOutFigure(Text18);
     return f;
+}
+
+// The figures for what the screen works out as the boxes change: none while a box holds what
+// it cannot store (Save names it).
+std::optional<SalaryFigures> frmSalaryAdj::shownFigures() const {
+    try {
+        return typedFigures();
+    } catch (const frame::RefusedEntry &) {
+        return std::nullopt;
+    }
 }
 
 void frmSalaryAdj::RecalcMonthSalary() {
     if (m_loaded == 0) return;
-    const SalaryFigures f = staff::RecalcMonthSalary(typedFigures());
+    const std::optional<SalaryFigures> typed = shownFigures();
+    if (!typed) return;
+    const SalaryFigures f = staff::RecalcMonthSalary(*typed);
     Text5->setText(units(f.pay));
     Text12->setText(units(f.total));
     Text16->setText(units(f.grandTotal));
@@ -154,7 +168,7 @@ void frmSalaryAdj::RecalcMonthSalary() {
 }
 
 void frmSalaryAdj::daysLeft() {
-    if (Text4->text().trimmed().toInt() > MostDays) {
+    if (frame::readCount(Text4).value.value_or(0) > MostDays) {
         ui::message(TooManyDaysMessage, QStringLiteral("Days"), ui::Icon::Critical);
         Text4->setText(QString::number(MostDays));
         return;
@@ -164,7 +178,9 @@ void frmSalaryAdj::daysLeft() {
 
 void frmSalaryAdj::previewAmount() {
     if (m_loaded == 0) return;
-    Text18->setText(units(previewBalance(typedFigures(), boxUnits(Text23), Option2->isChecked())));
+    const std::optional<SalaryFigures> typed = shownFigures();
+    const frame::Reading<db::Money> amount = frame::readAmount(Text23);
+    Text18->setText(typed && amount ? units(previewBalance(*typed, *amount, Option2->isChecked())) : QString());
 }
 
 void frmSalaryAdj::Option1_Click() {
@@ -189,7 +205,7 @@ void frmSalaryAdj::Command1_Click() {
         s.loaded = m_read;
         s.typed = typedFigures();
         s.typed.days = std::min(s.typed.days, MostDays);
-        s.amount = boxUnits(Text23);
+        s.amount = frame::amountIn(Text23);
         s.mode = deduction ? (other ? PayrollEntry::SalaryDeductionCredit : PayrollEntry::SalaryDeductionCash)
                            : (other ? PayrollEntry::SalaryPaymentBank : PayrollEntry::SalaryPaymentCash);
         s.bank = !deduction && other ? m_mode->bankNumber() : 0;

@@ -42,7 +42,10 @@ protected:
 private:
     void load();
     void enableByRight();
+    // The figures as the boxes hold them; a typed box that holds no amount it can store is
+    // refused under frame::guard.
     SalaryFigures typedFigures() const;
+    std::optional<SalaryFigures> shownFigures() const;
     void showFigures(const SalaryFigures &f);
     void previewAmount();
     void daysLeft();

@@ -120,21 +120,25 @@ frmSalaryAdj::frmSalaryAdj(QWidget *parent)
     resize(1100, 620);
 
     frame::applyFieldConventions(this, {
-        {.field = Text4, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
+        {.field = Text4, .kind = frame::Kind::Count, .enterMovesInTabOrder = true},
         {.field = Text14, .enterMovesInTabOrder = true},
-        {.field = Text5, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = Text6, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = Text7, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = Text8, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = Text9, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = Text11, .filter = frame::KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = Text17, .filter = frame::KeyFilter::DigitsOnly},
-        {.field = Text23, .filter = frame::KeyFilter::DigitsOnly, .selectAll = false},
+        {.field = Text5, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true},
+        {.field = Text6, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true},
+        {.field = Text7, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true},
+        {.field = Text8, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true},
+        {.field = Text9, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true},
+        {.field = Text11, .kind = frame::Kind::WholeAmount, .enterMovesInTabOrder = true},
+        {.field = Text17, .kind = frame::Kind::WholeAmount},
+        {.field = Text23, .kind = frame::Kind::WholeAmount, .selectAll = false},
     });
     frame::Form::tabOrder({Text2, Text4, Text14, Text5, Text6, Text7, Text8, Text9, Text11, Text17, Text23, Command1});
     for (QWidget *w : {static_cast<QWidget *>(MSS), static_cast<QWidget *>(Text4)}) w->installEventFilter(this);
     for (QLineEdit *box : {Text6, Text7, Text8, Text9, Text11}) connect(box, &QLineEdit::editingFinished, this, &frmSalaryAdj::RecalcMonthSalary);
     connect(Text2, &QLineEdit::returnPressed, this, &frmSalaryAdj::FindSalaryStaff);
+    // A number typed over the loaded one is not yet anybody, however it was typed: Save waits
+    // for the search. Every change counts: the screen's own settings of the box come before the
+    // load that names the employee, or are a Clear.
+    connect(Text2, &QLineEdit::textChanged, this, [this] { m_loaded = 0; });
     connect(Text23, &QLineEdit::textChanged, this, &frmSalaryAdj::previewAmount);
     connect(Option1, &QRadioButton::clicked, this, &frmSalaryAdj::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &frmSalaryAdj::Option2_Click);

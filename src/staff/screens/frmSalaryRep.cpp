@@ -15,6 +15,7 @@
 #include "frame/core/session.h"
 #include "frame/data/stafflists.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -97,7 +98,7 @@ frmSalaryRep::frmSalaryRep(QWidget *parent) : Screen(QStringLiteral("frmSalaryRe
     resize(900, 420);
 
     for (QComboBox *list : {Combo1, Combo2, Combo3, Combo4, Combo5}) refuseTyping(list);
-    frame::applyFieldConventions(this, {{.field = Text1, .filter = frame::KeyFilter::DigitsOnly}});
+    frame::applyFieldConventions(this, {{.field = Text1, .kind = frame::Kind::Count}});
     connect(Combo2, qOverload<int>(&QComboBox::activated), this, &frmSalaryRep::Combo2_Click);
     connect(Text1, &QLineEdit::returnPressed, this, &frmSalaryRep::Text1_Enter);
     connect(Text13, &QLineEdit::textChanged, this, &frmSalaryRep::Text13_Change);
@@ -143,7 +144,7 @@ void frmSalaryRep::Combo2_Click() {
 }
 
 void frmSalaryRep::Text1_Enter() {
-    frame::guard([this] { Label4->setText(m_store.employeeCaption(Text1->text().toLongLong())); });
+    frame::guard([this] { Label4->setText(m_store.employeeCaption(frame::countIn(Text1))); });
 }
 
 void frmSalaryRep::Text13_Change() {

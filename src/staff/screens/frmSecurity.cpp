@@ -21,7 +21,6 @@
 #include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
-#include "staff/screens/amountbox.h"
 #include "frame/widgets/refusalbox.h"
 #include "staff/securitysave.h"
 #include "staff/storedcolumns.h"
@@ -91,10 +90,12 @@ frmSecurity::frmSecurity(QWidget *parent) : Screen(QStringLiteral("frmSecurity")
     (new QVBoxLayout(this))->addWidget(frm);
     resize(760, 560);
 
-    frame::applyFieldConventions(this, {{.field = Text5, .filter = frame::KeyFilter::DigitsOnly}});
+    frame::applyFieldConventions(this, {{.field = Text5, .kind = frame::Kind::WholeAmount}});
     connect(Text1, &QLineEdit::returnPressed, this, &frmSecurity::Text1_Enter);
-    // A number typed over the loaded one is not yet anybody: Save waits for the search.
-    connect(Text1, &QLineEdit::textEdited, this, [this] {
+    // A number typed over the loaded one is not yet anybody: Save waits for the search. Every
+    // change counts, whoever made it: the screen's own settings of the box come before the load
+    // that names the employee, or are a Clear.
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
         m_loaded.reset();
         Command1->setEnabled(false);
     });
@@ -203,12 +204,18 @@ void frmSecurity::ShowSecurityBalance(qint64 eid) {
     Text6->setText(Text4->text());
 }
 
-void frmSecurity::Text5_Change() { Text6->setText((amountIn(Text4) - amountIn(Text5)).toString(0)); }
+// The balance shown is the screen's own figure; the payment is typed: no payment read, no figure left.
+db::Money frmSecurity::shownBalance() const { return db::Money::fromString(Text4->text().trimmed()); }
+
+void frmSecurity::Text5_Change() {
+    const frame::Reading<db::Money> paid = frame::readAmount(Text5);
+    Text6->setText(paid ? (shownBalance() - *paid).toString(0) : QString());
+}
 
 void frmSecurity::Command1_Click() {
     if (!m_loaded) return;
     frame::guard([this] {
-        const Refund refund{*m_loaded, amountIn(Text5), amountIn(Text4)};
+        const Refund refund{*m_loaded, frame::amountIn(Text5), shownBalance()};
         // A refusal shows the account as it stands now, the typed amount kept.
         const auto refusedNow = [this, &refund](const frame::Refusal &refused) {
             ShowSecurityLedger(refund.eid);

@@ -27,6 +27,7 @@ public:
     void takeSearchRow();   // the search list's current row
     void LoadSecurityStaff(qint64 eid);
     void Text5_Change();
+    db::Money shownBalance() const;
     void Command1_Click();  // Save: a refund
     void Command2_Click();  // Clear
     void Command3_Click();  // Report

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -54,8 +55,8 @@ BatchPricesTab::BatchPricesTab(QWidget *parent, frame::RecordRead &cardRead) : Q
     page->addLayout(chosen);
     page->addLayout(frame::Form::buttonRow({cmdBSave}));
 
-    frame::applyFieldConventions(this, {{.field = txtBRetail, .filter = frame::KeyFilter::Decimal, .next = txtBCost},
-                                        {.field = txtBCost, .filter = frame::KeyFilter::Decimal, .next = cmdBSave}});
+    frame::applyFieldConventions(this, {{.field = txtBRetail, .kind = frame::Kind::Amount, .next = txtBCost},
+                                        {.field = txtBCost, .kind = frame::Kind::Amount, .next = cmdBSave}});
     connect(txtBatchSearch, &QLineEdit::textChanged, this, [this] { frame::guard([this] { LoadBatchPrices(); }); });
     connect(grdBatch, &QTableWidget::cellClicked, this, &BatchPricesTab::grdBatch_Click);
     connect(cmdBSave, &QPushButton::clicked, this, &BatchPricesTab::cmdBSave_Click);
@@ -88,11 +89,11 @@ void BatchPricesTab::showBatch(const QString &code, const QString &name, const Q
 void BatchPricesTab::cmdBSave_Click() {
     frame::guard([this] {
         if (lblBCode->text().isEmpty()) return;
+        const db::Money retail = frame::amountIn(txtBRetail), cost = frame::amountIn(txtBCost);
         if (ui::question(QStringLiteral("Do you want to save?"), QStringLiteral("Save")) != ui::Answer::Yes) return;
         CardRead card{m_cardRead};
-        const std::optional<frame::Refusal> refusal = PointStockStore().saveBatchPrice(
-            lblBCode->text(), lblBatch->text(), boxMoney(txtBRetail->text()), boxMoney(txtBCost->text()), frame::Shown::as(lblBName->text()), m_read,
-            &card);
+        const std::optional<frame::Refusal> refusal =
+            PointStockStore().saveBatchPrice(lblBCode->text(), lblBatch->text(), retail, cost, frame::Shown::as(lblBName->text()), m_read, &card);
         if (refusal) {
             // The batch as stored now (or nothing, when it or its item is gone).
             showBatch(lblBCode->text(), lblBName->text(), lblBatch->text());

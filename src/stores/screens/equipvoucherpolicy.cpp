@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "frame/ledger/savecontext.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/gridview.h"
 #include "platform/ui/clock.h"
@@ -117,7 +118,7 @@ bool EquipVoucherPolicy::completeLine(int editedNumber) {
         refuseDuplicate();
         return false;
     }
-    const qint64 n = qty->text().toLongLong();
+    const qint64 n = frame::countIn(qty);
     std::optional<QString> refused;
     if (n <= 0) refused = QStringLiteral("Enter quantity please.");
     else if (const std::optional<qint64> limit = equipLimit(m_move, fid, section()); limit && n > *limit) refused = equipLimitText(m_move, *limit);
@@ -149,7 +150,7 @@ void EquipVoucherPolicy::itemPicked(const frame::PickedItem &item) {
     }
     m_screen.code->setText(QString::number(fid));
     m_screen.itemName->setText(item.text(QStringLiteral("FAName")));
-    m_screen.qty->setText(QString::number(m_screen.qty->text().toLongLong()));
+    if (const frame::Reading<qint64> typed = frame::readCount(m_screen.qty)) m_screen.qty->setText(QString::number(*typed));
     m_screen.qty->setFocus(Qt::OtherFocusReason);
     m_screen.qty->selectAll();
 }

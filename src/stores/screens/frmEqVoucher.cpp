@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/documentviewer.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
@@ -188,8 +189,8 @@ void frmEqVoucher::buildUi() {
     reportBox->addStretch();
 
     // The code box's conventions are the desk's item picker's.
-    frame::applyFieldConventions(this, {{.field = qty, .filter = frame::KeyFilter::DigitsOnly, .highlight = true},
-                                        {.field = reportItemNo, .filter = frame::KeyFilter::DigitsOnly}});
+    frame::applyFieldConventions(this, {{.field = qty, .kind = frame::Kind::Count, .highlight = true},
+                                        {.field = reportItemNo, .kind = frame::Kind::Count}});
     itemName->installEventFilter(this);
     ToggleDateFilter();
     ToggleItemFilter();
@@ -244,17 +245,16 @@ void frmEqVoucher::ShowEquipVoucher(qint64 number) {
 }
 
 void frmEqVoucher::StepDocumentNumber(int key) {
-    const qint64 shown = viewNo->text().toLongLong();
+    const qint64 shown = frame::countIn(viewNo);
     if (key == Qt::Key_Up && shown < m_lastSaved) ShowEquipVoucher(shown + 1);
     else if (key == Qt::Key_Down && shown > 1) ShowEquipVoucher(shown - 1);
 }
 
-void frmEqVoucher::LoadDocumentNumber() { ShowEquipVoucher(viewNo->text().toLongLong()); }
+void frmEqVoucher::LoadDocumentNumber() { ShowEquipVoucher(frame::countIn(viewNo)); }
 
 void frmEqVoucher::ShowAssetName() {
-    bool ok = false;
-    const qint64 fid = reportItemNo->text().toLongLong(&ok);
-    reportItemName->setText(ok ? EquipmentStore().itemName(fid) : QString());
+    const frame::Reading<qint64> fid = frame::readCount(reportItemNo);
+    reportItemName->setText(fid && !reportItemNo->text().trimmed().isEmpty() ? EquipmentStore().itemName(*fid) : QString());
 }
 
 void frmEqVoucher::ToggleDateFilter() {
@@ -274,7 +274,7 @@ void frmEqVoucher::report() {
         c.filter.to = to->date();
     }
     if (itemFilter->isChecked() && !reportItemNo->text().trimmed().isEmpty()) {
-        c.filter.item = reportItemNo->text().toLongLong();
+        c.filter.item = frame::countIn(reportItemNo);
         c.itemName = reportItemName->text();
     }
     if (reportSection && reportSection->currentIndex() > 0) c.filter.section = frame::ComboCode(reportSection->currentText());

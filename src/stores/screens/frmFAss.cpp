@@ -40,10 +40,11 @@ public:
     }
 };
 
+// The number a box holds, none when it is blank; one the box cannot take is refused under the
+// handler guard.
 std::optional<qint64> typedNumber(const QLineEdit *box) {
-    bool ok = false;
-    const qint64 n = box->text().trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
+    if (box->text().trimmed().isEmpty()) return std::nullopt;
+    return frame::countIn(box);
 }
 
 // A box of one of the kept lists: where the screen keeps it, its name and caption.
@@ -138,8 +139,8 @@ void frmFAss::buildUi() {
     QPushButton *close = form.button(QStringLiteral("cmdClose"), QStringLiteral("Close"));
     root->addLayout(frame::Form::buttonRow({close}));
 
-    frame::applyFieldConventions(this, {{.field = sectionNo, .filter = frame::KeyFilter::DigitsOnly, .next = sectionName},
-                                        {.field = itemNo, .filter = frame::KeyFilter::DigitsOnly, .next = itemName}});
+    frame::applyFieldConventions(this, {{.field = sectionNo, .kind = frame::Kind::Count, .next = sectionName},
+                                        {.field = itemNo, .kind = frame::Kind::Count, .next = itemName}});
     auto *lock = new NumberLock(this);
     sectionNo->installEventFilter(lock);
     itemNo->installEventFilter(lock);

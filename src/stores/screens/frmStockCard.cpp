@@ -10,6 +10,7 @@
 
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
@@ -124,12 +125,13 @@ StockItemEdit frmStockCard::typedItem() const {
     e.code = txtCode->text();
     e.name = txtName->text();
     e.packing = txtPacking->text();
-    e.retail = txtRetail->text();
-    e.companyDiscount = txtCDisc->text();
-    e.tradePrice = txtTP->text();
-    e.extraDiscount = txtDisc->text();
-    e.cost = txtCost->text();
-    e.salesTax = txtStax->text();
+    // The prices and rates as their boxes read them: the store takes them as text.
+    e.retail = frame::typedTextIn(txtRetail);
+    e.companyDiscount = frame::typedTextIn(txtCDisc);
+    e.tradePrice = frame::typedTextIn(txtTP);
+    e.extraDiscount = frame::typedTextIn(txtDisc);
+    e.cost = frame::typedTextIn(txtCost);
+    e.salesTax = frame::typedTextIn(txtStax);
     e.company = companyOf(cboCompany->currentText());
     e.companySerial = lblCmpSNo->text().toInt();
     e.type = entryTypes.type() == ProductType::General ? ProductType::General : ProductType::SehatCard;
@@ -216,14 +218,20 @@ void frmStockCard::refreshCompanies() {
     cboCompany->setCurrentIndex(cboCompany->findText(chosen));
 }
 
-void frmStockCard::txtCDisc_Enter() { txtTP->setText(priceText(tradePrice(boxMoney(txtRetail->text()), db::Percent::fromText(txtCDisc->text())))); }
-
-void frmStockCard::txtCDisc_Home() {
-    if (const std::optional<db::Money> retail = retailFromTradePrice(boxMoney(txtTP->text()), db::Percent::fromText(txtCDisc->text())))
-        txtRetail->setText(priceText(*retail));
+void frmStockCard::txtCDisc_Enter() {
+    frame::guard([this] { txtTP->setText(priceText(tradePrice(frame::amountIn(txtRetail), frame::percentIn(txtCDisc)))); });
 }
 
-void frmStockCard::txtDisc_Enter() { txtCost->setText(priceText(costPrice(boxMoney(txtTP->text()), db::Percent::fromText(txtDisc->text())))); }
+void frmStockCard::txtCDisc_Home() {
+    frame::guard([this] {
+        if (const std::optional<db::Money> retail = retailFromTradePrice(frame::amountIn(txtTP), frame::percentIn(txtCDisc)))
+            txtRetail->setText(priceText(*retail));
+    });
+}
+
+void frmStockCard::txtDisc_Enter() {
+    frame::guard([this] { txtCost->setText(priceText(costPrice(frame::amountIn(txtTP), frame::percentIn(txtDisc)))); });
+}
 
 void frmStockCard::cboCompany_Click() {
     frame::guard([this] {

@@ -9,6 +9,7 @@
 
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -26,8 +27,6 @@ namespace stores {
 
 namespace {
 constexpr int PointListCodeColumn = 2;  // of the item list: the counter, SNO, Code, ...
-
-QString boxAmountText(const QString &box) { return boxMoney(box).toString(); }
 }  // namespace
 
 frmStockCard2::frmStockCard2() : frame::Screen(QStringLiteral("frmStockCard2"), QStringLiteral("Stock Card")) {
@@ -110,7 +109,10 @@ void frmStockCard2::showWritten(const std::function<void(const PointItem &)> &bo
     if (const std::optional<PointItem> item = m_store.loadItem(cardPoint(), txtCode->text())) boxes(*item);
 }
 
-void frmStockCard2::txtPack_LostFocus() { txtPack->setText(QString::number(PointStockStore::packFromText(txtPack->text()))); }
+// A pack holds one unit at the least; a number the box cannot take is left for Save to name.
+void frmStockCard2::txtPack_LostFocus() {
+    if (const frame::Reading<qint64> units = frame::readCount(txtPack)) txtPack->setText(QString::number(qMax<qint64>(1, *units)));
+}
 
 void frmStockCard2::cboPoint_Enter() {
     if (cmdSave->isEnabled()) {
@@ -123,8 +125,9 @@ void frmStockCard2::cboPoint_Enter() {
 PointItemEdit frmStockCard2::typedItem() const {
     // A code typed since the load was never shown: nothing of it to compare.
     const bool shown = m_read.isOf({cardPoint(), txtCode->text().trimmed()});
-    return {cardPoint(), txtCode->text(), txtName->text(), txtRetail->text(), txtLocation->text(), txtMinQty->text(), txtPack->text(),
-            shown ? m_read : frame::RecordRead()};
+    // The numbers as their boxes read them: the store takes them as text.
+    return {cardPoint(), txtCode->text(), txtName->text(), frame::typedTextIn(txtRetail), txtLocation->text(), frame::typedTextIn(txtMinQty),
+            frame::typedTextIn(txtPack), shown ? m_read : frame::RecordRead()};
 }
 
 void frmStockCard2::refuse(const frame::Refusal &refusal) {
@@ -144,8 +147,9 @@ bool frmStockCard2::CHK() {
     orDefault(txtPacking, QStringLiteral("1x1"));
     orDefault(txtQty, QStringLiteral("0"));
     orDefault(txtLocation, QStringLiteral(".."));
-    txtPack->setText(QString::number(PointStockStore::packFromText(txtPack->text())));
-    for (QLineEdit *box : {txtRetail, txtMinQty, txtCost, txtStax}) box->setText(boxAmountText(box->text()));
+    txtPack->setText(QString::number(qMax<qint64>(1, frame::countIn(txtPack))));
+    for (QLineEdit *box : {txtRetail, txtCost, txtStax}) box->setText(frame::amountIn(box).toString());
+    txtMinQty->setText(db::Money::fromUnits(frame::countIn(txtMinQty)).toString());
     return true;
 }
 

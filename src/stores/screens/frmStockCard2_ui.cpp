@@ -80,13 +80,14 @@ void frmStockCard2::wireControls() {
         {.field = txtCode, .filter = KeyFilter::TextSafe},
         {.field = txtName, .filter = KeyFilter::TextSafeSlash, .enterMovesInTabOrder = true},
         {.field = txtPacking, .enterMovesInTabOrder = true},
-        {.field = txtRetail, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
-        {.field = txtCost, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
-        {.field = txtStax, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
+        {.field = txtRetail, .kind = frame::Kind::Amount, .enterMovesInTabOrder = true},
+        {.field = txtCost, .kind = frame::Kind::Amount, .enterMovesInTabOrder = true},
+        {.field = txtStax, .kind = frame::Kind::Amount, .enterMovesInTabOrder = true},
         {.field = txtLocation, .enterMovesInTabOrder = true},
-        {.field = txtMinQty, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
-        {.field = txtQty, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
-        {.field = txtPack, .filter = KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
+        // Whole packs, typed with the point (shown as "15.00"): a fraction is no count.
+        {.field = txtMinQty, .filter = KeyFilter::Decimal, .kind = frame::Kind::Count, .enterMovesInTabOrder = true},
+        {.field = txtQty, .filter = KeyFilter::Decimal, .kind = frame::Kind::Count, .enterMovesInTabOrder = true},
+        {.field = txtPack, .kind = frame::Kind::Count, .enterMovesInTabOrder = true},
         {.field = list.search, .filter = KeyFilter::TextSafe},
     });
     frame::Form::tabOrder({cboPoint, txtCode, txtName, txtPacking, txtRetail, txtCost, txtStax, txtLocation, txtMinQty, txtQty, txtPack, cmdSave});

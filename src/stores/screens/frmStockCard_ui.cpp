@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -44,7 +43,6 @@ void frmStockCard::buildControls() {
     QWidget *entry = frame::Form::tab(SSTab1, QStringLiteral("Entry"));
     frame::Form e = form.within(entry);
     txtCode = e.lineEdit(QStringLiteral("txtCode"), "Item Code:");
-    txtCode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ ]*")), txtCode));
     txtName = e.lineEdit(QStringLiteral("txtName"), "Item Name:");
     txtPacking = e.lineEdit(QStringLiteral("txtPacking"), "Packing:");
     txtRetail = e.lineEdit(QStringLiteral("txtRetail"), "Retail:");
@@ -114,15 +112,15 @@ void frmStockCard::buildControls() {
 void frmStockCard::wireControls() {
     using frame::KeyFilter;
     frame::applyFieldConventions(this, {
-        {.field = txtCode, .filter = KeyFilter::TextSafe, .next = txtName},
+        {.field = txtCode, .filter = KeyFilter::TextSafe, .kind = frame::Kind::Code, .next = txtName},
         {.field = txtName, .filter = KeyFilter::TextSafeSlash, .enterMovesInTabOrder = true},
         {.field = txtPacking, .filter = KeyFilter::TextSafe, .enterMovesInTabOrder = true},
-        {.field = txtRetail, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
-        {.field = txtCDisc, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
-        {.field = txtTP, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
-        {.field = txtDisc, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
-        {.field = txtCost, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
-        {.field = txtStax, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
+        {.field = txtRetail, .kind = frame::Kind::Amount, .enterMovesInTabOrder = true},
+        {.field = txtCDisc, .kind = frame::Kind::Percent, .enterMovesInTabOrder = true},
+        {.field = txtTP, .kind = frame::Kind::Amount, .enterMovesInTabOrder = true},
+        {.field = txtDisc, .kind = frame::Kind::Percent, .enterMovesInTabOrder = true},
+        {.field = txtCost, .kind = frame::Kind::Amount, .enterMovesInTabOrder = true},
+        {.field = txtStax, .kind = frame::Kind::Amount, .enterMovesInTabOrder = true},
         {.field = list.search, .filter = KeyFilter::TextSafe},
     });
     frame::Form::tabOrder({txtCode, txtName, txtPacking, txtRetail, txtCDisc, txtTP, txtDisc, txtCost, txtStax, cboCompany, cmdSave});

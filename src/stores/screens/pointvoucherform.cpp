@@ -144,10 +144,10 @@ void PointVoucherForm::build(frame::Screen *screen, const PointVoucherTexts &tex
     QObject::connect(exit, &QPushButton::clicked, screen, &frame::Screen::closeScreen);
 
     frame::applyFieldConventions(screen, {{.field = date, .filter = frame::KeyFilter::TextSafe, .next = point},
-                                        {.field = batch, .filter = frame::KeyFilter::TextSafe, .next = packs, .highlight = true},
-                                        {.field = packs, .filter = frame::KeyFilter::DigitsOnly, .highlight = true},
-                                        {.field = lineNumber, .filter = frame::KeyFilter::DigitsOnly}});
-    if (units) frame::applyFieldConventions(screen, {{.field = units, .filter = frame::KeyFilter::DigitsOnly, .highlight = true}});
+                                        {.field = batch, .filter = frame::KeyFilter::TextSafe, .kind = frame::Kind::Code, .next = packs, .highlight = true},
+                                        {.field = packs, .kind = frame::Kind::Count, .highlight = true},
+                                        {.field = lineNumber, .kind = frame::Kind::Count}});
+    if (units) frame::applyFieldConventions(screen, {{.field = units, .kind = frame::Kind::Count, .highlight = true}});
 }
 
 }  // namespace stores

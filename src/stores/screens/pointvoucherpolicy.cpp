@@ -10,6 +10,7 @@
 #include "frame/core/session.h"
 #include "frame/data/dataaccess.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/documentdesk.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/itempicker.h"
@@ -157,9 +158,8 @@ int PointVoucherPolicy::restoreLines() {
 bool PointVoucherPolicy::completeLine(int editedNumber) {
     if (!lineChecked()) return false;
     // The name box shows the code's item as stored: the line names the item so.
-    VoucherLine line{m_form.code->text().trimmed(), m_form.name->text().trimmed(), m_form.batch->text().trimmed(),
-                     m_form.packs->text().trimmed().toLongLong(), m_form.units ? m_form.units->text().trimmed().toLongLong() : 0,
-                     m_form.name->text().trimmed()};
+    VoucherLine line{m_form.code->text().trimmed(), m_form.name->text().trimmed(), frame::textIn(m_form.batch),
+                     frame::countIn(m_form.packs), m_form.units ? frame::countIn(m_form.units) : 0, m_form.name->text().trimmed()};
     if (editedNumber > 0) m_lines.replace(editedNumber, std::move(line));
     else m_lines.add(std::move(line));
     showPanels();
@@ -187,7 +187,7 @@ void PointVoucherPolicy::itemNotFound(const QString &) { ui::message(m_texts.not
 void PointVoucherPolicy::linesChanged() { m_form.lineCount->setText(QString::number(m_lines.lineCount())); }
 
 bool PointVoucherPolicy::packsChecked(qint64 available, bool itemKnown, std::optional<qint64> requested) {
-    const qint64 qty = m_form.packs->text().trimmed().toLongLong();
+    const qint64 qty = frame::countIn(m_form.packs);
     if (requested.value_or(qty) > available) {
         ui::message(shortOfStock(-1, available).text, QStringLiteral("Less Qty"), ui::Icon::Critical);
         m_form.packs->setFocus(Qt::OtherFocusReason);

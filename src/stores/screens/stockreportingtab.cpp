@@ -13,6 +13,7 @@
 
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
@@ -59,7 +60,7 @@ StockReportingTab::StockReportingTab(QWidget *parent) : QWidget(parent) {
     page->addLayout(frame::Form::buttonRow({cmdReport}));
     page->addStretch();
 
-    frame::applyFieldConventions(this, {{.field = txtQuantity, .filter = frame::KeyFilter::DigitsOnly}});
+    frame::applyFieldConventions(this, {{.field = txtQuantity, .kind = frame::Kind::Count}});
     connect(cmdReport, &QPushButton::clicked, this, &StockReportingTab::cmdReport_Click);
 }
 
@@ -79,7 +80,7 @@ StockReportChoice StockReportingTab::BuildStockReportQuery() const {
     }
     if (chkQuantity->isChecked()) {
         c.comparison = QtyComparison(qMax(0, cboComparison->currentIndex()));
-        c.quantity = txtQuantity->text().toLongLong();
+        c.quantity = frame::countIn(txtQuantity);
     }
     c.type = types.type();
     return c;

@@ -41,8 +41,8 @@ class TestFieldConventions : public QObject {
             combo = add(new QComboBox, "cboDept");
             combo->setEditable(true);
             frame::applyFieldConventions(&window, {
-                {.field = number, .filter = frame::KeyFilter::DigitsOnly, .next = text},
-                {.field = amount, .filter = frame::KeyFilter::Decimal, .highlight = true, .enterMovesInTabOrder = true},
+                {.field = number, .kind = frame::Kind::Count, .next = text},
+                {.field = amount, .kind = frame::Kind::Amount, .highlight = true, .enterMovesInTabOrder = true},
                 {.field = text, .filter = frame::KeyFilter::TextSafe, .focusColour = QColor(255, 255, 0), .leftColour = QColor(255, 255, 192)},
                 {.field = stockField, .filter = frame::KeyFilter::TextSafeSlash},
             });
@@ -89,7 +89,7 @@ private slots:
 
         QVERIFY(focusOn(s.amount));
         QTest::keyClicks(s.amount, "1.2.5x");
-        QCOMPARE(s.amount->text(), "1.2.5");
+        QCOMPARE(s.amount->text(), "1.25");   // a second point is refused as a letter is
 
         QVERIFY(focusOn(s.text));
         QTest::keyClicks(s.text, "O'Brien, 2/3");

@@ -57,7 +57,6 @@ QString numbered(int length) {
 }  // namespace
 
 Q_DECLARE_METATYPE(frame::StoredColumn)
-Q_DECLARE_METATYPE(Way)
 
 class TestStoredText : public QObject {
     Q_OBJECT

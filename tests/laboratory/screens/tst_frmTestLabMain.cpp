@@ -27,6 +27,7 @@
 #include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -783,6 +784,37 @@ private Q_SLOTS:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(edit->text(), after);
         QCOMPARE(list->isVisible(), after == typed);
+    }
+
+    // The suggestions serve the box the user last changed, by whatever way: the word put in
+    // lists its phrases, and a double-click takes the chosen one into that box, the other box
+    // left as typed.
+    void phrasesFollowEveryWayOfTyping_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
+    }
+    void phrasesFollowEveryWayOfTyping() {
+        QFETCH(testsupport::Typing, typing);
+        labfixture::visit("PR-1", "Amina", Today);
+        labfixture::receptionOrder("PR-1", {"A"}, Today);
+        auto w = open();
+        auto *result = child<QLineEdit>(w.get(), "txtResult");
+        auto *remarks = child<QLineEdit>(w.get(), "txtRemarks");
+        auto *list = child<QListWidget>(w.get(), "lstPhrases");
+        result->setFocus();
+        result->clear();
+        QTest::keyClicks(result, "nil");
+        QCOMPARE(list->count(), 1);  // "Nil seen"
+        testsupport::replaceText(remarks, typing, "neu");
+        QListWidgetItem *item = list->findItems("Neutrophils", Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        QCOMPARE(list->count(), 1);
+        QVERIFY(list->isVisible());
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(remarks->text(), QString("Neutrophils"));
+        QCOMPARE(result->text(), QString("nil"));
     }
 };
 

@@ -21,6 +21,7 @@
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -349,6 +350,24 @@ private slots:
         QStringList shown;
         for (int r = 1; r < grid->Rows(); ++r) shown << grid->TextMatrix(r, 8);
         QCOMPARE(shown, numbers);
+    }
+
+    // Search text put in by whatever way filters the list, and its row taken is the order loaded.
+    void searchFollowsEveryWayOfTyping_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::replacingWays()) QTest::newRow(way) << typing;
+    }
+    void searchFollowsEveryWayOfTyping() {
+        QFETCH(testsupport::Typing, typing);
+        auto w = open();
+        click(w.get(), "cmdSearch");
+        testsupport::replaceText(child<QLineEdit>(w.get(), "Text3"), typing, "sai");
+        auto *grid = child<frame::FlexGrid>(w.get(), "MSF2");
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(grid->TextMatrix(1, 8), QStringLiteral("1"));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(text(w.get(), "Text1"), QStringLiteral("1"));
     }
 
     void pickingASearchRowLoadsItsOrder() {

@@ -26,6 +26,7 @@
 #include "purchasing/screens/cardcolumns.h"
 #include "stores/itemstore.h"
 #include "support/allmodules.h"
+#include "support/boxentry.h"
 #include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
@@ -341,6 +342,83 @@ private Q_SLOTS:
         QCOMPARE(m_ws->ui.messages.first().title, title);
         QCOMPARE(w->lines()->lineCount(), 1);
         QCOMPARE(workLines(), 1);
+    }
+
+    // What an entry box shows is what the line stores, or the line is refused naming the box. A
+    // second point was once let through and cut off ("12.5.3" stored 12.50), a comma read away
+    // ("1,5" a tax of 15.00), and a discount of 150 % made a cost of -50.
+    void theEntryRowStoresWhatItShows() {
+        auto w = open();
+        pickSupplier(w, "7");
+        type(w.get(), "txtCode", "AMX");
+        enter(w->txtCode);
+        type(w.get(), "txtBatch", "B1");
+        enter(w->txtBatch);
+        enter(w->DTP);
+        type(w.get(), "txtRetail", "12.5.3");
+        QCOMPARE(w->txtRetail->text(), QStringLiteral("12.53"));   // the second point is refused as a letter is
+        enter(w->txtRetail);
+        enter(w->txtCdisc);
+        QCOMPARE(w->txtTP->text(), QStringLiteral("11.28"));
+        enter(w->txtTP);
+        type(w.get(), "txtQty", "2");
+        enter(w->txtQty);
+        enter(w->txtBonus);
+        type(w.get(), "txtStax", "1,5");   // the tax box takes any key
+        type(w.get(), "txtDisc", "10");
+        QCOMPARE(w->txtNet->text(), QString());   // no amount of a line that cannot be stored
+        m_ws->ui.clear();
+        enter(w->txtDisc);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("S.Tax: \"1,5\" is not a number."));
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Invalid entry"));
+        QCOMPARE(w->lines()->lineCount(), 0);
+
+        type(w.get(), "txtStax", "1,500");   // a comma that groups thousands is taken
+        type(w.get(), "txtDisc", "150");
+        QCOMPARE(w->txtNet->text(), QString());
+        enter(w->txtDisc);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Disc: a percent is from 0 to 100."));
+        QCOMPARE(w->lines()->lineCount(), 0);
+        QCOMPARE(workLines(), 0);
+
+        type(w.get(), "txtStax", "1.5");
+        type(w.get(), "txtDisc", "100");
+        QCOMPARE(w->txtNet->text(), QStringLiteral("3.00"));
+        enter(w->txtDisc);
+        QCOMPARE(w->lines()->lineCount(), 1);
+        QCOMPARE(w->lines()->cell(1, col::Retail), QStringLiteral("12.53"));
+        QCOMPARE(w->lines()->cell(1, col::Net), QStringLiteral("3.00"));
+        QCOMPARE(w->lines()->cell(1, col::Cost), QStringLiteral("0.00"));
+        save(w);
+        QCOMPARE(conn().scalar("select count(*) from Purchase where Crd = 1 and Cost < 0").toInt(), 0);
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Retail from Purchase where Crd = 1")).toString(), QStringLiteral("12.53"));
+    }
+
+    // A batch holds the same characters typed or pasted: a line break or a blank pasted is not
+    // taken, and one that reaches the box through the accessibility interface refuses the line.
+    void aBatchHoldsNoBlankOrLineBreak_data() {
+        QTest::addColumn<QString>("batch");
+        QTest::newRow("a line break") << "P1\nP2";
+        QTest::newRow("a blank") << "P1 P2";
+        QTest::newRow("a tab") << "P1\tP2";
+    }
+    void aBatchHoldsNoBlankOrLineBreak() {
+        QFETCH(QString, batch);
+        auto w = open();
+        pickSupplier(w, "7");
+        type(w.get(), "txtCode", "AMX");
+        enter(w->txtCode);
+        if (!testsupport::pasteInto(w->txtBatch, batch)) QSKIP("no clipboard on this platform");
+        QCOMPARE(w->txtBatch->text(), QString());
+        testsupport::replaceAccessibly(w->txtBatch, batch);
+        QCOMPARE(w->txtBatch->text(), batch);
+        w->txtExpDate->setText(QStringLiteral("Mar-2027"));
+        type(w.get(), "txtQty", "3");
+        m_ws->ui.clear();
+        enter(w->txtDisc);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Batch: a code cannot hold blanks, tabs or line breaks."));
+        QCOMPARE(w->lines()->lineCount(), 0);
+        QCOMPARE(workLines(), 0);
     }
 
     void saveRefusals_data() {

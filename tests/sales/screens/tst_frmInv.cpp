@@ -30,6 +30,7 @@
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/users.h"
 #include "support/workstation.h"
 
@@ -91,26 +92,35 @@ private slots:
 
     // The batch box turns typed letters to capitals only where every server then finds the
     // batch stored in the other case: the ASCII letters. A batch the pharmacy holds as "ä7" is
-    // sold as typed; in capitals a server folding ASCII alone would find no such batch.
+    // sold as typed; in capitals a server folding ASCII alone would find no such batch. However
+    // the user types it, and the line sold stores it as the box shows it.
     void theBatchBoxTurnsOnlyLettersEveryServerFolds_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ASCII") << "BX7" << "bx7" << "BX7";
-        QTest::newRow("Latin beyond ASCII") << "äx7" << "äx7" << "äX7";
-        QTest::newRow("Greek") << "σx7" << "σx7" << "σX7";
+        QTest::addColumn<testsupport::Typing>("typing");
+        QTest::newRow("ASCII") << "BX7" << "bx7" << "BX7" << testsupport::Typing::Keys;
+        QTest::newRow("Latin beyond ASCII") << "äx7" << "äx7" << "äX7" << testsupport::Typing::Keys;
+        QTest::newRow("Greek") << "σx7" << "σx7" << "σX7" << testsupport::Typing::Keys;
+        for (const auto &[way, typing] : testsupport::replacingWays())
+            if (typing != testsupport::Typing::Keys) QTest::addRow("ASCII, %s", way) << "BX7" << "bx7" << "BX7" << typing;
     }
     void theBatchBoxTurnsOnlyLettersEveryServerFolds() {
         QFETCH(QString, stored);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(testsupport::Typing, typing);
         counterBatch("C1", stored, 2, 0, "60", "50");
         open();
         pickPatient(cash);
         typeEnter("txtCode", "C1");
         QLineEdit *batch = at("txtBatch");
         batch->clear();
-        for (const QChar ch : typed) QTest::sendKeyEvent(QTest::Click, batch, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        if (typing == testsupport::Typing::Keys) {
+            for (const QChar ch : typed) QTest::sendKeyEvent(QTest::Click, batch, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        } else {
+            testsupport::replaceText(batch, typing, typed);
+        }
         QCOMPARE(batch->text(), shown);
         enter("txtBatch");
         typeEnter("txtQty", "2");
@@ -119,6 +129,7 @@ private slots:
         testsupport::click(w.get(), "Command2");
         QVERIFY2(!at<QPushButton>("Command2")->isEnabled(), qPrintable(ws->ui.lastMessage()));
         QCOMPARE(intAt("select Qty from BatchExpIssued where IssID = 1 and Code = 'C1' and SNO = 2"), 0);
+        QCOMPARE(conn().scalar("select Batch from Invoice where Code = 'C1'").toString(), shown);
     }
 
     // A common name's visits fill the grid as it scrolls: a screenful at once, newest first,

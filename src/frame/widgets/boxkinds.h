@@ -1,0 +1,111 @@
+#pragma once
+// What a box holds decides what it takes and how it is read: one rule per kind, kept here and
+// nowhere else. A screen names each box's kind where it names the box's key filter
+// (frame::FieldRule::kind, fieldconventions.h); the rule then holds for typed keys, paste, drop
+// and the accessibility interface alike, and the box is read by the same rule: what the box
+// shows is what is stored, or the reading refuses in words that name the box.
+//
+//   Line          one line of text: no line breaks (a box whose rule names no kind)
+//   Code          a code or batch: no blanks, tabs or line breaks
+//   Count         a whole number from 0 that an integer column holds (keys: digits only)
+//   WholeAmount   money in whole units (keys: digits only)
+//   Amount        money, at most two decimal places (keys: digits and the point)
+//   SignedAmount  money that may be below 0: a minus sign in front (keys: any)
+//   Percent       a percent of a price, 0 to 100, at most four decimal places (keys: digits and the point)
+//   Quantity      a measure with decimals (a chemical's quantity per unit), at most four places,
+//                 ten whole digits (keys: digits and the point)
+//
+// A number is ASCII digits with at most one point; a comma is taken only where it groups
+// thousands ("1,200"); a sign only where the kind takes one; an empty box reads as 0. Money
+// never passes what every backend stores to the cent (thirteen whole digits: the embedded
+// engine keeps NUMERIC(18,2) as a binary real); nothing is cut, rounded or read as 0 without a
+// word.
+//
+// What the box takes letter by letter (its shape: no letter, no second point, no misplaced sign,
+// no blank or line break where the kind has none) is held by a validator, which stops keys,
+// paste, drop and a value set through the accessibility interface. What only the whole text
+// shows (too large, above 100, past the places, "1,5") is refused by the reading, with a word;
+// and so is text that reached the box past the validator (the accessibility interface's
+// insertText and replaceText set the box's text directly).
+//
+//   frame::applyFieldConventions(this, {{.field = Text1, .kind = frame::Kind::WholeAmount}});
+//   const db::Money pay = frame::amountIn(Text1);   // under frame::guard: a refusal is shown, the handler ends
+//   const frame::Reading<db::Money> shown = frame::readAmount(Text1);   // a live total: no value, no total
+#include <QString>
+#include <exception>
+#include <optional>
+
+#include "frame/core/refusal.h"
+#include "platform/db/money.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace frame {
+
+enum class Kind { Line, Code, Count, WholeAmount, Amount, SignedAmount, Percent, Quantity };
+
+// Whether a box of the kind takes the text as it stands (keys, paste, drop, the accessibility
+// value): its shape, not yet its size.
+bool takes(Kind kind, const QString &text);
+
+// The kind a box was given (Line when none).
+Kind kindOf(const QLineEdit *box);
+// Gives the box its kind: the validator that holds its shape. applyFieldConventions calls it.
+void setKind(QLineEdit *box, Kind kind);
+
+// A reading: the value, or the refusal that names the box (its caption, its objectName).
+template <typename T>
+struct Reading {
+    std::optional<T> value;
+    Refusal refusal;
+
+    explicit operator bool() const { return value.has_value(); }
+    const T &operator*() const { return *value; }
+    const T *operator->() const { return &*value; }
+};
+
+// A box read by its kind. An amount box is a WholeAmount, Amount or SignedAmount box; a text box
+// a Line or Code box. A box given another kind is read as the reading's own kind (Amount, Count,
+// Percent, Quantity, Line), with a warning: the screen named the wrong kind.
+Reading<db::Money> readAmount(const QLineEdit *box);
+Reading<qint64> readCount(const QLineEdit *box);
+Reading<db::Percent> readPercent(const QLineEdit *box);
+Reading<double> readQuantity(const QLineEdit *box);
+Reading<QString> readText(const QLineEdit *box);
+
+// The same readings of a text that no box holds (a grid's cell being typed), named by a caption.
+Reading<db::Money> readAmount(Kind kind, const QString &text, const QString &caption);
+Reading<qint64> readCount(const QString &text, const QString &caption);
+Reading<db::Percent> readPercent(const QString &text, const QString &caption);
+Reading<QString> readText(Kind kind, const QString &text, const QString &caption);
+
+// A reading's refusal thrown from a handler under frame::guard, which shows it (its text and
+// title, critical) and puts the focus back on the box; the handler ends before it stores anything.
+class RefusedEntry : public std::exception {
+public:
+    RefusedEntry(Refusal refusal, QWidget *box) : m_refusal(std::move(refusal)), m_box(box), m_what(m_refusal.text.toStdString()) {}
+    const Refusal &refusal() const { return m_refusal; }
+    QWidget *box() const { return m_box; }
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+private:
+    Refusal m_refusal;
+    QWidget *m_box;
+    std::string m_what;
+};
+
+// The value of a box read by its kind, or its refusal thrown (RefusedEntry): only under frame::guard.
+db::Money amountIn(const QLineEdit *box);
+qint64 countIn(const QLineEdit *box);
+db::Percent percentIn(const QLineEdit *box);
+double quantityIn(const QLineEdit *box);
+QString textIn(const QLineEdit *box);
+// For a store that takes what was typed as text: the box's value by its kind, written plainly
+// ("1,200.5" in an amount box gives "1200.50"); a blank box stays blank. Only under frame::guard.
+QString typedTextIn(const QLineEdit *box);
+
+// The title of a reading's refusal.
+inline const QString EntryRefusedTitle = QStringLiteral("Invalid entry");
+
+}  // namespace frame
