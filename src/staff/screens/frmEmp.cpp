@@ -394,7 +394,6 @@ void frmEmp::WB15_Click() {
             ui::message(frame::notSavedText(QStringLiteral("employee")), QStringLiteral("Delete"), ui::Icon::Information);
             return;
         }
-        if (!m_store.exists(eid)) return;
         // Asked only of an employee nothing names; the delete counts again with his row held.
         if (const std::optional<frame::Refusal> attached = m_store.attachedRecords(eid)) return frame::showRefusal(*attached, this);
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
