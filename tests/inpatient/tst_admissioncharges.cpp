@@ -8,8 +8,7 @@
 #include <QLineEdit>
 
 #include "frame/widgets/gridview.h"
-#include "frame/widgets/listdelete.h"
-#include "support/gridclick.h"
+#include "support/chosenrow.h"
 #include "chargedesk.h"
 #include "inpatient/patientaccountstore.h"
 #include "reception/settledcharges.h"
@@ -207,14 +206,8 @@ private slots:
         QStringList left = charges(pr);
         const qsizetype asked = ws->ui.questions.size(), said = ws->ui.messages.size();
         click(w.get(), "cmdDeleteCharge");
-        if (since.isEmpty()) {
-            QCOMPARE(ws->ui.questions.size(), asked + 1);
-            QCOMPARE(left.removeIf([&](const QString &row) { return row.section(u':', 0, 0) == clicked; }), 1);
-        } else {
-            QCOMPARE(ws->ui.questions.size(), asked);
-            QCOMPARE(ws->ui.messages.size(), said + 1);
-            QCOMPARE(ws->ui.lastMessage(), frame::nothingChosenText());
-        }
+        testsupport::checkDeleteTold(ws->ui, asked, said, since.isEmpty());
+        if (since.isEmpty()) QCOMPARE(left.removeIf([&](const QString &row) { return row.section(u':', 0, 0) == clicked; }), 1);
         QCOMPARE(charges(pr), left);
         QCOMPARE(list->Rows() - 1, left.size());
     }

@@ -20,7 +20,6 @@
 #include "frame/shell/frmMD.h"
 #include "frame/shell/mainwindowcommands.h"
 #include "frame/widgets/flexgrid.h"
-#include "frame/widgets/listdelete.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
 #include "platform/report/painter.h"
@@ -31,7 +30,7 @@
 #include "staff/screens/frmEmp.h"
 #include "staffseed.h"
 #include "support/columnholds.h"
-#include "support/gridclick.h"
+#include "support/chosenrow.h"
 #include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/pdftext.h"
@@ -758,10 +757,9 @@ private slots:
         click(w, "WB2");
         const QString departments = "select DepID from DepReg where EID = ? order by DepID";
         QCOMPARE(testsupport::textRows({departments, {eid}}), QStringList{kept});
-        const qsizetype said = ws->ui.messages.size();
+        const qsizetype asked = ws->ui.questions.size(), said = ws->ui.messages.size();
         click(w, "WB2");
-        QCOMPARE(ws->ui.messages.size(), said + 1);
-        QCOMPARE(ws->ui.lastMessage(), frame::nothingChosenText());
+        testsupport::checkDeleteTold(ws->ui, asked, said, false);
         QCOMPARE(testsupport::textRows({departments, {eid}}), QStringList{kept});
     }
 

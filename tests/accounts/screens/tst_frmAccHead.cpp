@@ -14,10 +14,9 @@
 #include "frame/ledger/voucherposting.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
-#include "frame/widgets/listdelete.h"
 #include "platform/db/connection.h"
 #include "accounts/screens/chartfixtures.h"
-#include "support/gridclick.h"
+#include "support/chosenrow.h"
 #include "support/gridcolumn.h"
 #include "support/meanwhile.h"
 #include "support/numberboxcases.h"
@@ -434,10 +433,9 @@ private Q_SLOTS:
         const QString attached = "select count(*) from Account_Sections where SecID = ? and ActNo = ?";
         QCOMPARE(attachedCount(frame::ExpensesLedgerSection), all - 1);
         QCOMPARE(conn().scalar(attached, {frame::ExpensesLedgerSection, clicked.toLongLong()}).toInt(), 0);
-        const qsizetype said = m_ws->ui.messages.size();
+        const qsizetype asked = m_ws->ui.questions.size(), said = m_ws->ui.messages.size();
         click(w.get(), "WB2");
-        QCOMPARE(m_ws->ui.messages.size(), said + 1);
-        QCOMPARE(m_ws->ui.lastMessage(), frame::nothingChosenText());
+        testsupport::checkDeleteTold(m_ws->ui, asked, said, false);
         QCOMPARE(attachedCount(frame::ExpensesLedgerSection), all - 1);
     }
 

@@ -12,8 +12,7 @@
 #include "frame/widgets/entrylines.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/itempicker.h"
-#include "frame/widgets/listdelete.h"
-#include "support/gridclick.h"
+#include "support/chosenrow.h"
 #include "support/scriptedui.h"
 
 namespace {
@@ -311,9 +310,7 @@ private slots:
         const qsizetype asked = ui->questions.size(), said = ui->messages.size();
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Delete);
-        QCOMPARE(ui->questions.size(), asked + (removes ? 1 : 0));
-        QCOMPARE(ui->messages.size(), said + (removes ? 0 : 1));
-        if (!removes) QCOMPARE(ui->lastMessage(), frame::nothingChosenText());
+        testsupport::checkDeleteTold(*ui, asked, said, removes);
         QStringList codes;
         for (int row = 1; row <= policy->lines.lineCount(); ++row) codes << grid->TextMatrix(row, 1);
         QTEST(codes, "left");

@@ -8,11 +8,9 @@
 #include <QTableWidget>
 #include <optional>
 
-#include "frame/widgets/listdelete.h"
 #include "frame/widgets/voucherentry.h"
-#include "support/gridclick.h"
+#include "support/chosenrow.h"
 #include "support/screen.h"
-#include "support/scriptedui.h"
 
 class TestVoucherEntry : public QObject {
     Q_OBJECT
@@ -124,10 +122,9 @@ private slots:
             typeThree();
         }
         if (since == "remove") m_entry->RemoveLedgerLine();
-        const qsizetype said = m_ui->messages.size();
+        const qsizetype asked = m_ui->questions.size(), said = m_ui->messages.size();
         m_entry->RemoveLedgerLine();
-        QCOMPARE(m_ui->messages.size(), said + (removes ? 0 : 1));
-        if (!removes) QCOMPARE(m_ui->lastMessage(), frame::nothingChosenText());
+        testsupport::checkDeleteTold(*m_ui, asked, said, removes, false);
         QStringList left;
         for (const frame::VoucherLine &line : m_entry->lines()) left << line.explanation;
         QTEST(left, "left");

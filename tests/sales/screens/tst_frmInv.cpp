@@ -18,7 +18,6 @@
 #include "frame/data/settingsstore.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
-#include "frame/widgets/listdelete.h"
 #include "frame/widgets/scrollfill.h"
 #include "platform/db/transaction.h"
 #include "platform/print/printers.h"
@@ -26,7 +25,7 @@
 #include "sales/patientkind.h"
 #include "sales/screens/frmInv.h"
 #include "sales/screens/counterline.h"
-#include "support/gridclick.h"
+#include "support/chosenrow.h"
 #include "support/pdftext.h"
 #include "support/salefixtures.h"
 #include "support/salescreen.h"
@@ -551,9 +550,7 @@ private slots:
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Delete);
         const bool removes = left.size() == 1;
-        QCOMPARE(ws->ui.questions.size(), asked + (removes ? 1 : 0));
-        QCOMPARE(ws->ui.messages.size(), said + (removes ? 0 : 1));
-        if (!removes) QCOMPARE(ws->ui.lastMessage(), frame::nothingChosenText());
+        testsupport::checkDeleteTold(ws->ui, asked, said, removes);
         QStringList codes;
         for (int row = 1; row < grid->Rows(); ++row)
             if (!grid->TextMatrix(row, sales::ColCode).isEmpty()) codes << grid->TextMatrix(row, sales::ColCode);
