@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "frame/widgets/gridview.h"
+#include "support/chosenrow.h"
 #include "chargedesk.h"
 #include "inpatient/patientaccountstore.h"
 #include "reception/settledcharges.h"
@@ -172,6 +173,43 @@ private slots:
         QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
         QCOMPARE(charges(pr).size(), 0);
         QCOMPARE(list->Rows(), 1);
+    }
+
+    // Delete takes out only the charge its user clicked (not the top one), stored at once; once
+    // the list was filled again (a charge added, the stay loaded again) none is chosen: said so,
+    // nothing asked, every charge stays stored.
+    void deleteTakesOnlyTheChosenCharge_data() {
+        QTest::addColumn<QString>("since");  // after the click: "", "add", "load"
+        QTest::newRow("clicked") << "";
+        QTest::newRow("a charge added since") << "add";
+        QTest::newRow("the stay loaded again since") << "load";
+    }
+    void deleteTakesOnlyTheChosenCharge() {
+        QFETCH(QString, since);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "Charges");
+        for (const QString code : {"11", "12"}) {
+            search(w.get(), code);
+            click(w.get(), "cmdAdd");
+        }
+        frame::GridView *list = chargesList(w.get());
+        QCOMPARE(list->Rows(), 3);
+        const QString clicked = list->TextMatrix(2, 1);
+        testsupport::clickRow(list, 2);
+        if (since == "add") {
+            search(w.get(), "13");
+            click(w.get(), "cmdAdd");
+        }
+        if (since == "load") w->LoadRecord(QVariantList{sno});
+        QStringList left = charges(pr);
+        const qsizetype asked = ws->ui.questions.size(), said = ws->ui.messages.size();
+        click(w.get(), "cmdDeleteCharge");
+        testsupport::checkDeleteTold(ws->ui, asked, said, since.isEmpty());
+        if (since.isEmpty()) QCOMPARE(left.removeIf([&](const QString &row) { return row.section(u':', 0, 0) == clicked; }), 1);
+        QCOMPARE(charges(pr), left);
+        QCOMPARE(list->Rows() - 1, left.size());
     }
 
     // Discharged and settled at another desk while this one still shows the stay: its charges

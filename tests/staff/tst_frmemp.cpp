@@ -30,6 +30,7 @@
 #include "staff/screens/frmEmp.h"
 #include "staffseed.h"
 #include "support/columnholds.h"
+#include "support/chosenrow.h"
 #include "support/numberboxcases.h"
 #include "support/otherdesk.h"
 #include "support/pdftext.h"
@@ -112,6 +113,7 @@ testsupport::NumberBoxDesk registerDesk(QWidget *w, testsupport::ScriptedUi &ui,
             },
             .stored = [] { return testsupport::textRows({"select EID, EmpName from Staff order by EID", {}}); },
             .deletedSays = "Record Deleted.",
+            .keptSays = frame::notSavedText("employee"),
             .savedSays = "Record Saved.",
             .reusesFreed = false};
 }
@@ -505,7 +507,8 @@ private slots:
 
     // "Employee ID:" as its user left it, another desk's employee under the number: a number
     // typed names him, and Delete asks and removes him; one expected, read as free or freed by
-    // the register's own delete names none: Delete does nothing, and Save registers a new one.
+    // the register's own delete names none: Delete says he is not saved and removes nothing, and
+    // Save registers a new one.
     void theNumberBox_data() { testsupport::addNumberBoxRows(); }
     void theNumberBox() {
         QFETCH(testsupport::BoxHeld, held);
@@ -516,9 +519,13 @@ private slots:
         testsupport::checkNumberBox(registerDesk(w, ws->ui, testsupport::startsStored(held)));
     }
 
-    // The employee Delete asks about is deleted at another desk while the question waits.
+    // The employee Delete asks about is deleted at another desk while the question waits, or,
+    // loaded, before Delete is pressed: said so; a number typed with nobody under it any more is
+    // not saved, said before any question.
     void anEmployeeDeletedWhileAskedIsSaidToBeGone_data() {
-        testsupport::addGoneRows({{.loadedSays = "Employee 2 Bilal was deleted at another desk meanwhile, so nothing was deleted."}});
+        testsupport::addGoneRows({{.loadedSays = "Employee 2 Bilal was deleted at another desk meanwhile, so nothing was deleted.",
+                                   .when = {testsupport::GoneWhen::WhileAsked, testsupport::GoneWhen::BeforeDelete},
+                                   .typedNoneSays = frame::notSavedText("employee")}});
     }
     void anEmployeeDeletedWhileAskedIsSaidToBeGone() {
         stafftest::seedMasters();
@@ -733,6 +740,27 @@ private slots:
         click(w, "WB3");
         QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
         QCOMPARE(enabledButtons(w).split(u',').filter(departmentButtons).join(u','), QString("1,4,20"));
+    }
+
+    // Detach takes out only the department its user clicked in the attached list, not the top
+    // one; once the lists were filled again (after that detach) none is chosen: said so, and
+    // nothing more is detached.
+    void detachTakesOnlyTheChosenDepartment() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Dr Rahim");
+        staff::frmEmp *w = openConsultant(eid);
+        click(w, "WB4");
+        auto *attached = child<frame::FlexGrid>(w, "MSAD");
+        QCOMPARE(attached->Rows() - 1, 2);
+        const QString kept = attached->TextMatrix(1, 2);
+        testsupport::clickRow(attached, 2, 3);
+        click(w, "WB2");
+        const QString departments = "select DepID from DepReg where EID = ? order by DepID";
+        QCOMPARE(testsupport::textRows({departments, {eid}}), QStringList{kept});
+        const qsizetype asked = ws->ui.questions.size(), said = ws->ui.messages.size();
+        click(w, "WB2");
+        testsupport::checkDeleteTold(ws->ui, asked, said, false);
+        QCOMPARE(testsupport::textRows({departments, {eid}}), QStringList{kept});
     }
 
     // A consultant loaded, his name box typed over and not saved; another desk deletes him and

@@ -16,6 +16,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 
@@ -150,10 +151,13 @@ void SectionAccountsTab::WB1_Click() {
 }
 
 void SectionAccountsTab::WB2_Click() {
-    const qint64 title = currentTitle(MSAd, AttachedTitleColumn);
-    if (!hasRight(Right::AccountsSave) || title == 0) return;
+    if (!hasRight(Right::AccountsSave)) return;
     frame::guard([&] {
-        m_store.detach(section(), title);
+        // Only the title the user chose in the list: none chosen (the lists filled again since) is
+        // said so, and nothing is detached.
+        const int row = frame::rowToDelete(MSAd);
+        if (row == 0) return;
+        m_store.detach(section(), MSAd->TextMatrix(row, AttachedTitleColumn).toLongLong());
         ListSection();
     });
 }

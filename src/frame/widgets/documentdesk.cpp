@@ -14,6 +14,7 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/itempicker.h"
 #include "frame/widgets/linesmodel.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/ticker.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -231,6 +232,18 @@ bool DocumentDesk::deleteLine(int number, const QString &question, const QString
     return true;
 }
 
+int DocumentDesk::lineToDelete(const QString &title) const {
+    const int row = chosenRow(m_controls.m_grid);
+    const int number = row > 0 ? m_lines.numberAtRow(row - 1) : 0;
+    if (number == 0) sayNothingChosen(title);
+    return number;
+}
+
+bool DocumentDesk::deleteChosenLine(const QString &question, const QString &title) {
+    const int number = lineToDelete(title.isEmpty() ? QStringLiteral("Delete") : title);
+    return number > 0 && deleteLine(number, question, title);
+}
+
 bool DocumentDesk::refuseDuplicate(const QString &code, const QString &batch, QLineEdit *focus) {
     if (m_editedNumber != 0 || !m_lines.contains(code, batch)) return false;
     ui::message(QStringLiteral("This Item is already entered."), QStringLiteral("Double"), ui::Icon::Critical);
@@ -354,7 +367,7 @@ bool DocumentDesk::eventFilter(QObject *watched, QEvent *event) {
     if (m_controls.m_lineNo && watched == m_controls.m_lineNo) return lineNoKey(key);
     if (watched == m_controls.m_grid) {
         if (key != Qt::Key_Delete || (modifiers & Qt::ControlModifier)) return false;
-        guard([&] { deleteLine(m_lines.numberAtRow(m_controls.m_grid->Row() - 1), DeleteLineQuestion); });
+        guard([&] { deleteChosenLine(DeleteLineQuestion); });
         return true;
     }
     if (watched == m_controls.m_pointList) {

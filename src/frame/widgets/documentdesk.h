@@ -16,8 +16,10 @@
 // to the code box), Left in the code box unlocks the line-number box, Left in a box goes to
 // the box before it, Enter in the last box completes the line (policy.completeLine), then the
 // entry row is emptied and the code box focused. Ctrl+F in the code box edits the line with
-// that code, Ctrl+Delete deletes it, Up goes to the header box given as aboveCode; Delete on the grid deletes the current line; a double
-// click edits it. Each delete asks first.
+// that code, Ctrl+Delete deletes it, Up goes to the header box given as aboveCode; Delete on the
+// grid deletes the line the user chose there (clicked, or moved to with the keys), and with none
+// chosen (the lines filled, saved, loaded or changed since, or the grid only focused) removes
+// nothing and says so, asking nothing; a double click edits a line. Each delete asks first.
 //
 // The function keys (code box, Clear, Print and the boxes given to takeFunctionKeys): F5 saves,
 // F4 saves and then prints while Print is enabled, F8 prints, F12 clears; a desk may map them
@@ -157,6 +159,12 @@ public:
     // Line `number` removed after the question; true when removed. The policy may refuse first
     // (DeskPolicy::mayRemove), before anything is asked.
     bool deleteLine(int number, const QString &question, const QString &title = {});
+    // The line the user chose on the grid, for a Delete (frame::chosenRow): none chosen, or a
+    // blank row, says so (frame::nothingChosenText, `title`) and gives 0.
+    int lineToDelete(const QString &title = QStringLiteral("Delete")) const;
+    // The line the user chose removed after the question (lineToDelete, then deleteLine); none
+    // chosen: said so, nothing asked.
+    bool deleteChosenLine(const QString &question, const QString &title = {});
     // The duplicate test of a new line: "This Item is already entered." (title "Double"), the
     // focus box selected; true when refused. Edited lines pass.
     bool refuseDuplicate(const QString &code, const QString &batch, QLineEdit *focus);

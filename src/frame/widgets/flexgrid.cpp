@@ -1,7 +1,6 @@
 #include "frame/widgets/flexgrid.h"
 
 #include <QHeaderView>
-#include <QItemSelectionModel>
 
 #include "frame/widgets/storedcells.h"
 
@@ -130,12 +129,6 @@ void FlexGrid::fitColumn(int col, const QString &longest) {
 }
 
 int FlexGrid::Row() const { return currentRow() < 0 ? 0 : currentRow() + 1; }
-
-int FlexGrid::chosenRow() const {
-    const QModelIndex current = currentIndex();
-    if (!current.isValid() || !selectionModel()->isSelected(current)) return 0;
-    return current.row() + 1;
-}
 
 void FlexGrid::setRow(int row) {
     if (row >= 1 && row < Rows()) setCurrentCell(row - 1, std::max(currentColumn(), 0));

@@ -55,13 +55,10 @@ public:
     void setColAlignment(int col, Qt::Alignment alignment);
 
     // The current cell in grid terms (row 0 is the header, so the first data row is 1);
-    // 0 when no data row is current.
+    // 0 when no data row is current. A Delete reads the row the user chose instead
+    // (frame::chosenRow, listdelete.h); setRow chooses the row.
     int Row() const;
     void setRow(int row);
-    // The data row the user chose (clicked, or moved to with the keys; setRow chooses it too):
-    // current and selected. 0 when none is: after a refill, or when the grid only made its first
-    // row current as it took the focus.
-    int chosenRow() const;
     int Col() const { return currentColumn(); }
 
     // Empties every cell, the header included, keeping the size.

@@ -46,7 +46,8 @@ public:
     // Every column's width as the lines model describes it.
     void setColWidths(const LinesModel &lines);
 
-    // The current data row (1 is the first; 0 when none) and its change.
+    // The current data row (1 is the first; 0 when none) and its change. A Delete reads the row
+    // the user chose instead (frame::chosenRow, listdelete.h); setRow chooses the row.
     int Row() const;
     void setRow(int row);
 

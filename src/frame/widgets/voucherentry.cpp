@@ -13,6 +13,7 @@
 #include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/listdelete.h"
 #include "platform/ui/ui.h"
 
 namespace frame {
@@ -73,7 +74,6 @@ VoucherEntry::VoucherEntry(QWidget *parent, const Controls &controls) : QWidget(
         amount->setText(QStringLiteral("0"));
         amount->setAlignment(Qt::AlignRight);
     }
-    connect(lv_tr, &QTableWidget::itemSelectionChanged, this, &VoucherEntry::RememberSelectedRow);
     connect(m_controls.m_debit, &QLineEdit::textChanged, this, [this] {
         if (m_resetting) return;
         m_resetting = true;
@@ -148,18 +148,12 @@ void VoucherEntry::refuse(const Refusal &refusal) {
     (named && named->isEnabled() ? named : static_cast<QWidget *>(m_controls.m_explanation))->setFocus();
 }
 
-void VoucherEntry::RememberSelectedRow() {
-    const QList<QTableWidgetItem *> selected = lv_tr->selectedItems();
-    if (!selected.isEmpty()) m_selected = selected.first()->row();
-}
-
 void VoucherEntry::RemoveLedgerLine() {
-    if (m_lines.isEmpty()) return;
-    const int row = m_selected >= 0 && m_selected < m_lines.size() ? m_selected : lv_tr->currentRow();
+    const int row = rowToDelete(lv_tr) - 1;
     if (row < 0 || row >= m_lines.size()) return;
     m_lines.removeAt(row);
     lv_tr->removeRow(row);
-    m_selected = -1;
+    forgetChosenRow(lv_tr);
     renumber();
     showTotals();
 }
@@ -176,7 +170,6 @@ void VoucherEntry::clearLines() {
     clearDetails();
     m_lines.clear();
     lv_tr->setRowCount(0);
-    m_selected = -1;
     showTotals();
 }
 

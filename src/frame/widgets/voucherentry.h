@@ -1,7 +1,8 @@
 #pragma once
 // The voucher being typed on the general voucher, the bank, expense and supplier ledgers,
 // written once: the line list lv_tr, the running totals lbl_dr and lbl_cr, the two amount
-// boxes that reset each other, Add's refusals, Remove with the renumbering "1.", "2.", ...,
+// boxes that reset each other, Add's refusals, Remove of the line chosen with the renumbering
+// "1.", "2.", ...,
 // and the Save refusals. Each screen keeps its own boxes and buttons (txtdr or txtDR, cmd_Add
 // or cmd_add) and hands them over; the entry places the list and the totals.
 //
@@ -81,9 +82,9 @@ public:
     // be typed in, else to the explanation.
     void refuse(const Refusal &refusal);
 
-    // The clicked line is the one Remove takes out.
-    void RememberSelectedRow();
-    // Takes the remembered line out, lowers the totals by its amounts and renumbers the rest.
+    // Takes out the line the user chose (clicked, or moved to with the keys: the line the list
+    // remembers as selected), lowers the totals by its amounts and renumbers the rest. None chosen
+    // (the list only focused, or its chosen line already removed): said so, nothing removed.
     void RemoveLedgerLine();
     // The explanation blank, both amounts "0".
     void clearDetails();
@@ -104,7 +105,6 @@ private:
 
     Controls m_controls;
     VoucherLines m_lines;
-    int m_selected = -1;
     bool m_resetting = false;
     std::function<bool()> m_addGate;
 };

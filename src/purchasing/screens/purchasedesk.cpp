@@ -315,7 +315,8 @@ void CardDesk::Command7_Click() { frame::openScreen(QStringLiteral("frmSuppAcc")
 void CardDesk::LbSec_Click() { ui::message(QString::number(m_lastCard)); }
 
 void CardDesk::MSF_Delete() {
-    const int number = m_lines->numberAtRow(m_ui.lines->Row() - 1);
+    // Only the line the user chose; none (the lines restored or changed since): said so.
+    const int number = m_desk->lineToDelete();
     if (number == 0) return;
     m_lines->beforeRemove = [this](int n) {
         ui::message(QString::number(m_store.workLineCount(m_lines->line(n).code, n)));

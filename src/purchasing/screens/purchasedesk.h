@@ -237,7 +237,7 @@ private:
     void Command7_Click();    // supplier accounts
     void LbSec_Click();
     void Option_Click(int value);
-    void MSF_Delete();        // the current line, after the question and the count of its work lines
+    void MSF_Delete();        // the line chosen on the grid, after the question and the count of its work lines
 
     frame::Screen *m_screen;
     CardDeskKind m_kind;

@@ -287,8 +287,8 @@ void DiagnosticsView::WBadd_Click() {
 
 void DiagnosticsView::WanButton4_Click() {
     frame::guard([this] {
-        m_policy->desk().deleteLine(m_policy->lines().numberAtRow(m_lines->Row() - 1),
-                                    QStringLiteral("Do you want to delete the selected process entry?"), QStringLiteral("Delete"));
+        // Only the line the user chose: none chosen (the list loaded or saved since) is said so.
+        m_policy->desk().deleteChosenLine(QStringLiteral("Do you want to delete the selected process entry?"), QStringLiteral("Delete"));
     });
 }
 

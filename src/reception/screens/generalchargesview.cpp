@@ -65,10 +65,11 @@ public:
         m_view.m_clear->setFocus();
     }
 
-    // Line `number` removed after the question; at the stay, its rows saved without it at once.
-    void removeLine(int number) {
+    // The line the user chose removed after the question; at the stay, its rows saved without it
+    // at once. None chosen (the list loaded or saved since): said so, nothing asked or removed.
+    void removeChosenLine() {
         m_removing = true;
-        const bool removed = desk().deleteLine(number, m_view.m_settings.removeQuestion, QStringLiteral("Delete"));
+        const bool removed = desk().deleteChosenLine(m_view.m_settings.removeQuestion, QStringLiteral("Delete"));
         m_removing = false;
         if (removed && m_view.savesAtOnce()) saveNow();
     }
@@ -321,8 +322,8 @@ void GeneralChargesView::build() {
     if (!s.saveRow) connect(m_add, &QPushButton::clicked, this, [this] { frame::guard([this] { m_policy->addCharge(); }); });
     connect(m_clear, &QPushButton::clicked, this, &GeneralChargesView::clearEntry);
     if (m_takeBack)
-        connect(m_takeBack, &QPushButton::clicked, this, [this] { frame::guard([this] { m_policy->desk().editLine(chosenLine()); }); });
-    connect(m_remove, &QPushButton::clicked, this, [this] { frame::guard([this] { m_policy->removeLine(chosenLine()); }); });
+        connect(m_takeBack, &QPushButton::clicked, this, [this] { frame::guard([this] { m_policy->desk().editLine(lineToTakeBack()); }); });
+    connect(m_remove, &QPushButton::clicked, this, [this] { frame::guard([this] { m_policy->removeChosenLine(); }); });
 }
 
 bool GeneralChargesView::eventFilter(QObject *watched, QEvent *event) {
@@ -405,10 +406,9 @@ void GeneralChargesView::tabChosen() {
 
 void GeneralChargesView::save() { m_policy->desk().Save(); }
 
-int GeneralChargesView::chosenLine() const {
-    // The visit's desk takes its first line when none is chosen.
-    const int row = m_lines->Row();
-    return m_policy->lines().numberAtRow((savesAtOnce() ? row : qMax(1, row)) - 1);
+int GeneralChargesView::lineToTakeBack() const {
+    // Only the visit's desk has Update; it takes its first line back when none is chosen.
+    return m_policy->lines().numberAtRow(qMax(1, m_lines->Row()) - 1);
 }
 
 }  // namespace reception

@@ -134,7 +134,8 @@ private:
     void build();
     void showSaveButton();
     void cutDiscountToRate();
-    int chosenLine() const;
+    // The line Update takes back into the entry row.
+    int lineToTakeBack() const;
     bool savesAtOnce() const { return !m_settings.saveRow; }
 
     std::unique_ptr<GeneralChargesDesk> m_desk;

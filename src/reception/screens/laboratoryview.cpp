@@ -106,10 +106,12 @@ public:
         load(m_orderIsNew ? std::vector<ChargeLine>{} : orderLines(chargeDesk(), m_view.m_desk->header().prNo, m_order), copied);
     }
 
-    // Line `number` removed once the question "Do you want to delete the selected test entry?"
-    // is answered Yes, unless mayRemove refuses it; its pending alert goes with it.
-    bool removeTest(int number) {
-        if (number < 1 || number > lines().lineCount()) return false;
+    // The line the user chose removed once the question "Do you want to delete the selected test
+    // entry?" is answered Yes, unless mayRemove refuses it; its pending alert goes with it. None
+    // chosen (the order loaded or saved since): said so, nothing asked.
+    bool removeChosenTest() {
+        const int number = desk().lineToDelete();
+        if (number == 0) return false;
         const ChargeLine line = lines().line(number);
         if (!desk().deleteLine(number, QStringLiteral("Do you want to delete the selected test entry?"), QStringLiteral("Delete"))) return false;
         m_view.changed();
@@ -525,8 +527,7 @@ void LaboratoryView::WanButton8_Click() {
 
 void LaboratoryView::WB11_Click() {
     frame::guard([this] {
-        if (m_lines->Row() < 1) return;
-        m_policy->removeTest(m_policy->lines().numberAtRow(m_lines->Row() - 1));
+        m_policy->removeChosenTest();
     });
 }
 

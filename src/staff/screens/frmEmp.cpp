@@ -19,6 +19,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/numberboxwatch.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/waitcursor.h"
@@ -384,11 +385,15 @@ void frmEmp::WB14_Click() {
 void frmEmp::WB15_Click() {
     frame::guard([this] {
         // The number the box shows: the employee loaded, by the name shown; a number typed, the
-        // employee standing under it; a number offered, read as free or freed by this screen's own
-        // delete names none, whoever was registered under it since: nothing happens, as for no row.
+        // employee standing under it; a number offered, read as free, freed by this screen's own
+        // delete or typed with no employee under it names none, whoever is registered under it
+        // since: said so, and nothing asked.
         const qint64 eid = shownNumber();
         const std::optional<frame::Shown> shown = m_employee.toDelete({eid});
-        if (!shown || !m_store.exists(eid)) return;
+        if (!shown) {
+            ui::message(frame::notSavedText(QStringLiteral("employee")), QStringLiteral("Delete"), ui::Icon::Information);
+            return;
+        }
         // Asked only of an employee nothing names; the delete counts again with his row held.
         if (const std::optional<frame::Refusal> attached = m_store.attachedRecords(eid)) return frame::showRefusal(*attached, this);
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
@@ -495,8 +500,10 @@ void frmEmp::WB4_Click() {
 
 void frmEmp::WB2_Click() {
     frame::guard([this] {
-        const int row = MSAD->Row();
-        if (row < 1 || row >= MSAD->Rows()) return;
+        // Only the department the user chose in the list: none chosen (the lists filled again
+        // since) is said so, and nothing is detached.
+        const int row = frame::rowToDelete(MSAD);
+        if (row == 0) return;
         m_store.detach(m_loaded, MSAD->TextMatrix(row, 2).toLongLong());
         fillAttachments();
         setDepartmentButtons();

@@ -152,14 +152,14 @@ void frmFAss::buildUi() {
     connect(items.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveItem(); }); });
     connect(sections.remove, &QPushButton::clicked, this, [this] {
         frame::guard([this] {
-            deleteRow(sectionNo, m_section, &EquipmentStore::nextSectionNumber, &EquipmentStore::sectionDeletable,
+            deleteRow(QStringLiteral("section"), sectionNo, m_section, &EquipmentStore::nextSectionNumber, &EquipmentStore::sectionDeletable,
                       &EquipmentStore::deleteSection, &frmFAss::showSection);
         });
     });
     connect(items.remove, &QPushButton::clicked, this, [this] {
         frame::guard([this] {
-            deleteRow(itemNo, m_item, &EquipmentStore::nextItemNumber, &EquipmentStore::itemDeletable, &EquipmentStore::deleteItem,
-                      &frmFAss::showItem);
+            deleteRow(QStringLiteral("equipment"), itemNo, m_item, &EquipmentStore::nextItemNumber, &EquipmentStore::itemDeletable,
+                      &EquipmentStore::deleteItem, &frmFAss::showItem);
         });
     });
     // Clear starts a new entry on either tab, the cursor in its name.
@@ -256,19 +256,24 @@ void frmFAss::saveItem() {
     fillLists();
 }
 
-// Before the question a refusal is silent: a section or item that was ever moved, or that does
-// not exist. After it, what keeps the row (a voucher saved meanwhile, another desk's delete) is said.
-void frmFAss::deleteRow(const QLineEdit *numberBox, const frame::MasterOnScreen &held, qint64 (EquipmentStore::*next)(),
+// A number that names no row is said so before any question; a section or item that was ever
+// moved keeps its row without a word, as the tab always did. After the question, what keeps the
+// row (a voucher saved meanwhile, another desk's delete) is said.
+void frmFAss::deleteRow(const QString &what, const QLineEdit *numberBox, const frame::MasterOnScreen &held, qint64 (EquipmentStore::*next)(),
                         bool (EquipmentStore::*deletable)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &),
                         void (frmFAss::*show)(qint64)) {
     const std::optional<qint64> n = typedNumber(numberBox);
     if (!n) return;
     // The row the tab showed, known by its name there, or the one standing under a number typed;
-    // a number the tab offered (read as free, or freed by its own delete) names none, whoever
-    // saved under it since: nothing happens, as for no row.
+    // a number the tab offered (read as free, or freed by its own delete) or typed with no row
+    // under it names none, whoever saves under it since.
     const std::optional<frame::Shown> shown = held.toDelete({*n});
+    if (!shown) {
+        ui::message(frame::notSavedText(what), QStringLiteral("Delete"), ui::Icon::Information);
+        return;
+    }
     EquipmentStore store;
-    if (!shown || !(store.*deletable)(*n)) return;
+    if (!(store.*deletable)(*n)) return;
     if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
     const frame::MasterRemoval removal = (store.*remove)(*n, *shown);
     if (removal.refusal) {

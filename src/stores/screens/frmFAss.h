@@ -40,9 +40,10 @@ private:
     void saveItem();
     // A refused save's message, its box focused.
     void showRefusal(const frame::Refusal &refusal);
-    // Deletes the row numbered in the box, when the store lets it go and the user agrees; `held`
-    // is what the tab holds of it, `next` gives the number a new row is offered.
-    void deleteRow(const QLineEdit *numberBox, const frame::MasterOnScreen &held, qint64 (EquipmentStore::*next)(),
+    // Deletes the row numbered in the box, when the store lets it go and the user agrees; `what`
+    // names such a row ("section"), `held` is what the tab holds of it, `next` gives the number a
+    // new row is offered.
+    void deleteRow(const QString &what, const QLineEdit *numberBox, const frame::MasterOnScreen &held, qint64 (EquipmentStore::*next)(),
                    bool (EquipmentStore::*deletable)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &),
                    void (frmFAss::*show)(qint64));
     void sectionReport();

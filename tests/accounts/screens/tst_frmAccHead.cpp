@@ -16,6 +16,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
 #include "accounts/screens/chartfixtures.h"
+#include "support/chosenrow.h"
 #include "support/gridcolumn.h"
 #include "support/meanwhile.h"
 #include "support/numberboxcases.h"
@@ -408,6 +409,34 @@ private Q_SLOTS:
         accounts::ChartStore().attach(frame::ExpensesLedgerSection, frame::CashAccount, frame::Shown::as("Cash"));
         QCOMPARE(attachedCount(frame::ExpensesLedgerSection), 1);
         QCOMPARE(sectionTitles->TextMatrix(1, 3), QStringLiteral("Cash"));
+    }
+
+    // Detach takes out only the title its user clicked in the section's list, not the top one;
+    // once the lists were filled again (after that detach) none is chosen: said so, and nothing
+    // more is detached.
+    void detachTakesOnlyTheChosenTitle() {
+        auto w = open();
+        QWidget *tab = child<QWidget>(w.get(), "SectionAccounts");
+        for (auto *tabs : w->findChildren<QTabWidget *>())
+            if (tabs->indexOf(tab) >= 0) tabs->setCurrentWidget(tab);
+        w->show();
+        auto *otherTitles = child<frame::FlexGrid>(tab, "MSDp");
+        auto *sectionTitles = child<frame::FlexGrid>(tab, "MSAd");
+        choose(child<QComboBox>(tab, "Combo2"), frame::ExpensesLedgerSection);
+        click(w.get(), "WB4");
+        const int all = attachedCount(frame::ExpensesLedgerSection);
+        QVERIFY(all >= 2);
+        QCOMPARE(otherTitles->Rows(), 1);
+        const QString clicked = sectionTitles->TextMatrix(2, 2);
+        testsupport::clickRow(sectionTitles, 2, 3);
+        click(w.get(), "WB2");
+        const QString attached = "select count(*) from Account_Sections where SecID = ? and ActNo = ?";
+        QCOMPARE(attachedCount(frame::ExpensesLedgerSection), all - 1);
+        QCOMPARE(conn().scalar(attached, {frame::ExpensesLedgerSection, clicked.toLongLong()}).toInt(), 0);
+        const qsizetype asked = m_ws->ui.questions.size(), said = m_ws->ui.messages.size();
+        click(w.get(), "WB2");
+        testsupport::checkDeleteTold(m_ws->ui, asked, said, false);
+        QCOMPARE(attachedCount(frame::ExpensesLedgerSection), all - 1);
     }
 
     void moveAllAttachesOnlyTheListed() {

@@ -12,6 +12,7 @@
 #include "frame/widgets/entrylines.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/itempicker.h"
+#include "support/chosenrow.h"
 #include "support/scriptedui.h"
 
 namespace {
@@ -266,6 +267,53 @@ private slots:
         QCOMPARE(ui->lastMessage(), QStringLiteral("This Item is already entered."));
         QVERIFY(desk->editLineWithCode("PAN"));
         QVERIFY(!desk->refuseDuplicate("PAN", {}, qty));
+    }
+
+    // Delete on the grid takes only the line its user chose (clicked, or moved to with the keys),
+    // whatever row the grid makes current by itself; with none chosen (the lines changed since,
+    // or the grid only focused) it says so, asks nothing, and every line stays.
+    void deleteTakesOnlyTheChosenLine_data() {
+        QTest::addColumn<QString>("chosen");    // how the second row is chosen: "click", "keys" (down from the first), "" (the grid only focused)
+        QTest::addColumn<QString>("since");     // what the lines go through afterwards: "", "add", "restore", "delete"
+        QTest::addColumn<bool>("removes");      // the Delete asks and removes; else it says nothing is chosen
+        QTest::addColumn<QStringList>("left");  // the codes left, top row first
+        const QStringList all{"ZIN", "PAN", "AMX"};
+        QTest::newRow("clicked") << "click" << "" << true << QStringList{"ZIN", "AMX"};
+        QTest::newRow("moved to with the keys") << "keys" << "" << true << QStringList{"ZIN", "AMX"};
+        QTest::newRow("only focused") << "" << "" << false << all;
+        QTest::newRow("a line added since") << "click" << "add" << false << QStringList{"BRU", "ZIN", "PAN", "AMX"};
+        QTest::newRow("the lines restored since") << "click" << "restore" << false << all;
+        QTest::newRow("its line deleted already") << "click" << "delete" << false << QStringList{"ZIN", "AMX"};
+    }
+    void deleteTakesOnlyTheChosenLine() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, since);
+        QFETCH(bool, removes);
+        typeLine("AMX", "3");
+        typeLine("PAN", "2");
+        typeLine("ZIN", "1");
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        grid->setFocus();  // the grid makes its top row current, not chosen
+        QCOMPARE(grid->Row(), 1);
+        if (chosen == "click") testsupport::clickRow(grid, 2);
+        if (chosen == "keys") {
+            testsupport::clickRow(grid, 1);
+            QTest::keyClick(grid, Qt::Key_Down);
+        }
+        if (since == "add") typeLine("BRU", "4");
+        if (since == "restore") {
+            policy->unsaved = {{"AMX", 3}, {"PAN", 2}, {"ZIN", 1}};
+            restore->click();
+        }
+        if (since == "delete") QTest::keyClick(grid, Qt::Key_Delete);
+        const qsizetype asked = ui->questions.size(), said = ui->messages.size();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Delete);
+        testsupport::checkDeleteTold(*ui, asked, said, removes);
+        QStringList codes;
+        for (int row = 1; row <= policy->lines.lineCount(); ++row) codes << grid->TextMatrix(row, 1);
+        QTEST(codes, "left");
     }
 
     // A desk without a line-number box, whose Add button completes the entry row; the lines its

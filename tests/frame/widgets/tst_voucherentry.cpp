@@ -6,13 +6,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <optional>
 
 #include "frame/widgets/voucherentry.h"
+#include "support/chosenrow.h"
 #include "support/screen.h"
 
 class TestVoucherEntry : public QObject {
     Q_OBJECT
 
+    std::optional<testsupport::ScriptedUi> m_ui;
     QWidget m_screen;
     QLineEdit *m_text = nullptr, *m_debit = nullptr, *m_credit = nullptr;
     QPushButton *m_add = nullptr;
@@ -30,6 +33,7 @@ class TestVoucherEntry : public QObject {
 
 private slots:
     void init() {
+        m_ui.emplace();
         m_text = new QLineEdit(&m_screen);
         m_debit = new QLineEdit(&m_screen);
         m_credit = new QLineEdit(&m_screen);
@@ -42,7 +46,10 @@ private slots:
         m_debits = testsupport::child<QLabel>(m_entry, QStringLiteral("lbl_dr"));
         m_credits = testsupport::child<QLabel>(m_entry, QStringLiteral("lbl_cr"));
     }
-    void cleanup() { qDeleteAll(m_screen.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)); }
+    void cleanup() {
+        qDeleteAll(m_screen.findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        m_ui.reset();
+    }
 
     void theAmountBoxesResetEachOther() {
         m_debit->setText("40");
@@ -83,8 +90,45 @@ private slots:
         m_entry->RemoveLedgerLine();
         QCOMPARE(m_entry->lineCount(), 0);
         QCOMPARE(m_debits->text(), QStringLiteral("0.00"));
-        m_entry->RemoveLedgerLine();   // nothing left: nothing happens
+        m_entry->RemoveLedgerLine();   // nothing left: nothing is chosen, and said so
         QCOMPARE(m_entry->lineCount(), 0);
+        QCOMPARE(m_ui->lastMessage(), frame::nothingChosenText());
+    }
+
+    // Remove takes out only the line its user chose: once the lines were cleared and typed
+    // again, or once its line is out, none is chosen, whatever line the list makes current by
+    // itself: said so, and every line stays.
+    void removeTakesOnlyTheChosenLine_data() {
+        QTest::addColumn<QString>("since");     // after the second line was clicked: "", "clear" (typed again), "remove"
+        QTest::addColumn<bool>("removes");
+        QTest::addColumn<QStringList>("left");  // the explanations left, in order
+        QTest::newRow("clicked") << "" << true << QStringList{"first", "third"};
+        QTest::newRow("the lines cleared and typed again since") << "clear" << false << QStringList{"first", "second", "third"};
+        QTest::newRow("its line removed already") << "remove" << false << QStringList{"first", "third"};
+    }
+    void removeTakesOnlyTheChosenLine() {
+        QFETCH(QString, since);
+        QFETCH(bool, removes);
+        const auto typeThree = [this] {
+            add("first", "100", "0");
+            add("second", "0", "30");
+            add("third", "0", "70");
+        };
+        m_screen.show();
+        typeThree();
+        testsupport::clickRow(m_grid, 2);
+        if (since == "clear") {
+            m_entry->clearLines();
+            typeThree();
+        }
+        if (since == "remove") m_entry->RemoveLedgerLine();
+        const qsizetype asked = m_ui->questions.size(), said = m_ui->messages.size();
+        m_entry->RemoveLedgerLine();
+        testsupport::checkDeleteTold(*m_ui, asked, said, removes, false);
+        QStringList left;
+        for (const frame::VoucherLine &line : m_entry->lines()) left << line.explanation;
+        QTEST(left, "left");
+        QCOMPARE(m_grid->rowCount(), left.size());
     }
 
     void largeTotalsAreGrouped() {

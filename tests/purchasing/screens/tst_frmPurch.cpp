@@ -27,6 +27,7 @@
 #include "stores/itemstore.h"
 #include "support/allmodules.h"
 #include "support/boxentry.h"
+#include "support/chosenrow.h"
 #include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
@@ -616,6 +617,35 @@ private Q_SLOTS:
         QStringList work;
         while (r.next()) work << r.value(0).toString() + u'/' + r.value(1).toString();
         QCOMPARE(work, (QStringList{"1/B1", "2/B2"}));
+    }
+
+    // Delete on the grid with no line chosen (the grid only focused, or a line typed since the
+    // click) says so before any count or question, and every line and work row stays.
+    void deleteOnTheGridWithNoLineChosen_data() {
+        QTest::addColumn<bool>("clickedBefore");  // a line clicked, then another typed
+        QTest::newRow("the grid only focused") << false;
+        QTest::newRow("a line typed since the click") << true;
+    }
+    void deleteOnTheGridWithNoLineChosen() {
+        QFETCH(bool, clickedBefore);
+        auto w = open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        pickSupplier(w, "7");
+        typeLine(w, "AMX", "B1", "5");
+        typeLine(w, "PAN", "P1", "2");
+        if (clickedBefore) {
+            testsupport::clickRow(w->MSF, 2, col::Code);
+            typeLine(w, "AMX", "B2", "1");
+        }
+        const int lines = w->lines()->lineCount();
+        w->MSF->setFocus();  // the grid makes its top row current, not chosen
+        QCOMPARE(w->MSF->Row(), 1);
+        m_ws->ui.clear();
+        QTest::keyClick(w->MSF, Qt::Key_Delete);
+        testsupport::checkDeleteTold(m_ws->ui, 0, 0, false);
+        QCOMPARE(w->lines()->lineCount(), lines);
+        QCOMPARE(workLines(), lines);
     }
 
     void aLineEditedByItsNumber() {

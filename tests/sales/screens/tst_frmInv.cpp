@@ -25,6 +25,7 @@
 #include "sales/patientkind.h"
 #include "sales/screens/frmInv.h"
 #include "sales/screens/counterline.h"
+#include "support/chosenrow.h"
 #include "support/pdftext.h"
 #include "support/salefixtures.h"
 #include "support/salescreen.h"
@@ -517,6 +518,44 @@ private slots:
         QTest::keyClick(at<frame::GridView>("MSF"), Qt::Key_Delete);
         QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColSno), QString("1"));
         QCOMPARE(intAt("select sno from TempInv where code = 'C1'"), 1);
+    }
+
+    // Delete on the lines takes only the line its user clicked, never the top one by itself; with
+    // none chosen (the grid only focused, the unsaved sale restored since) it says so, asks
+    // nothing, and every line and its work row stay.
+    void deleteTakesOnlyTheChosenLine_data() {
+        QTest::addColumn<QString>("chosen");  // "click" on the bottom line, or "" (the grid only focused)
+        QTest::addColumn<bool>("restored");   // the unsaved sale restored after the click
+        QTest::addColumn<QStringList>("left");  // codes, top row first
+        QTest::newRow("clicked") << "click" << false << QStringList{"C1"};
+        QTest::newRow("only focused") << "" << false << QStringList{"C1", "A1"};
+        QTest::newRow("restored since") << "click" << true << QStringList{"C1", "A1"};
+    }
+    void deleteTakesOnlyTheChosenLine() {
+        QFETCH(QString, chosen);
+        QFETCH(bool, restored);
+        QFETCH(QStringList, left);
+        open();
+        pickPatient(cash);
+        typeLine("A1", 0, 1);
+        typeLine("C1", 1, 0);
+        auto *grid = at<frame::GridView>("MSF");
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        grid->setFocus();  // the grid makes its top row current, not chosen
+        QCOMPARE(grid->Row(), 1);
+        if (chosen == "click") testsupport::clickRow(grid, 2, sales::ColCode);
+        if (restored) testsupport::click(w.get(), "Command11");
+        const qsizetype asked = ws->ui.questions.size(), said = ws->ui.messages.size();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Delete);
+        const bool removes = left.size() == 1;
+        testsupport::checkDeleteTold(ws->ui, asked, said, removes);
+        QStringList codes;
+        for (int row = 1; row < grid->Rows(); ++row)
+            if (!grid->TextMatrix(row, sales::ColCode).isEmpty()) codes << grid->TextMatrix(row, sales::ColCode);
+        QCOMPARE(codes, left);
+        QCOMPARE(intAt("select count(*) from TempInv"), left.size());
     }
 
     // A restore brings back the typed lines to the cent, hidden cost and trade price included,

@@ -109,7 +109,8 @@ class TestEquipmentScreens : public QObject {
                 .typeNumber = [w, box](const QString &number) {
                     QTest::mouseDClick(child<QLineEdit>(w, box), Qt::LeftButton);
                     type(w, box, number);
-                }};
+                },
+                .keptSays = frame::notSavedText(section ? QStringLiteral("section") : QStringLiteral("equipment"))};
     }
 
     // The list's row (from 1) double-clicked into its tab's boxes and deleted there, Yes answered.
@@ -327,8 +328,8 @@ private slots:
 
     // Either tab's number box as its user left it, another desk's row saved under the number:
     // only a number typed names that row (Delete removes it, Save renames it); one offered, or
-    // freed by the tab's own Delete, names none: Delete does nothing, Save adds the row under the
-    // next number.
+    // freed by the tab's own Delete, names none: Delete says it is not saved and removes nothing,
+    // Save adds the row under the next number.
     void numberBox_data() { testsupport::addNumberBoxRows({{.name = "sections", .typedSaves = true}, {.name = "equipment", .typedSaves = true}}); }
     void numberBox() {
         QFETCH(int, screen);
@@ -350,6 +351,7 @@ private slots:
             rows << testsupport::GoneRows{.name = kind == QLatin1String("Section") ? QStringLiteral("section") : QStringLiteral("item"),
                                           .typedSays = meanwhile,
                                           .loadedSays = meanwhile,
+                                          .typedNoneSays = frame::notSavedText(kind.toLower()),
                                           .typedMadeAnewSays = kind + QStringLiteral(" 2 Ward A was deleted at another desk; 2 is now Theirs. Nothing was deleted.")};
         }
         testsupport::addGoneRows(rows);
