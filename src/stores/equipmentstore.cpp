@@ -115,12 +115,16 @@ frame::SaveOutcome<qint64> EquipmentStore::saveItem(std::optional<qint64> number
 }
 
 bool EquipmentStore::sectionDeletable(qint64 number) {
-    return m_conn.scalar("select count(*) from EQSections where ScID = ?", {number}).toInt() > 0 && !sectionTable().isNamed({number}, m_conn);
+    return m_conn.scalar("select count(*) from EQSections where ScID = ?", {number}).toInt() > 0 && !sectionMoved(number);
 }
 
+bool EquipmentStore::sectionMoved(qint64 number) { return sectionTable().isNamed({number}, m_conn); }
+
 bool EquipmentStore::itemDeletable(qint64 number) {
-    return m_conn.scalar("select count(*) from EQAssets where FID = ?", {number}).toInt() > 0 && !equipmentTable().isNamed({number}, m_conn);
+    return m_conn.scalar("select count(*) from EQAssets where FID = ?", {number}).toInt() > 0 && !itemMoved(number);
 }
+
+bool EquipmentStore::itemMoved(qint64 number) { return equipmentTable().isNamed({number}, m_conn); }
 
 namespace {
 

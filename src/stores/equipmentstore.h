@@ -65,6 +65,9 @@ public:
     // Whether a delete may go on: the row exists and no voucher line names it.
     bool sectionDeletable(qint64 number);
     bool itemDeletable(qint64 number);
+    // Whether a voucher line names the row, whether the row still stands or not.
+    bool sectionMoved(qint64 number);
+    bool itemMoved(qint64 number);
     // The row the tab shows (`shownName`: empty, the number alone tells it) held first, then the
     // voucher lines that name it counted (stores::sectionTable, stores::equipmentTable), then
     // deleted in one transaction; one made anew under the number since is refused.

@@ -152,13 +152,13 @@ void frmFAss::buildUi() {
     connect(items.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveItem(); }); });
     connect(sections.remove, &QPushButton::clicked, this, [this] {
         frame::guard([this] {
-            deleteRow(QStringLiteral("section"), sectionNo, m_section, &EquipmentStore::nextSectionNumber, &EquipmentStore::sectionDeletable,
+            deleteRow(QStringLiteral("section"), sectionNo, m_section, &EquipmentStore::nextSectionNumber, &EquipmentStore::sectionMoved,
                       &EquipmentStore::deleteSection, &frmFAss::showSection);
         });
     });
     connect(items.remove, &QPushButton::clicked, this, [this] {
         frame::guard([this] {
-            deleteRow(QStringLiteral("equipment"), itemNo, m_item, &EquipmentStore::nextItemNumber, &EquipmentStore::itemDeletable,
+            deleteRow(QStringLiteral("equipment"), itemNo, m_item, &EquipmentStore::nextItemNumber, &EquipmentStore::itemMoved,
                       &EquipmentStore::deleteItem, &frmFAss::showItem);
         });
     });
@@ -258,9 +258,9 @@ void frmFAss::saveItem() {
 
 // A number that names no row is said so before any question; a section or item that was ever
 // moved keeps its row without a word, as the tab always did. After the question, what keeps the
-// row (a voucher saved meanwhile, another desk's delete) is said.
+// row (a voucher saved meanwhile, another desk's delete, before Delete or while it asked) is said.
 void frmFAss::deleteRow(const QString &what, const QLineEdit *numberBox, const frame::MasterOnScreen &held, qint64 (EquipmentStore::*next)(),
-                        bool (EquipmentStore::*deletable)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &),
+                        bool (EquipmentStore::*moved)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &),
                         void (frmFAss::*show)(qint64)) {
     const std::optional<qint64> n = typedNumber(numberBox);
     if (!n) return;
@@ -273,7 +273,9 @@ void frmFAss::deleteRow(const QString &what, const QLineEdit *numberBox, const f
         return;
     }
     EquipmentStore store;
-    if (!(store.*deletable)(*n)) return;
+    // A row gone since the tab showed it is asked about, and the removal says it was deleted at
+    // another desk.
+    if ((store.*moved)(*n)) return;
     if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
     const frame::MasterRemoval removal = (store.*remove)(*n, *shown);
     if (removal.refusal) {

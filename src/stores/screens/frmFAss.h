@@ -44,7 +44,7 @@ private:
     // names such a row ("section"), `held` is what the tab holds of it, `next` gives the number a
     // new row is offered.
     void deleteRow(const QString &what, const QLineEdit *numberBox, const frame::MasterOnScreen &held, qint64 (EquipmentStore::*next)(),
-                   bool (EquipmentStore::*deletable)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &),
+                   bool (EquipmentStore::*moved)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64, const frame::Shown &),
                    void (frmFAss::*show)(qint64));
     void sectionReport();
 

@@ -351,6 +351,7 @@ private slots:
             rows << testsupport::GoneRows{.name = kind == QLatin1String("Section") ? QStringLiteral("section") : QStringLiteral("item"),
                                           .typedSays = meanwhile,
                                           .loadedSays = meanwhile,
+                                          .when = {testsupport::GoneWhen::WhileAsked, testsupport::GoneWhen::BeforeDelete},
                                           .typedNoneSays = frame::notSavedText(kind.toLower()),
                                           .typedMadeAnewSays = kind + QStringLiteral(" 2 Ward A was deleted at another desk; 2 is now Theirs. Nothing was deleted.")};
         }
