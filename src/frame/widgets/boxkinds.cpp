@@ -9,6 +9,9 @@ namespace frame {
 
 namespace {
 
+// Set on a line box once holdToOneLine holds it.
+constexpr char OneLineProperty[] = "frameHeldToOneLine";
+
 // What an integer column holds: the largest count a box takes.
 constexpr qint64 CountMaximum = 2'147'483'647;
 // What every backend stores as typed: money to the cent below 10^13 (db::Money::storedMaximum),
@@ -284,6 +287,21 @@ Reading<double> readQuantity(const QLineEdit *box) {
 Reading<QString> readText(const QLineEdit *box) {
     const Kind kind = readingKind(box, {Kind::Line, Kind::Code});
     return textReading(kind, box->text(), captionOf(box), box->objectName());
+}
+
+Reading<qint64> readRecordNumber(const QLineEdit *box) { return countReading(box->text().trimmed(), captionOf(box), box->objectName()); }
+
+void holdToOneLine(QLineEdit *box) {
+    if (!box || box->property(OneLineProperty).toBool()) return;
+    box->setProperty(OneLineProperty, true);
+    if (!box->validator()) setKind(box, Kind::Line);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString &text) {
+        if (kindOf(box) != Kind::Line || std::none_of(text.cbegin(), text.cend(), isLineBreak)) return;
+        QString shown = text;
+        for (QChar &c : shown)
+            if (isLineBreak(c)) c = u' ';
+        box->setText(shown);
+    });
 }
 
 Reading<db::Money> readAmount(Kind kind, const QString &text, const QString &caption) {

@@ -5,7 +5,8 @@
 // and the accessibility interface alike, and the box is read by the same rule: what the box
 // shows is what is stored, or the reading refuses in words that name the box.
 //
-//   Line          one line of text: no line breaks (a box whose rule names no kind)
+//   Line          one line of text: no line breaks (a box whose rule names no kind); one that
+//                 stores text holds what it shows (holdToOneLine)
 //   Code          a code or batch: no blanks, tabs or line breaks
 //   Count         a whole number from 0 that an integer column holds (keys: digits only)
 //   WholeAmount   money in whole units (keys: digits only)
@@ -73,6 +74,19 @@ Reading<qint64> readCount(const QLineEdit *box);
 Reading<db::Percent> readPercent(const QLineEdit *box);
 Reading<double> readQuantity(const QLineEdit *box);
 Reading<QString> readText(const QLineEdit *box);
+
+// A box that finds a record by its number or by a name typed to search it (a supplier box), read
+// as the number that names the record: one whole number by the count's rule, whatever the
+// search takes; blanks around it are no part of it. "21abc" names no one, never number 21.
+Reading<qint64> readRecordNumber(const QLineEdit *box);
+
+// Holds a one-line box that stores text to what it shows: it gets the Line kind unless the
+// screen gave it a validator of its own (keys, paste, drop and the accessibility value then
+// take no line break), and a line break that reaches it past its validator (the accessibility
+// interface's inserted or replaced text, the program's own text) is turned into the blank the
+// box shows in its place, so that what it holds is what it shows. A box whose kind is another
+// is left to its own reading. frame::storeInto calls it for every line box bound to a column.
+void holdToOneLine(QLineEdit *box);
 
 // The same readings of a text that no box holds (a grid's cell being typed), named by a caption.
 Reading<db::Money> readAmount(Kind kind, const QString &text, const QString &caption);

@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "frame/widgets/boxkinds.h"
+
 namespace frame {
 
 namespace {
@@ -94,6 +96,9 @@ void storeInto(const QList<StoredBox> &boxes) {
     for (const StoredBox &stored : boxes) {
         stored.box->setProperty(StoreProperty, stored.column.name());
         limitToWidth(stored.box, declaredTextWidth(stored.column));
+        // A line box stores the one line it shows.
+        if (auto *line = qobject_cast<QLineEdit *>(stored.box)) holdToOneLine(line);
+        else if (auto *combo = qobject_cast<QComboBox *>(stored.box); combo && combo->lineEdit()) holdToOneLine(combo->lineEdit());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "frame/data/dataaccess.h"
 #include "frame/ledger/recalc.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/documentdesk.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
@@ -334,8 +335,15 @@ void CardDesk::Option_Click(int value) { frame::guard([&] { m_store.recordPaymen
 
 // ---- the card ----
 
+// The supplier box names a supplier by his whole code, written plainly; what names none is
+// handed as it stands, and check refuses it naming the box.
+QString CardDesk::typedSupplier() const {
+    const frame::Reading<qint64> code = frame::readRecordNumber(m_ui.supplierCode);
+    return code && !m_ui.supplierCode->text().trimmed().isEmpty() ? QString::number(*code) : m_ui.supplierCode->text();
+}
+
 PurchaseCard CardDesk::typedDocument() const {
-    PurchaseCard card{m_ui.supplierCode->text(), m_ui.reference->text(), m_ui.onCash->isChecked() ? PaymentMode::Cash : PaymentMode::Credit, {}};
+    PurchaseCard card{typedSupplier(), m_ui.reference->text(), m_ui.onCash->isChecked() ? PaymentMode::Cash : PaymentMode::Credit, {}};
     for (const CardLine &line : m_lines->lines()) card.lines.append(line);
     // A code typed since the desk showed a supplier's name names no one by name.
     if (m_shownSupplier != 0 && supplierCode(card.supplier) == m_shownSupplier) card.supplierName = m_shownSupplierName;
@@ -344,6 +352,8 @@ PurchaseCard CardDesk::typedDocument() const {
 
 std::optional<frame::ShownRefusal> CardDesk::check(const PurchaseCard &card) {
     if (card.lines.isEmpty()) return frame::ShownRefusal{};
+    if (!card.supplier.trimmed().isEmpty())
+        if (const frame::Reading<qint64> code = frame::readRecordNumber(m_ui.supplierCode); !code) return frame::shownRefusal(code.refusal, m_screen);
     if (const std::optional<frame::Refusal> refusal = purchaseRefusal(card)) return frame::shownRefusal(*refusal, m_screen);
     return std::nullopt;
 }

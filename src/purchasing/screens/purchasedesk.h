@@ -146,6 +146,7 @@ public:
 
     // ---- the policy's steps both desks take alike ----
     PurchaseCard typedDocument() const override;
+    QString typedSupplier() const;
     std::optional<frame::ShownRefusal> check(const PurchaseCard &card) override;
     void clearHeader() override;
     bool restoreHeader() override;

@@ -9,14 +9,23 @@
 #include "frame/widgets/refusalbox.h"
 #include "frame/widgets/useredits.h"
 #include "platform/ui/ui.h"
-#include "stores/packcount.h"
 
 namespace sales {
 
 namespace {
 
 db::Money moneyIn(const QString &text) { return db::Money::fromString(text.trimmed()); }
-int wholeIn(const QString &text) { return text.trimmed().toInt(); }
+// A count box by the count's rule: 0 while it holds none, for the running figures and the
+// checks as a box is left; the line's accept names a box that holds none.
+qint64 countShown(const QLineEdit *box) { return frame::readCount(box).value.value_or(0); }
+
+// The count the box holds, or its refusal shown naming it (the focus back on it).
+std::optional<qint64> countOrRefused(QLineEdit *box) {
+    const frame::Reading<qint64> count = frame::readCount(box);
+    if (count) return *count;
+    frame::showRefusal(count.refusal, box->window());
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -29,7 +38,7 @@ CounterEntry::CounterEntry(Counter counter, const CounterBoxes &boxes, const Cou
 // The discount box by its kind: 0 while it holds none, for the running net; the accept names it.
 db::Percent CounterEntry::typedDiscount() const { return frame::readPercent(m_boxes.m_discount).value.value_or(db::Percent()); }
 
-LineQuantity CounterEntry::quantity() const { return {wholeIn(m_boxes.m_packs->text()), wholeIn(m_boxes.m_units->text()), m_pack}; }
+LineQuantity CounterEntry::quantity() const { return {int(countShown(m_boxes.m_packs)), int(countShown(m_boxes.m_units)), m_pack}; }
 
 db::Money CounterEntry::runningNet() const {
     return lineNet(moneyIn(m_boxes.m_retail->text()), typedDiscount(), moneyIn(m_boxes.m_tax->text()), quantity());
@@ -150,12 +159,9 @@ void CounterEntry::batchEntered(bool editing) {
 
 void CounterEntry::packsEntered() {
     if (m_boxes.m_packs->text().trimmed().isEmpty()) m_boxes.m_packs->setText(QStringLiteral("0"));
-    const stores::Count packs = stores::readPacks(m_boxes.m_packs->text());
-    if (!packs.ok()) {
-        ui::message(packs.error, QStringLiteral("Quantity"), ui::Icon::Critical);
-        return;
-    }
-    if (!isReturn() && m_limit < qint64(packs.value) * m_pack + wholeIn(m_boxes.m_units->text())) {
+    const std::optional<qint64> packs = countOrRefused(m_boxes.m_packs);
+    if (!packs) return;
+    if (!isReturn() && m_limit < *packs * m_pack + countShown(m_boxes.m_units)) {
         ui::message(QStringLiteral("There are only %1 Items in this item. Can not proceed.").arg(m_limit), QStringLiteral("Less Quantity"),
                     ui::Icon::Critical);
         return;
@@ -175,19 +181,16 @@ void CounterEntry::refuseUnits() {
 }
 
 void CounterEntry::unitsEntered() {
-    const stores::Count units = stores::readUnits(m_boxes.m_units->text());
-    if (!units.ok()) {
-        ui::message(units.error, QStringLiteral("Quantity"), ui::Icon::Critical);
-        return;
-    }
-    if (units.value >= m_pack) return refuseUnits();
-    const int packs = wholeIn(m_boxes.m_packs->text());
-    if (packs == 0 && units.value == 0) {
+    const std::optional<qint64> units = countOrRefused(m_boxes.m_units);
+    if (!units) return;
+    if (*units >= m_pack) return refuseUnits();
+    const qint64 packs = countShown(m_boxes.m_packs);
+    if (packs == 0 && *units == 0) {
         ui::message(QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"));
         m_boxes.m_packs->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!isReturn() && m_limit < qint64(packs) * m_pack + units.value) {
+    if (!isReturn() && m_limit < packs * m_pack + *units) {
         ui::message(QStringLiteral("There are only %1 Units in this item. Can not proceed.").arg(m_limit), QStringLiteral("Less Quantity"),
                     ui::Icon::Critical);
         return;
@@ -196,14 +199,14 @@ void CounterEntry::unitsEntered() {
 }
 
 bool CounterEntry::unitsKeyRefused() {
-    if (wholeIn(m_boxes.m_units->text()) < m_pack) return false;
+    if (countShown(m_boxes.m_units) < m_pack) return false;
     refuseUnits();
     m_boxes.m_units->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
 void CounterEntry::unitsLeft() {
-    if (m_boxes.m_units->text().trimmed().isEmpty() || wholeIn(m_boxes.m_units->text()) >= m_pack) m_boxes.m_units->setText(QStringLiteral("0"));
+    if (m_boxes.m_units->text().trimmed().isEmpty() || countShown(m_boxes.m_units) >= m_pack) m_boxes.m_units->setText(QStringLiteral("0"));
 }
 
 std::optional<CounterLine> CounterEntry::acceptedLine(bool editing) {
@@ -232,25 +235,22 @@ std::optional<CounterLine> CounterEntry::acceptedLine(bool editing) {
         m_boxes.m_batch->selectAll();
         return std::nullopt;
     }
-    const stores::Count packs = stores::readPacks(m_boxes.m_packs->text());
-    const stores::Count units = stores::readUnits(m_boxes.m_units->text());
-    if (!packs.ok() || !units.ok()) {
-        ui::message(!packs.ok() ? packs.error : units.error, QStringLiteral("Quantity"), ui::Icon::Critical);
-        m_boxes.m_packs->setFocus(Qt::OtherFocusReason);
-        return std::nullopt;
-    }
-    if (packs.value == 0 && units.value == 0) {
+    const std::optional<qint64> packs = countOrRefused(m_boxes.m_packs);
+    if (!packs) return std::nullopt;
+    const std::optional<qint64> units = countOrRefused(m_boxes.m_units);
+    if (!units) return std::nullopt;
+    if (*packs == 0 && *units == 0) {
         ui::message(QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"));
         m_boxes.m_packs->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
-    if (units.value >= m_pack) {
+    if (*units >= m_pack) {
         ui::message(QStringLiteral("Loose units should be less than packing of %1").arg(m_pack), QStringLiteral("Units??"), ui::Icon::Critical);
         m_boxes.m_units->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
     if (isReturn() && refuseBatchNeverHeld(code, batch)) return std::nullopt;
-    const qint64 wanted = qint64(packs.value) * m_pack + units.value;
+    const qint64 wanted = *packs * m_pack + *units;
     const std::optional<SaleStore::Batch> held = m_store.counterBatch(code, batch);
     const qint64 q = held ? held->packs : 0, u = held ? held->units : 0;
     if (!isReturn() && wanted > u + q * m_pack) {
@@ -278,8 +278,8 @@ std::optional<CounterLine> CounterEntry::acceptedLine(bool editing) {
     line.name = m_boxes.m_name->text().trimmed();
     line.batch = batch;
     line.retail = moneyIn(m_boxes.m_retail->text());
-    line.packs = packs.value;
-    line.units = units.value;
+    line.packs = int(*packs);
+    line.units = int(*units);
     line.tax = moneyIn(m_boxes.m_tax->text());
     line.discount = typedDiscount();
     line.cost = m_cost;

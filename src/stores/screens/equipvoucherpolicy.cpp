@@ -9,6 +9,7 @@
 #include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/gridview.h"
+#include "frame/widgets/refusalbox.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "stores/equipmentstore.h"
@@ -113,7 +114,13 @@ bool EquipVoucherPolicy::completeLine(int editedNumber) {
         code->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    const qint64 fid = code->text().trimmed().toLongLong();
+    // The code box names the equipment by its whole number, whatever its search takes.
+    const frame::Reading<qint64> typedNumber = frame::readRecordNumber(code);
+    if (!typedNumber) {
+        frame::showRefusal(typedNumber.refusal, code->window());
+        return false;
+    }
+    const qint64 fid = *typedNumber;
     if (EquipLineExists(fid)) {
         refuseDuplicate();
         return false;

@@ -1,34 +1,38 @@
 #include "stores/screens/minimumgrid.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/storedcells.h"
+#include "platform/ui/ui.h"
 
 namespace stores {
 
 namespace {
 
-// Digits only in the two quantity cells; Enter commits and goes down one row.
-class DigitsDelegate : public QStyledItemDelegate {
+// The two quantity cells take a count as a count box does; Enter commits and goes down one row.
+class CountDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         auto *editor = qobject_cast<QLineEdit *>(QStyledItemDelegate::createEditor(parent, option, index));
-        if (editor) editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), editor));
+        frame::setKind(editor, frame::Kind::Count);
         return editor;
     }
 };
+
+// What a quantity cell last held as stored, to show again when what was typed is refused.
+constexpr int StoredRole = Qt::UserRole + 1;
 
 }  // namespace
 
 MinimumGrid::MinimumGrid(const QString &name, QWidget *parent, Writer writer) : frame::FlexGrid(parent), m_writer(std::move(writer)) {
     setObjectName(name);
     setAccessibleName(QStringLiteral("Minimum quantities"));
-    auto *digits = new DigitsDelegate(this);
+    auto *digits = new CountDelegate(this);
     setItemDelegateForColumn(MinQtyColumn, digits);
     setItemDelegateForColumn(ReqQtyColumn, digits);
     frame::cellsStoreNoText(this, {MinQtyColumn, ReqQtyColumn});
@@ -47,7 +51,9 @@ void MinimumGrid::fill(const db::Statement &statement, bool editable) {
         for (int c = 0; c < columnCount(); ++c) {
             QTableWidgetItem *cell = item(r, c);
             if (!cell) continue;
-            const bool typed = editable && (c == MinQtyColumn || c == ReqQtyColumn);
+            const bool quantity = c == MinQtyColumn || c == ReqQtyColumn;
+            if (quantity) cell->setData(StoredRole, cell->text());
+            const bool typed = editable && quantity;
             cell->setFlags(typed ? cell->flags() | Qt::ItemIsEditable : cell->flags() & ~Qt::ItemIsEditable);
         }
     setEditTriggers(editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
@@ -56,9 +62,29 @@ void MinimumGrid::fill(const db::Statement &statement, bool editable) {
 
 void MinimumGrid::commit(int row, int column) {
     if (column != MinQtyColumn && column != ReqQtyColumn) return;
+    QTableWidgetItem *cell = item(row - 1, column);
+    if (!cell) return;
+    // Read as the cell shows it, however it came (the editor, a text set on the cell through the
+    // grid's accessibility interface): a count the column holds, or refused naming the column.
+    // Named as the column is headed where the server keeps the statement's names as written.
+    const QString caption = column == MinQtyColumn ? QStringLiteral("MinQty") : QStringLiteral("ReqQty");
+    const frame::Reading<qint64> typed = frame::readCount(cell->text(), caption);
+    if (!typed) {
+        ui::message(typed.refusal.text, typed.refusal.title, ui::Icon::Critical);
+        showStored(cell);
+        return;
+    }
     const int sno = TextMatrix(row, SnoColumn).toInt();
-    const qint64 value = TextMatrix(row, column).toLongLong();
-    frame::guard([&] { m_writer(sno, column == MinQtyColumn ? MinimumColumn::MinQty : MinimumColumn::ReqQty, value); });
+    if (!frame::guard([&] { m_writer(sno, column == MinQtyColumn ? MinimumColumn::MinQty : MinimumColumn::ReqQty, *typed); })) return;
+    m_filling = true;
+    cell->setData(StoredRole, cell->text());
+    m_filling = false;
+}
+
+void MinimumGrid::showStored(QTableWidgetItem *cell) {
+    m_filling = true;
+    cell->setText(cell->data(StoredRole).toString());
+    m_filling = false;
 }
 
 }  // namespace stores

@@ -1,8 +1,9 @@
 #pragma once
 // The minimum-quantity grid of both item cards: the rows of the card's statement, of which the
-// minimum and required quantities (the fifth and sixth statement columns) take digits when the
-// card's edit right holds. A committed cell is written at once through the card's store; Enter
-// in a cell moves to the same column of the next row.
+// minimum and required quantities (the fifth and sixth statement columns) take a count when the
+// card's edit right holds. A committed cell is read by the count's rule and written at once
+// through the card's store; one refused shows again what is stored. Enter in a
+// cell moves to the same column of the next row.
 //
 //   grdMin = new MinimumGrid(QStringLiteral("grdMin"), page, [](int sno, stores::MinimumColumn c, qint64 v) {
 //       stores::ItemStore().setMinimum(sno, c, v);
@@ -29,6 +30,8 @@ public:
 
 private:
     void commit(int row, int column);
+    // The cell shows again what it last held as stored.
+    void showStored(QTableWidgetItem *cell);
 
     Writer m_writer;
     bool m_filling = false;

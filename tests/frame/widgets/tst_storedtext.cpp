@@ -157,6 +157,44 @@ private slots:
         QCOMPARE(box->toPlainText(), QStringLiteral("first"));
     }
 
+    // A one-line box that stores text holds what it shows, one line: a line break pasted,
+    // dropped or set as its accessible value is not taken (a typed Enter puts none in), and
+    // one inserted through the accessibility interface, which sets the text past the box's rule,
+    // is held as the blank the box draws for it. What the box holds is then what it shows.
+    void aLineBoxHoldsWhatItShows_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<frame::StoredColumn>("column");
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("held");
+        const QList<std::pair<const char *, frame::StoredColumn>> boxes{{"line", Name}, {"combo", Month}};
+        const QString paragraph = QStringLiteral("a") + QChar(0x2029) + QStringLiteral("b");
+        for (const auto &[kind, column] : boxes) {
+            for (const auto &[name, way] : {std::pair{"paste", Way::Paste}, std::pair{"drop", Way::Drop}, std::pair{"accessible set", Way::AccessibleSet}}) {
+                QTest::addRow("%s, %s a line break", kind, name) << kind << column << way << "a\nb" << "";
+                QTest::addRow("%s, %s a paragraph break", kind, name) << kind << column << way << paragraph << "";
+            }
+            for (const auto &[name, way] : {std::pair{"accessible insert", Way::AccessibleInsert}, std::pair{"accessible replace", Way::AccessibleReplace}}) {
+                QTest::addRow("%s, %s a line break", kind, name) << kind << column << way << "a\nb" << "a b";
+                QTest::addRow("%s, %s a return and a line break", kind, name) << kind << column << way << "a\r\nb" << "a  b";
+                QTest::addRow("%s, %s a paragraph break", kind, name) << kind << column << way << paragraph << "a b";
+            }
+        }
+    }
+    void aLineBoxHoldsWhatItShows() {
+        QFETCH(QString, kind);
+        QFETCH(frame::StoredColumn, column);
+        QFETCH(Way, way);
+        QFETCH(QString, text);
+        QFETCH(QString, held);
+        QWidget *box = make(kind);
+        frame::storeInto({{box, column}});
+        putIn(box, way, text);
+        auto *line = qobject_cast<QLineEdit *>(focusOf(box));
+        QCOMPARE(line->text(), line->displayText());
+        QCOMPARE(textOf(box), held);
+    }
+
     void noLimitWhereTheColumnSetsNone() {
         auto *box = static_cast<QLineEdit *>(make(QStringLiteral("line")));
         const int unlimited = box->maxLength();

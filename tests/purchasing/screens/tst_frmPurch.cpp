@@ -32,6 +32,7 @@
 #include "support/screen.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -436,6 +437,37 @@ private Q_SLOTS:
         w->Text1->setText(supplier);
         click(w.get(), "Command2");
         QCOMPARE(m_ws->ui.lastMessage(), text);
+        QVERIFY(m_ws->ui.questions.isEmpty());
+        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(conn().scalar("select count(*) from PurchM").toInt(), 0);
+    }
+
+    // The supplier box names a supplier by his whole code, however the code came: more after a
+    // code, or a number that is no whole code, names no supplier; the save refuses naming the
+    // box and asks nothing, never posting the card to the supplier of its first digits.
+    void theSupplierBoxNamesAWholeCode_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        for (const auto &[way, typing] : testsupport::replacingWays()) {
+            QTest::addRow("letters after a code, %s", way) << typing << "7abc" << "Supplier: \"7abc\" is not a number.";
+            QTest::addRow("a point in a code, %s", way) << typing << "7.5" << "Supplier: only a whole number is taken.";
+            QTest::addRow("two codes, %s", way) << typing << "7 8" << "Supplier: \"7 8\" is not a number.";
+        }
+    }
+    void theSupplierBoxNamesAWholeCode() {
+        QFETCH(testsupport::Typing, typing);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        auto w = open();
+        pickSupplier(w, "7");
+        typeLine(w, "AMX", "B1", "5");
+        testsupport::replaceText(w->Text1, typing, text);
+        QCOMPARE(w->Text1->text(), text);
+        m_ws->ui.clear();
+        m_ws->ui.answers << ui::Answer::Yes;  // asked, the card would be saved
+        click(w.get(), "Command2");
+        QCOMPARE(m_ws->ui.lastMessage(), message);
         QVERIFY(m_ws->ui.questions.isEmpty());
         QVERIFY(w->Command2->isEnabled());
         QCOMPARE(conn().scalar("select count(*) from PurchM").toInt(), 0);

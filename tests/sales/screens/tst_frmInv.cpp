@@ -364,6 +364,48 @@ private slots:
         QVERIFY(ws->ui.messages.isEmpty());
     }
 
+    // The packs and loose-units boxes are read by the count's rule however their text came: one
+    // that is not one whole number a count column holds refuses the line naming its box, never
+    // cut to its first digits, read without its comma or read as 0.
+    void countsAreReadByTheirRule_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<testsupport::Typing>("typing");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        using testsupport::Typing;
+        const QString tooLarge = QStringLiteral("Pack Qty: the number is too large to be stored.");
+        for (const auto &[way, typing] : testsupport::replacingWays()) {
+            QTest::addRow("packs past the column, %s", way) << "txtQty" << typing << "99999999999" << tooLarge;
+            if (typing == Typing::Keys) continue;  // the keys give digits only
+            QTest::addRow("packs with a comma, %s", way) << "txtQty" << typing << "1,5" << "Pack Qty: \"1,5\" is not a number.";
+            QTest::addRow("loose units with a comma, %s", way) << "txtUnit" << typing << "1,5" << "Unit Qty: \"1,5\" is not a number.";
+            if (typing != Typing::AccessibleReplace && typing != Typing::AccessibleInsert) continue;  // past the box's rule only
+            QTest::addRow("packs and a letter, %s", way) << "txtQty" << typing << "2x" << "Pack Qty: \"2x\" is not a number.";
+            QTest::addRow("part of a pack, %s", way) << "txtQty" << typing << "0.5" << "Pack Qty: only a whole number is taken.";
+        }
+    }
+    void countsAreReadByTheirRule() {
+        QFETCH(QString, box);
+        QFETCH(testsupport::Typing, typing);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        open();
+        pickPatient(cash);
+        typeEnter("txtCode", "A1");  // 10 units a pack, 25 in stock
+        enter("txtBatch");
+        typeEnter("txtQty", "1");
+        typeEnter("txtUnit", "0");
+        QVERIFY(ws->ui.messages.isEmpty());
+        testsupport::replaceText(at(box.toLatin1().constData()), typing, text);
+        QCOMPARE(at(box.toLatin1().constData())->text(), text);
+        enter("txtDisc");
+        QVERIFY(!ws->ui.messages.isEmpty());
+        QCOMPARE(ws->ui.messages.first().text, message);
+        QCOMPARE(ws->ui.messages.first().title, QStringLiteral("Invalid entry"));
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColSno), QString());
+        QCOMPARE(intAt("select count(*) from TempInv"), 0);
+    }
+
     void sameItemAndBatchTwiceAndTheLossDeclined() {
         open();
         pickPatient(cash);

@@ -27,6 +27,7 @@
 #include "support/textrows.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -435,6 +436,41 @@ private slots:
         type(&w, "txtVID", "9");
         QTest::keyClick(number, Qt::Key_Return);
         QCOMPARE(lines->Rows(), 1);  // no such voucher: an empty grid
+    }
+
+    // The code box names the equipment by its whole number, however it was changed after the
+    // pick: more after the number, or a number that is no whole one, adds no line and says so
+    // naming the box; never a line of equipment 0 under the name the pick left.
+    void aLineNamesItsEquipmentByItsWholeNumber_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        for (const auto &[way, typing] : testsupport::replacingWays()) {
+            QTest::addRow("letters after the number, %s", way) << typing << "1abc" << "Code: \"1abc\" is not a number.";
+            QTest::addRow("a point, %s", way) << typing << "1.5" << "Code: only a whole number is taken.";
+        }
+    }
+    void aLineNamesItsEquipmentByItsWholeNumber() {
+        QFETCH(testsupport::Typing, typing);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        stores::EquipmentStore s;
+        s.saveItem(std::nullopt, "Bed", "");
+        saveElsewhere({.kind = EquipMove::Purchase, .date = QDate(2025, 1, 1), .section = 0, .lines = {{1, "Bed", 3}}});
+        ws->actAs(7, {Right::Equipment});
+        stores::frmEqVoucher w(EquipMove::Purchase);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        type(&w, "txtCode", "1");
+        enter(&w, "txtCode");
+        QCOMPARE(child<QLineEdit>(&w, "txtName")->text(), QStringLiteral("Bed"));
+        testsupport::replaceText(child<QLineEdit>(&w, "txtCode"), typing, text);
+        QCOMPARE(child<QLineEdit>(&w, "txtCode")->text(), text);
+        ws->ui.clear();
+        type(&w, "txtQty", "1");
+        enter(&w, "txtQty");
+        QCOMPARE(ws->ui.lastMessage(), message);
+        QVERIFY(child<frame::GridView>(&w, "MSFG")->TextMatrix(1, 2).isEmpty());
     }
 
     // The masters delete section 2 while the issue to it is typed (nothing was issued to it, so

@@ -36,6 +36,7 @@
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
 #include "support/textrows.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -198,6 +199,26 @@ private Q_SLOTS:
         QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
         QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
         QCOMPARE(intAt("select count(*) from Stock"), 0);
+    }
+
+    // The item's name is one line and is stored as its box shows it, however it came: a line
+    // break pasted or set as the box's accessible value is not taken, and one inserted through
+    // the accessibility interface is held as the blank the box shows in its place.
+    void theNameIsStoredAsItsBoxShowsIt_data() {
+        QTest::addColumn<testsupport::Typing>("typing");
+        for (const auto &[way, typing] : testsupport::replacingWays())
+            if (typing != testsupport::Typing::Keys) QTest::newRow(way) << typing;  // Enter puts in no line break
+    }
+    void theNameIsStoredAsItsBoxShowsIt() {
+        QFETCH(testsupport::Typing, typing);
+        auto w = open();
+        typeItem(w.get(), "P500");
+        auto *name = child<QLineEdit>(w.get(), "txtName");
+        testsupport::replaceText(name, typing, QStringLiteral("Panadol\n500mg"));
+        QCOMPARE(name->text(), name->displayText());
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
+        QCOMPARE(stockRow("P500").value(0).toString(), QStringLiteral("Panadol 500mg"));
     }
 
     void newItemThenAnEditCopiedToThePoints() {

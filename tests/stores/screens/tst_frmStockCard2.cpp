@@ -27,6 +27,7 @@
 #include "support/screen.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
+#include "support/typingways.h"
 #include "support/workstation.h"
 
 using frame::Right;
@@ -392,6 +393,56 @@ private Q_SLOTS:
         grid = child<stores::MinimumGrid>(readOnly.get(), "grdMin");
         QCOMPARE(grid->Rows(), 2);
         QVERIFY(!(grid->item(0, stores::MinimumGrid::MinQtyColumn)->flags() & Qt::ItemIsEditable));
+    }
+
+    // A minimum is read by the count's rule however it reached its cell: the editor's keys,
+    // paste or accessibility interface, or a text set on the cell through the grid's. What is
+    // no whole count the column holds is refused naming the column, writes nothing, and the
+    // cell shows the stored minimum again; never stored cut to its first digits or as 0.
+    void aMinimumIsReadByTheCountRule_data() {
+        QTest::addColumn<bool>("onTheCell");
+        QTest::addColumn<testsupport::Typing>("typing");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        using testsupport::Typing;
+        const QString comma = QStringLiteral("MinQty: \"1,5\" is not a number."), tooLarge = QStringLiteral("MinQty: the number is too large to be stored.");
+        for (const auto &[way, typing] : testsupport::replacingWays()) {
+            QTest::addRow("a comma, %s", way) << false << typing << "1,5" << comma;
+            QTest::addRow("past the column, %s", way) << false << typing << "99999999999" << tooLarge;
+        }
+        // A letter in the editor is never committed (its kind does not take it); set on the
+        // cell itself, it is read.
+        QTest::newRow("a comma, set on the cell") << true << Typing::AccessibleSet << "1,5" << comma;
+        QTest::newRow("past the column, set on the cell") << true << Typing::AccessibleSet << "99999999999" << tooLarge;
+        QTest::newRow("a letter, set on the cell") << true << Typing::AccessibleSet << "2x" << "MinQty: \"2x\" is not a number.";
+    }
+    void aMinimumIsReadByTheCountRule() {
+        QFETCH(bool, onTheCell);
+        QFETCH(testsupport::Typing, typing);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        conn().execute("update StockIssued set MinQty = 3 where IssID = 1");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(2);  // "Minimum Qunatity / Location"
+        auto *grid = child<stores::MinimumGrid>(w.get(), "grdMin");
+        QTableWidgetItem *cell = grid->item(0, stores::MinimumGrid::MinQtyColumn);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), QStringLiteral("3"));
+        grid->setCurrentItem(cell);
+        if (onTheCell) {
+            testsupport::putTextOnCell(grid, 0, stores::MinimumGrid::MinQtyColumn, text);
+        } else {
+            QLineEdit *editor = testsupport::openCellEditor(grid);
+            QVERIFY(editor);
+            testsupport::replaceText(editor, typing, text);
+            QCOMPARE(editor->text(), text);
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QTRY_VERIFY(!m_ws->ui.messages.isEmpty());
+        QCOMPARE(m_ws->ui.messages.first().text, message);
+        QCOMPARE(m_ws->ui.messages.first().title, QStringLiteral("Invalid entry"));
+        QCOMPARE(intAt("select MinQty from StockIssued where IssID = 1"), 3);
+        QCOMPARE(grid->TextMatrix(1, stores::MinimumGrid::MinQtyColumn), QStringLiteral("3"));
     }
 
     // The point's items of the company at or below their required quantity, with the packs to order.
