@@ -16,6 +16,7 @@
 #include "frame/data/dataaccess.h"
 #include "frame/ledger/accountids.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
@@ -138,7 +139,7 @@ void frmGenExp::buildTab(ChargeTab &tab, const ChargeTabDef &def) {
         PriceListControls{tab.id, tab.name, tab.charges, tab.editable, tab.grid, def.titleMissingFocusesName ? tab.name : tab.titleNo,
                           def.idBoxFirst ? tab.id : tab.name},
         PriceListRules{QStringLiteral("Exp Name"), QStringLiteral("Enter the Box please"), def.zeroPriceAllowed},
-        [titleNo] { return titleNo->text().toInt(); }, [titleName] { return titleName->text(); });
+        [titleNo] { return int(frame::recordNumberIn(titleNo)); }, [titleName] { return titleName->text(); });
 }
 
 void frmGenExp::connectTab(ChargeTab &tab, void (frmGenExp::*save)(), void (frmGenExp::*del)(), void (frmGenExp::*report)(),

@@ -9,6 +9,7 @@
 
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -170,7 +171,7 @@ void PartyLedgerScreen::Command1_Click() {
         if (m_texts.rightsInHandlers && code != 0 && !at.offered && !has(Right::AccountsEdit) && m_store->partyExists(code))
             return void(refuse(editRefused, rightsTitle, m_partyCode));
         const frame::SaveOutcome<qint64> saved =
-            m_store->saveParty({code, m_sectionAccount->text().trimmed().toInt(), m_sectionAccountTitle->text(), details, at.read, at.offered});
+            m_store->saveParty({code, int(frame::recordNumberIn(m_sectionAccount)), m_sectionAccountTitle->text(), details, at.read, at.offered});
         if (const frame::Refusal *refused = saved.refusal()) {
             refuse(refused->text, refused->title, nullptr);
             // The title gone: what was typed stays, under the section's title as it now stands.

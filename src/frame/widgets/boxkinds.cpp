@@ -322,6 +322,7 @@ qint64 countIn(const QLineEdit *box) { return valueOrThrow(readCount(box), box);
 db::Percent percentIn(const QLineEdit *box) { return valueOrThrow(readPercent(box), box); }
 double quantityIn(const QLineEdit *box) { return valueOrThrow(readQuantity(box), box); }
 QString textIn(const QLineEdit *box) { return valueOrThrow(readText(box), box); }
+qint64 recordNumberIn(const QLineEdit *box) { return valueOrThrow(readRecordNumber(box), box); }
 
 QString typedTextIn(const QLineEdit *box) {
     if (box->text().trimmed().isEmpty()) return {};

@@ -115,6 +115,8 @@ qint64 countIn(const QLineEdit *box);
 db::Percent percentIn(const QLineEdit *box);
 double quantityIn(const QLineEdit *box);
 QString textIn(const QLineEdit *box);
+// The number a record's box names (readRecordNumber), or its refusal thrown: only under frame::guard.
+qint64 recordNumberIn(const QLineEdit *box);
 // For a store that takes what was typed as text: the box's value by its kind, written plainly
 // ("1,200.5" in an amount box gives "1200.50"); a blank box stays blank. Only under frame::guard.
 QString typedTextIn(const QLineEdit *box);

@@ -62,6 +62,7 @@ void frmDoctorInfo::LoadEmp(qint64 eid) {
     }
     if (!lines) return;
     m_read = read;
+    m_eid = eid;
     EmpNo->setText(QString::number(eid));
     Text1->setText(lines->title);
     Text2->setText(lines->name);
@@ -78,7 +79,7 @@ void frmDoctorInfo::Command111_Click() {
         Text3->setText(stored.degree);
         Text4->setText(stored.registration);
         Text5->setText(stored.location);
-        const qint64 eid = EmpNo->text().trimmed().toLongLong();
+        const qint64 eid = m_eid;
         if (const std::optional<Refusal> refused = m_store.save(eid, stored, m_read)) {
             LoadEmp(eid);  // the lines as stored now; an employee gone leaves the screen as it is
             ui::message(refused->text, refused->title, ui::Icon::Critical);

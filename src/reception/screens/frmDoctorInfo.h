@@ -32,6 +32,7 @@ private:
 
     DoctorBlockStore m_store;
     frame::RecordRead m_read;  // the lines shown, as read before they were shown
+    qint64 m_eid = 0;           // the employee whose lines are shown; the label only shows it
 };
 
 }  // namespace reception

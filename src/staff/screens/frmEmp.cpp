@@ -68,7 +68,8 @@ void frmEmp::presented() {
     frame::guardLoad([this] { ClearAll(); });
 }
 
-qint64 frmEmp::shownNumber() const { return Text1->text().trimmed().toLongLong(); }
+// Only under frame::guard: text that is no number names no employee, never 0 or its leading digits.
+qint64 frmEmp::shownNumber() const { return frame::recordNumberIn(Text1); }
 
 void frmEmp::ClearAll() { reset(); }
 
@@ -420,15 +421,15 @@ void frmEmp::WB17_Click() {
 }
 
 void frmEmp::WB18_Click() {
-    const qint64 eid = shownNumber();
-    if (eid <= 1) return;
+    qint64 eid = 0;
+    if (!frame::guard([&] { eid = shownNumber(); }) || eid <= 1) return;
     frame::setNumberBox(Text1, QString::number(eid - 1));
     Text1_KeyPress();
 }
 
 void frmEmp::WB19_Click() {
-    const qint64 eid = shownNumber();
-    if (eid >= m_highest) return;
+    qint64 eid = 0;
+    if (!frame::guard([&] { eid = shownNumber(); }) || eid >= m_highest) return;
     frame::setNumberBox(Text1, QString::number(eid + 1));
     Text1_KeyPress();
 }

@@ -252,7 +252,7 @@ void frmSalaryAdj::Command4_Click() { closeScreen(); }
 
 void frmSalaryAdj::step(int direction) {
     frame::guardField(Text2, [&] {
-        const std::optional<qint64> next = m_store.stepEmployee(Text2->text().trimmed().toLongLong(), direction, Text1->text());
+        const std::optional<qint64> next = m_store.stepEmployee(frame::recordNumberIn(Text2), direction, Text1->text());
         if (!next) return;
         Text2->setText(QString::number(*next));
         LoadMonthSalary(*next);

@@ -13,6 +13,7 @@
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -241,7 +242,7 @@ void frmSecurity::Command2_Click() {
 void frmSecurity::Command3_Click() {
     frame::guard([this] {
         const std::optional<reports::ReportRequest> request =
-            m_store.report(Text1->text().trimmed().toLongLong(), ui::Clock::today(), frame::session().settings.printHeadingReports);
+            m_store.report(frame::recordNumberIn(Text1), ui::Clock::today(), frame::session().settings.printHeadingReports);
         if (!request) return frame::showRefusal({QStringLiteral("Text1"), QStringLiteral("Employee with this ID does not exist."), QStringLiteral("Staff")}, this);
         frame::ShowReport(*request);
     });

@@ -11,6 +11,7 @@
 #include "frame/core/session.h"
 #include "frame/data/stafflists.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
@@ -219,7 +220,7 @@ void frmStaffBasic::WanButton1_Click() {
     frame::guard([this] {
         const BasicList list = showing();
         BasicRow row;
-        row.id = idBox(list)->text().trimmed().toLongLong();
+        row.id = frame::recordNumberIn(idBox(list));
         row.name = nameBox(list)->text();
         const frame::MasterTarget at = m_rows[int(list)].target({row.id});
         row.read = at.read;

@@ -11,6 +11,7 @@
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
@@ -197,7 +198,8 @@ frame::FlexGrid *frmtransport::gridOf(TransportList list) const {
     return grids[int(list)];
 }
 
-qint64 frmtransport::keyShown(TransportList list) const { return keyBox(list)->text().trimmed().toLongLong(); }
+// Only under frame::guard: text that is no number names no entry.
+qint64 frmtransport::keyShown(TransportList list) const { return frame::recordNumberIn(keyBox(list)); }
 
 TransportEntry frmtransport::entryOf(TransportList list) const {
     TransportEntry e;
