@@ -161,15 +161,15 @@ QString filled(int length) {
 //   R a price (99,999.99), P a discount or tax rate (99.99), Q a quantity (99,999)
 //   N a number, D a date, C a count of days (31)
 //   S a short text the program makes (a date line, a time, a status, a bar code's data)
-QStringList kinds(const QString &spec) {
+QStringList kinds(const QString &pattern) {
     QStringList out;
-    for (qsizetype i = 0; i < spec.size(); ++i) {
-        if (spec[i] != u'{') {
-            out << QString(spec[i]);
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != u'{') {
+            out << QString(pattern[i]);
             continue;
         }
-        const qsizetype end = spec.indexOf(u'}', i);
-        out << spec.mid(i, end - i + 1);
+        const qsizetype end = pattern.indexOf(u'}', i);
+        out << pattern.mid(i, end - i + 1);
         i = end;
     }
     return out;
