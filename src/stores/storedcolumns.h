@@ -1,6 +1,6 @@
 #pragma once
 // The columns the stores screens' text boxes store into, so that each box takes no more than its
-// column holds (frame::storeInto).
+// column holds (frame::storeInto), and that their labels show (frame::showsStored).
 #include "frame/data/storedcolumn.h"
 
 namespace stores::stored {
@@ -10,6 +10,8 @@ inline constexpr frame::StoredColumn ItemCode{"Stock", "Code"};
 inline constexpr frame::StoredColumn ItemName{"Stock", "Name"};
 inline constexpr frame::StoredColumn ItemPacking{"Stock", "Packing"};
 inline constexpr frame::StoredColumn PointItemLocation{"StockIssued", "Location"};
+// A batch of an item in the main store.
+inline constexpr frame::StoredColumn BatchNumber{"BatchExpiry", "Batch"};
 // A line of an issue to a point or a return from it, as the typed lines keep it.
 inline constexpr frame::StoredColumn IssueLineCode{"TempIssue", "code"};
 inline constexpr frame::StoredColumn IssueLineBatch{"TempIssue", "Batch"};

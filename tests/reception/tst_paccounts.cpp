@@ -1,21 +1,30 @@
 // The patient-account screen driven by its controls: opening on the newest ledger line's PR
 // number, the grid following every keystroke and the patient only a complete PR number, the
-// totals summed exactly and rounded once, and the statement printed with its balance.
+// totals summed exactly and rounded once, the statement printed with its balance, and a
+// patient whose texts fill their columns shown on a screen that stays whole in the frame.
 #include <QTest>
 
 #include <QLabel>
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QToolTip>
 #include <memory>
 #include <optional>
 
 #include "frame/core/rights.h"
 #include "frame/ledger/accountids.h"
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/report/preview.h"
 #include "reception/screens/frmPAccounts.h"
+#include "support/allmodules.h"
+#include "support/longtext.h"
 #include "support/screen.h"
 #include "support/scriptedui.h"
 #include "support/testdb.h"
@@ -80,6 +89,7 @@ class TestPAccounts : public QObject {
     static QStringList details(QWidget *w) { return column(child<frame::FlexGrid>(w, "MSPAcc"), 8); }
 
 private slots:
+    void initTestCase() { testsupport::registerAllScreens(); }
     void init() {
         testdb::fresh();
         ws.emplace(QStringLiteral("DESK-A"));
@@ -174,6 +184,46 @@ private slots:
         report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptPAccounts"));
         QVERIFY(preview);
         QCOMPARE(preview->document().texts("Label27"), QStringList{balance});
+    }
+
+    // A patient whose name and address fill their columns (100 and 200 characters): the screen
+    // opened from its menu entry in the frame of 1100 x 760 stays inside the frame, "Print" and
+    // "Close" within reach; the labels draw what their room holds with an ellipsis, and keep the
+    // whole text for the screen reader and the tooltip.
+    void longPatientTextsStayInTheFrame() {
+        const QString name = testsupport::longText(100), address = testsupport::longText(200);
+        visit(FullPr, "Amina Bibi");
+        conn().execute("update Patients set PName = ?, Address = ?", {name, address});
+        line(FullPr, frame::MedicalServicesAccount, "Charge", "10", "0", "10", "0");
+        ws->actAs(7, {Right::ReceptionAccountReports, Right::AccountsReport});
+        frame::frmMD &main = ws->openMainWindow();
+        main.entry(QStringLiteral("mnuPatAcc"))->trigger();
+        QWidget *w = main.childScreen(QStringLiteral("frmPAccounts"));
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        auto *address9 = child<QLabel>(w, "Label9");
+        QCOMPARE(address9->text(), address);
+
+        const QWidget *area = main.mdiArea()->viewport();
+        for (const char *button : {"WanButton2", "WanButton5"}) {
+            const QWidget *b = child<QPushButton>(w, button);
+            const QRect at(b->mapTo(area, QPoint(0, 0)), b->size());
+            QVERIFY2(area->rect().contains(at), qPrintable(QStringLiteral("%1 at x %2-%3, the frame's area ends at %4")
+                                                                .arg(button).arg(at.left()).arg(at.right()).arg(area->width())));
+        }
+        for (const auto &[label, whole] : {std::pair{"Label6", QStringLiteral("%1/ %2").arg(conn().scalar("select PID from Patients").toString(), name)},
+                                           std::pair{"Label9", address}}) {
+            auto *shown = child<QLabel>(w, label);
+            QCOMPARE(shown->text(), whole);
+            QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), whole);
+            const QString drawn = frame::shownText(shown);
+            QVERIFY2(drawn.endsWith(QChar(0x2026)) && whole.startsWith(drawn.chopped(1)), qPrintable(drawn));
+            QVERIFY(shown->fontMetrics().horizontalAdvance(drawn) <= shown->contentsRect().width());
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), shown->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(shown, &help);
+            QCOMPARE(QToolTip::text(), whole);
+            QToolTip::hideText();
+        }
     }
 
     // Print needs the right; a PR number without a visit prints nothing and says nothing.

@@ -120,6 +120,7 @@
 #include "frame/core/modules.h"
 #include "platform/db/schema.h"
 #include "support/allschemas.h"
+#include "support/longtext.h"
 #include "support/pdftext.h"
 #include "support/printedtexts.h"
 
@@ -146,14 +147,8 @@ int declaredWidth(const QString &column) {
     return *it;
 }
 
-// A text of that many characters: the words of a long name over and over, with no "x" (the
-// second row's texts) and no blank at its end.
-QString filled(int length) {
-    const QString words = QStringLiteral("Muhammad Abdul Rehman Siddiqui ");
-    QString text = words.repeated(length / int(words.size()) + 1).left(length);
-    if (text.endsWith(u' ')) text[text.size() - 1] = u'i';
-    return text;
-}
+// A text of that many characters, with no "x" (the second row's texts).
+QString filled(int length) { return testsupport::longText(length); }
 
 // What a value holds: a text column in braces, "{Patients.PName}", filled as long as the column
 // is declared to hold; or one letter:

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "frame/data/userstore.h"
+#include "frame/data/storedcolumns.h"
 #include "frame/ledger/journallisting.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fieldconventions.h"
@@ -22,6 +23,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "reports/frame/rptTranDetails.h"
@@ -159,6 +161,7 @@ void frmAdminVw::buildGeneralTab() {
     lblTrId = value("lblTrID", "TR ID:");
     lblUser = value("lblUser", "User:");
     lblRndt = value("lblRNDT", "RNDT:");
+    showsStored({{lblUser, stored::UserName}});
     auto *fields = new QFormLayout(Frame2);
     const QList<QPair<const char *, QLabel *>> rows{{"Date:", lblDate}, {"PID/SID :", lblPid}, {"PR #", lblPrNo},
                                                    {"TR ID:", lblTrId}, {"User:", lblUser},   {"RNDT:", lblRndt}};

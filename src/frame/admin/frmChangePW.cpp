@@ -10,7 +10,9 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/core/session.h"
+#include "frame/data/storedcolumns.h"
 #include "frame/data/userstore.h"
+#include "frame/widgets/storedlabels.h"
 #include "platform/ui/ui.h"
 
 namespace frame {
@@ -24,6 +26,7 @@ frmChangePW::frmChangePW(QWidget *parent) : Screen(QStringLiteral("frmChangePW")
     title->setFont(font);
     Label8 = form.label("Label8", QString(), QStringLiteral("User ID:"));
     Label6 = form.label("Label6", QString(), QStringLiteral("User Name:"));
+    showsStored({{Label6, stored::UserName}});
     Text3 = form.password("Text3", {QStringLiteral("Enter Previous Password"), "Label2"});
     Text1 = form.password("Text1", {QStringLiteral("Enter New Password"), "Label3"});
     Text2 = form.password("Text2", {QStringLiteral("Confirm New Password"), "Label4"});

@@ -22,12 +22,14 @@
 #include "frame/core/session.h"
 #include "frame/core/version.h"
 #include "frame/data/settingsstore.h"
+#include "frame/data/storedcolumns.h"
 #include "frame/data/userstore.h"
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
 #include "platform/ui/clock.h"
@@ -90,6 +92,8 @@ frmLogin2::frmLogin2(QWidget *parent) : QWidget(parent) {
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.2);
     Label4->setFont(nameFont);
     Label5 = form.label("Label5", QStringLiteral("(..)"));
+    // The hospital's name and address, as its settings hold them.
+    showsStored({{Label4, stored::SettingValue}, {Label5, stored::SettingValue}});
 
     Label8 = form.mark("Label8", QStringLiteral("X"), QStringLiteral("Exit"));
     Label8->setCursor(Qt::PointingHandCursor);

@@ -18,6 +18,9 @@
 #include "frame/data/mainwindowstore.h"
 #include "frame/core/session.h"
 #include "frame/core/version.h"
+#include "frame/data/storedcolumns.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/storedlabels.h"
 #include "platform/ui/clock.h"
 
 namespace frame {
@@ -38,8 +41,9 @@ frmMain::frmMain(QWidget *parent) : Screen(QStringLiteral("frmMain"), QStringLit
     Shape4->setStyleSheet(QStringLiteral("#Shape4 { background: rgba(255, 255, 255, 190); border: 1px solid #5a7fa8; border-radius: 8px; }"));
     auto *banner = new QVBoxLayout(Shape4);
     banner->setContentsMargins(32, 10, 32, 10);
-    Label4 = new QLabel(QStringLiteral("WELKARA SUITE"), Shape4);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    // Shows the hospital's name, as its settings hold it, once signed in.
+    Label4 = Form(Shape4).label(QStringLiteral("Label4"), QStringLiteral("WELKARA SUITE"));
+    showsStored({{Label4, stored::SettingValue}});
     Label4->setAlignment(Qt::AlignCenter);
     QFont title = Label4->font();
     title.setPointSize(20);

@@ -21,6 +21,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/storedtext.h"
+#include "frame/widgets/valuelabel.h"
 #include "platform/ui/clock.h"
 
 namespace frame {
@@ -177,7 +178,7 @@ QLabel *Form::label(const QString &name, const QString &text, const QString &cap
     // Installed after the application's own widget interfaces, so it is asked first.
     static const bool installed = (QAccessible::installFactory(valueLabelInterface), true);
     Q_UNUSED(installed);
-    auto *label = new QLabel(text, m_parent);
+    auto *label = new ValueLabel(text, m_parent);
     label->setObjectName(name);
     label->setProperty(ValueLabelMark, true);
     if (!caption.isEmpty()) label->setAccessibleDescription(accessibleText(caption));

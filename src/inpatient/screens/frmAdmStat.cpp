@@ -19,12 +19,14 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "inpatient/accountofday.h"
 #include "inpatient/admissionprints.h"
 #include "inpatient/storedcolumns.h"
 #include "platform/db/dialect.h"
 #include "platform/ui/clock.h"
+#include "reception/storedcolumns.h"
 
 namespace inpatient {
 
@@ -161,6 +163,15 @@ void frmAdmStat::buildControls() {
     frame::Form inDisch = s.within(disch);
     valueRow(inDisch, dischRows, lblDischDate, QStringLiteral("lblDischDate"), QStringLiteral("Date:"));
     valueRow(inDisch, dischRows, lblDischRem, QStringLiteral("lblDischRem"), QStringLiteral("Remarks:"));
+    namespace rs = reception::stored;
+    frame::showsStored({{lblName, rs::PatientName},           {lblAge, rs::VisitAge},
+                        {lblWeight, rs::VisitWeight},         {lblContact, rs::PatientContact},
+                        {lblBP, rs::VisitBloodPressure},      {lblCNIC, rs::PatientCnic},
+                        {lblAddress, rs::PatientAddress},     {lblRemarks, rs::PatientRemarks},
+                        {lblAttName, rs::AttendantName},      {lblAttRelation, rs::AttendantRelation},
+                        {lblAttAge, rs::AttendantAge},        {lblAttContact, rs::AttendantContact},
+                        {lblConsultant, rs::ConsultantName},  {lblDepartment, rs::DepartmentName},
+                        {lblRefBy, rs::VisitReferredBy},      {lblDischRem, stored::DischargeRemarks}});
     stayRows->addWidget(disch);
 
     auto listTab = [&](const QString &caption, frame::FlexGrid *&grid, const QString &gridName, QLabel *&count, const QString &countName,

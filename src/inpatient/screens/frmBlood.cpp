@@ -16,6 +16,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/listdelete.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/frmPatAdmission.h"
@@ -23,6 +24,7 @@
 #include "platform/db/dialect.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "reception/storedcolumns.h"
 
 namespace inpatient {
 
@@ -42,6 +44,7 @@ frmBlood::frmBlood(QWidget *parent) : Screen(QStringLiteral("frmBlood"), QString
     lblPID = p.label("lblPID", QString(), "PID:");
     lblName = p.label("lblName", QString(), "Name:");
     lblConsultant = p.label("lblConsultant", QString(), "Consultant:");
+    frame::showsStored({{lblName, reception::stored::PatientName}, {lblConsultant, reception::stored::ConsultantName}});
     lblBloodGroup = p.label("lblBloodGroup", QString(), "Blood Group:");
     auto *patientGrid = new QGridLayout(patient);
     const QStringList captions{QStringLiteral("PRNO"), QStringLiteral("PID:"), QStringLiteral("Name:"), QStringLiteral("Consultant:"),

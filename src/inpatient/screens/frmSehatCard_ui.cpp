@@ -13,8 +13,10 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "inpatient/storedcolumns.h"
+#include "reception/storedcolumns.h"
 
 namespace inpatient {
 
@@ -79,6 +81,10 @@ void frmSehatCard::buildUi() {
     lblContact = shownValue(inHeader, right, "lblContact", QStringLiteral("Contact #:"));
     lblConsultant = shownValue(inHeader, right, "lblConsultant", QStringLiteral("Consultant:"));
     lblDepartment = shownValue(inHeader, right, "lblDepartment", QStringLiteral("Department:"));
+    frame::showsStored({{lblPatientName, reception::stored::PatientName},
+                        {lblContact, reception::stored::PatientContact},
+                        {lblConsultant, reception::stored::ConsultantName},
+                        {lblDepartment, reception::stored::DepartmentName}});
     cmdClose = inHeader.button(QStringLiteral("cmdClose"), QStringLiteral("Close"));
     auto *headerLayout = new QHBoxLayout(header);
     headerLayout->addLayout(left, 1);

@@ -14,6 +14,7 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "laboratory/screens/frmLabExtra.h"
 #include "laboratory/storedcolumns.h"
@@ -64,6 +65,7 @@ void frmLabExtra::buildControls() {
     txtPRNo = form.lineEdit(QStringLiteral("txtPRNo"), QStringLiteral("PR No:"));
     cmdSearch = form.button(QStringLiteral("cmdSearch"), QStringLiteral("Search"));
     lblParticulars = form.label(QStringLiteral("lblParticulars"), QString(), QStringLiteral("Particulars"));
+    frame::showsStored({{lblParticulars, reception::stored::PatientName}});  // the patient's name, age, department and date
 
     auto *prRow = new QHBoxLayout;
     prRow->addWidget(frame::Form::captionLabel(txtPRNo));

@@ -10,10 +10,12 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
 #include "laboratory/screens/frmTestRep.h"
 #include "laboratory/storedcolumns.h"
+#include "reception/storedcolumns.h"
 
 namespace laboratory {
 
@@ -51,6 +53,7 @@ void frmTestRep::buildControls() {
     lblDate2 = form.label("lblDate2", QString(), QStringLiteral("Report Date:"));
     lblTests = form.label("lblTests", QString(), QStringLiteral("Test Required:"));
     lblTests->setWordWrap(true);
+    frame::showsStored({{lblPatient, reception::stored::PatientName}, {lblPhysician, reception::stored::ConsultantName}, {lblTests, stored::TestName}});
     lblReports = form.label("lblReports", QStringLiteral("Reports : "), QStringLiteral("Reports"));
     lblSpecimen = form.label("lblSpecimen", QString(), QStringLiteral("Specimen"));
     lblPID->hide();

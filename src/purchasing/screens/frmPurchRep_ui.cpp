@@ -15,7 +15,9 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/listingfilters.h"
+#include "frame/widgets/storedlabels.h"
 #include "purchasing/screens/frmPurchRep.h"
+#include "stores/storedcolumns.h"
 
 namespace purchasing {
 
@@ -41,6 +43,7 @@ void frmPurchRep::buildControls() {
 
     frame::listingFilters(inFrame2, {.range = QStringLiteral("Card"), .party = QStringLiteral("Supplier")}, Check2, Text4, Text5, Frame4,
                           Check4, Combo2, Frame6, Check5, Combo3, Frame7, Check7, Text1, Label1, Frame8);
+    frame::showsStored({{Label1, stores::stored::ItemName}});  // the item typed
     Text1->setText(QStringLiteral("00"));
 
     auto *frame2Grid = new QGridLayout(Frame2);

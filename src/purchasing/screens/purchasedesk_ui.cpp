@@ -14,6 +14,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/screen.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "purchasing/screens/purchasedesk.h"
 #include "purchasing/storedcolumns.h"
@@ -31,8 +32,7 @@ QStatusBar *statusBar(QWidget *parent, const QString &name, int panels, const QS
     bar->setObjectName(name);
     bar->setSizeGripEnabled(false);
     for (int k = 1; k <= panels; ++k) {
-        auto *panel = new QLabel(texts.value(k - 1), bar);
-        panel->setObjectName(name + QStringLiteral("Panel%1").arg(k));
+        QLabel *panel = frame::Form(bar).label(name + QStringLiteral("Panel%1").arg(k), texts.value(k - 1));
         panel->setMinimumWidth(90);
         bar->addWidget(panel, 1);
     }
@@ -203,6 +203,9 @@ void CardDesk::buildControls(frame::Screen *screen) {
                     {QStringLiteral("Save  = F5"), QStringLiteral("Delet Item = F9"), QStringLiteral("Save + Print = F4"),
                      QStringLiteral("Clear = F112"), QStringLiteral("Edit Item =F3")});
     c.batchBar = statusBar(screen, QStringLiteral("SB2"), SB2Panels, {});
+    QList<frame::ShownLabel> batches;
+    for (QLabel *batch : c.batchBar->findChildren<QLabel *>()) batches.append({batch, stored::LineBatch});
+    frame::showsStored(batches);
 
     auto *page = new QVBoxLayout(screen);
     page->addLayout(title);

@@ -14,6 +14,7 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "reception/screens/frmConsultant.h"
 #include "reception/storedcolumns.h"
@@ -58,6 +59,7 @@ void frmConsultant::buildControls() {
     MSP = f.listGrid(QStringLiteral("MSP"), QStringLiteral("Visits of the day"));
     Label3 = f.label(QStringLiteral("Label3"), QStringLiteral("TOTAL : 0"), QStringLiteral("Visits listed"));
     Label4 = f.label(QStringLiteral("Label4"), QString(), QStringLiteral("Patient"));
+    frame::showsStored({{Label4, stored::PatientName}});  // the patient chosen, his PR number and name
 
     QGroupBox *historyFrame = f.frame(QStringLiteral("FrmHistory"), QStringLiteral("History"));
     frame::Form h = f.within(historyFrame);

@@ -15,9 +15,11 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "reception/patientaccount.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -37,6 +39,7 @@ frmPAccounts::frmPAccounts(QWidget *parent)
     Label7 = in.label(QStringLiteral("Label7"), QString(), QStringLiteral("Contact #"));
     Label8 = in.label(QStringLiteral("Label8"), QString(), QStringLiteral("Age:"));
     Label9 = in.label(QStringLiteral("Label9"), QString(), QStringLiteral("Address:"));
+    frame::showsStored({{Label6, stored::PatientName}, {Label7, stored::PatientContact}, {Label8, stored::VisitAge}, {Label9, stored::PatientAddress}});
     MSPAcc = in.grid(QStringLiteral("MSPAcc"), frame::Caption::unlabelled(QStringLiteral("Ledger lines")));
     Label12 = in.label(QStringLiteral("Label12"), QStringLiteral("0"), QStringLiteral("TOTAL: charges"));
     Label13 = in.label(QStringLiteral("Label13"), QStringLiteral("0"), QStringLiteral("TOTAL: discounts"));

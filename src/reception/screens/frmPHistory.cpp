@@ -22,10 +22,12 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "frame/widgets/waitcursor.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/fieldrows.h"
+#include "reception/storedcolumns.h"
 
 namespace reception {
 
@@ -78,6 +80,7 @@ frmPHistory::frmPHistory(QWidget *parent)
     Label6 = f.label(QStringLiteral("Label6"), QString(), QStringLiteral("Name:"));
     Label7 = f.label(QStringLiteral("Label7"), QString(), QStringLiteral("Contact #"));
     Label8 = f.label(QStringLiteral("Label8"), QString(), QStringLiteral("Address:"));
+    frame::showsStored({{Label6, stored::PatientName}, {Label7, stored::PatientContact}, {Label8, stored::PatientAddress}});
     auto *patient = new QFormLayout(Frame1);
     patient->addRow(new QLabel(QStringLiteral("PID:"), Frame1), Label5);
     patient->addRow(new QLabel(QStringLiteral("Name:"), Frame1), Label6);

@@ -14,11 +14,13 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "frame/widgets/ticker.h"
 #include "sales/screens/counterdesk.h"
 #include "sales/screens/sehatcardmark.h"
 #include "sales/storedcolumns.h"
+#include "stores/storedcolumns.h"
 
 namespace sales {
 
@@ -30,8 +32,7 @@ QStatusBar *statusBar(QWidget *parent, const QString &name, const QStringList &t
     bar->setObjectName(name);
     bar->setSizeGripEnabled(false);
     for (int i = 0; i < 7; ++i) {
-        auto *panel = new QLabel(texts.value(i), bar);
-        panel->setObjectName(QStringLiteral("%1Panel%2").arg(name).arg(i + 1));
+        QLabel *panel = frame::Form(bar).label(QStringLiteral("%1Panel%2").arg(name).arg(i + 1), texts.value(i));
         panel->setMinimumWidth(110);
         bar->addPermanentWidget(panel, 1);
     }
@@ -104,6 +105,10 @@ void CounterDesk::buildControls() {
     itemStatus = statusBar(this, QStringLiteral("SB1"), {"Cst:", "Prof:", "Qty:", "Disc:", "Comp:", "Track:", "Prof"});
     itemStatus->findChild<QLabel *>(QStringLiteral("SB1Panel6"))->setToolTip(QStringLiteral("Prvious Sale Details of this item to this customer."));
     batchStatus = statusBar(this, QStringLiteral("SB2"), {});
+    // The item's packing and its batches, each as long as its column holds.
+    QList<frame::ShownLabel> shownTexts{{itemStatus->findChild<QLabel *>(QStringLiteral("SB1Panel5")), stores::stored::ItemPacking}};
+    for (QLabel *batch : batchStatus->findChildren<QLabel *>()) shownTexts.append({batch, stored::LineBatch});
+    frame::showsStored(shownTexts);
 
     auto *titles = new QHBoxLayout;
     titles->addWidget(title);

@@ -21,6 +21,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 #include "sales/screens/barcodepreview.h"
@@ -208,6 +209,7 @@ void frmBC::buildControls() {
         s.preview = new BarcodePreview(QString::fromLatin1(n.preview), QStringLiteral("Bar Code ") + number, Frm1);
         s.caption = form.label(QString::fromLatin1(n.caption), QString(), QStringLiteral("Bar Code Caption ") + number);
         s.caption->setAlignment(Qt::AlignCenter);
+        frame::showsStored({{s.name, stores::stored::ItemName}, {s.caption, stores::stored::ItemCode}});  // the caption: the code and its retail price
         QGroupBox *print = form.frame(QStringLiteral("FramePrint") + number, QStringLiteral("Print"));
         frame::Form inPrint = form.within(print);
         s.copies = inPrint.lineEdit(QString::fromLatin1(n.copies), QStringLiteral("Copies:"));

@@ -17,7 +17,9 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/listingfilters.h"
+#include "frame/widgets/storedlabels.h"
 #include "sales/screens/frmSale.h"
+#include "stores/storedcolumns.h"
 
 namespace sales {
 
@@ -81,6 +83,7 @@ void frmSale::buildControls() {
 
     frame::listingFilters(form, {.range = QStringLiteral("Invoice"), .party = QStringLiteral("Doctor")}, Check2, Text4, Text5, Frame4, Check4,
                           Combo2, Frame6, Check5, Combo3, Frame7, Check7, Text1, Label1, Frame8);
+    frame::showsStored({{Label1, stores::stored::ItemName}});  // the item typed
 
     // Two columns, so that the grid keeps the height of the frame: the kinds of listing and
     // the invoice range on the left, the other filters on the right.

@@ -18,6 +18,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -49,6 +50,7 @@ frmEmpSal::frmEmpSal(QWidget *parent)
     Label3 = inBasic.label("Label3", QString(), "Name:");
     Label4 = inBasic.label("Label4", QString(), "F. Name:");
     Label5 = inBasic.label("Label5", QString(), "Desig:");
+    frame::showsStored({{Label3, stored::EmployeeName}, {Label4, stored::FatherName}, {Label5, stored::Designation}});
     Label12 = inBasic.label("Label12", QString(), "Active:");
     Pic1 = inBasic.label("Pic1", QString(), QStringLiteral("Photo"));
     Pic1->setAlignment(Qt::AlignCenter);

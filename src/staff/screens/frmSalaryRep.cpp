@@ -21,6 +21,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "platform/ui/clock.h"
 #include "staff/screens/picklists.h"
@@ -54,6 +55,7 @@ frmSalaryRep::frmSalaryRep(QWidget *parent) : Screen(QStringLiteral("frmSalaryRe
     Combo5 = form.comboBox("Combo5", "Designation:");
     Text1 = form.lineEdit("Text1", "Employee ID:");
     Label4 = form.label("Label4", QString(), QStringLiteral("Employee"));
+    frame::showsStored({{Label4, stored::EmployeeName}});  // the employee chosen
     Text13 = form.lineEdit("Text13", frame::Caption::unlabelled(QStringLiteral("Search")));
     Text13->setPlaceholderText(QStringLiteral("Search"));
     frame::storesNoText({Text1, Text13});

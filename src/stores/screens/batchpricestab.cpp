@@ -14,6 +14,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/refusalbox.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "platform/ui/ui.h"
 #include "stores/itemprices.h"
@@ -35,6 +36,7 @@ BatchPricesTab::BatchPricesTab(QWidget *parent, frame::RecordRead &cardRead) : Q
     lblBCode = form.label(QStringLiteral("lblBCode"), QString(), QStringLiteral("Item Code:"));
     lblBName = form.label(QStringLiteral("lblBName"), QString(), QStringLiteral("Item Name:"));
     lblBatch = form.label(QStringLiteral("lblBatch"), QString(), QStringLiteral("Batch #"));
+    frame::showsStored({{lblBCode, stored::ItemCode}, {lblBName, stored::ItemName}, {lblBatch, stored::BatchNumber}});
     txtBRetail = form.lineEdit(QStringLiteral("txtBRetail"), "Retail:");
     txtBCost = form.lineEdit(QStringLiteral("txtBCost"), "Cost:");
     frame::storesNoText({txtBatchSearch, txtBRetail, txtBCost});  // a search, then prices

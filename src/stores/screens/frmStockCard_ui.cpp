@@ -14,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "stores/screens/cardparts.h"
 #include "stores/screens/frmStockCard.h"
@@ -61,6 +62,7 @@ void frmStockCard::buildControls() {
     lblSNo = e.label(QStringLiteral("lblSNo"), QString(), QStringLiteral("S.No:"));
     lblCmpSNo = e.label(QStringLiteral("lblCmpSNo"), QString(), QStringLiteral("Company SNO."));
     lblLastCode = e.label(QStringLiteral("lblLastCode"), QString(), QStringLiteral("Last Code:"));
+    frame::showsStored({{lblLastCode, stored::ItemCode}});
     chkNumericSerial = e.checkBox(QStringLiteral("chkNumericSerial"), QStringLiteral("Load Item Code as Numeric Serial"));
     cmdSave = e.button(QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdClear = e.button(QStringLiteral("cmdClear"), QStringLiteral("&Clear"));

@@ -14,6 +14,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "stores/screens/frmStockReport.h"
 #include "stores/storedcolumns.h"
@@ -86,6 +87,7 @@ frmStockReport::PeriodPanel frmStockReport::buildPeriodPanel(QWidget *page, cons
     p.code->setEnabled(false);
     frame::storesNoText({p.code});  // the items to report
     p.itemName = f.label("lbl" + prefix + "Name", QString(), QStringLiteral("Item name"));
+    frame::showsStored({{p.itemName, stored::ItemName}});
     auto *item = new QHBoxLayout;
     item->addWidget(p.itemTicked);
     item->addWidget(p.code, 1);
@@ -120,6 +122,7 @@ void frmStockReport::buildQuantityTab(QTabWidget *tabs) {
     mainCode = mf.lineEdit(QStringLiteral("txtMCode"), "Item Code:");
     frame::storesNoText({mainCode});
     mainName = mf.label(QStringLiteral("lblMName"), QString(), QStringLiteral("Item name"));
+    frame::showsStored({{mainName, stored::ItemName}});
     mainFrom = mf.dateEdit(QStringLiteral("dtMFrom"), "From:");
     mainTo = mf.dateEdit(QStringLiteral("dtMTo"), "To:");
     for (QDateEdit *d : {mainFrom, mainTo}) d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
@@ -137,6 +140,7 @@ void frmStockReport::buildQuantityTab(QTabWidget *tabs) {
     pointCode = sf.lineEdit(QStringLiteral("txtSCode"), "Item Code:");
     frame::storesNoText({pointCode});
     pointName = sf.label(QStringLiteral("lblSName"), QString(), QStringLiteral("Item name"));
+    frame::showsStored({{pointName, stored::ItemName}});
     pointQuantity = sf.button(QStringLiteral("cmdSQty"), QStringLiteral("Quantity Report"));
     auto *subRows = new QFormLayout(sub);
     frame::Form::addRow(subRows, pointSection);

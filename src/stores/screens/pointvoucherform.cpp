@@ -13,6 +13,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/screen.h"
+#include "frame/widgets/storedlabels.h"
 #include "frame/widgets/storedtext.h"
 #include "stores/storedcolumns.h"
 
@@ -85,6 +86,7 @@ void PointVoucherForm::build(frame::Screen *screen, const PointVoucherTexts &tex
         panel->setMinimumWidth(90);
         batchPanels << panel;
         statusBar->addWidget(panel, 1);
+        frame::showsStored({{panel, stored::BatchNumber}});
     }
     auto *totalCaption = form.label("lblTotalCaption", QStringLiteral("Total Items:"));
     lineCount = form.label("lblTotal", QStringLiteral("0"), QStringLiteral("Total Items"));

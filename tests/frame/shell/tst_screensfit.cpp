@@ -3,12 +3,14 @@
 // lies inside the frame's area or is reached by a scroll bar (of the area, or of a scroll area
 // of the screen that holds it), on every tab of the screen; a grid's typed-in column is in the
 // grid's view when the screen opens; every grid has a name a screen reader can say. A modal
-// screen, a window of its own, fits inside the frame.
+// screen, a window of its own, fits inside the frame. Each label that shows a stored text holds
+// one as long as its column is declared to hold, and draws it inside its own width.
 #include <QTest>
 
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -21,11 +23,13 @@
 #include "frame/core/loginsteps.h"
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
+#include "frame/widgets/storedlabels.h"
 #include "platform/db/connection.h"
 #include "platform/ui/ui.h"
 #include "staff/staffseed.h"
 #include "support/allmodules.h"
 #include "support/everyright.h"
+#include "support/longtext.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
 
@@ -157,6 +161,29 @@ QStringList readColumnsOutOfView(const QString &screen, const QTableView *grid) 
     return out;
 }
 
+// What a label of no declared width is given: longer than any line of a screen.
+constexpr int UndeclaredWidth = 1000;
+
+// Gives each label of the screen that shows a stored text one as long as its column holds.
+void fillStoredLabels(QWidget *screen) {
+    for (QLabel *label : screen->findChildren<QLabel *>())
+        if (const int width = frame::shownStoreWidth(label); width >= 0) label->setText(testsupport::longText(width > 0 ? width : UndeclaredWidth));
+}
+
+// A label of a stored text that draws beyond its width.
+QStringList storedTextsDrawnBeyond(QWidget *screen) {
+    QStringList out;
+    for (const QLabel *label : screen->findChildren<QLabel *>()) {
+        if (!label->isVisible() || frame::shownStoreWidth(label) < 0) continue;
+        const QString shown = frame::shownText(label);
+        int widest = 0;
+        for (const QString &line : shown.split(u'\n')) widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        if (widest > label->contentsRect().width())
+            out << QStringLiteral("%1 draws %2 pixels of text in %3").arg(describe(label)).arg(widest).arg(label->contentsRect().width());
+    }
+    return out;
+}
+
 }  // namespace
 
 class TestScreensFit : public QObject {
@@ -183,6 +210,7 @@ class TestScreensFit : public QObject {
             if (auto *bar = qobject_cast<QTabBar *>(w)) out << hiddenTabCaptions(bar);
             if (auto *grid = qobject_cast<QTableView *>(w)) out << typedColumnsOutOfView(grid) << readColumnsOutOfView(screen->objectName(), grid);
         }
+        out << storedTextsDrawnBeyond(screen);
         return out;
     }
 
@@ -262,6 +290,8 @@ private slots:
         QCoreApplication::processEvents();
         QWidget *shown = findScreen(screen);
         QVERIFY2(shown, qPrintable(command + QStringLiteral(" opened no ") + screen + u' ' + m_ws->ui.lastMessage()));
+        fillStoredLabels(shown);
+        QCoreApplication::processEvents();
 
         QStringList faults;
         QWidget *top = main()->mdiArea()->viewport();
