@@ -22,6 +22,7 @@
 #include "reception/screens/frmPatient.h"
 #include "reception/visitsave.h"
 #include "reception/workaccount.h"
+#include "support/chosenrow.h"
 #include "support/gridtyping.h"
 #include "support/numberboxcases.h"
 #include "support/otherdesk.h"
@@ -554,6 +555,49 @@ private slots:
             departments << row.value(0).toString() + u' ' + row.value(1).toString();
         QCOMPARE(departments.join(u'|'), stored);
         QCOMPARE(child<QLineEdit>(&w, "Text1")->text(), QString(taken.isEmpty() ? "4" : "6"));
+    }
+
+    // A person with the keys alone: a click into "Department Name:", Tab to the list, Down then
+    // Up chooses its first row; Tab leaves the list at once, on to Delete, and Space there and Yes
+    // delete that department, after a question naming it, as a click on the row would; Shift+Tab
+    // leaves the list in one step as well.
+    void theKeysDeleteTheDepartmentTheyChose_data() {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("chosen with the arrow keys") << false;
+        QTest::newRow("clicked") << true;
+    }
+    void theKeysDeleteTheDepartmentTheyChose() {
+        QFETCH(bool, byMouse);
+        for (const char *table : {"DepReg", "Staff", "Departments"}) conn().execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        conn().execute("insert into Departments (DepID, DepName) values (1, 'Cardiology'), (2, 'Medicine'), (3, 'Surgery')");
+        ws->actAs(7, {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsEdit, Right::MasterRecordsDelete});
+        reception::frmDepartment w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *grid = child<frame::FlexGrid>(&w, "MSD");
+        if (byMouse) {
+            testsupport::clickRow(grid, 1);
+        } else {
+            QTest::mouseClick(child<QLineEdit>(&w, "Text2"), Qt::LeftButton);
+            QVERIFY(testsupport::tabTo(grid));
+            testsupport::pressOnFocus(Qt::Key_Down);
+            testsupport::pressOnFocus(Qt::Key_Up);
+        }
+        QCOMPARE(frame::chosenRow(grid), 1);
+        testsupport::pressOnFocus(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != grid);
+        testsupport::pressOnFocus(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid));
+        testsupport::pressOnFocus(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != grid);
+        QVERIFY(testsupport::tabTo(child<QPushButton>(&w, "WanButton3")));
+        ws->ui.answers << ui::Answer::Yes;
+        testsupport::pressOnFocus(Qt::Key_Space);
+        QCOMPARE(ws->ui.questions.size(), 1);
+        QCOMPARE(ws->ui.questions.last().text, QString("Do you want to delete this record?"));
+        QCOMPARE(ws->ui.questions.last().detail, QString("1, Cardiology"));
+        QCOMPARE(testsupport::textRows({"select DepName from Departments order by DepID", {}}), (QStringList{"Medicine", "Surgery"}));
     }
 
     // The number box holds a number, and another desk then saves a department under it. Typed

@@ -21,9 +21,10 @@ public:
     WhileAsked &operator=(const WhileAsked &) = delete;
 
     void message(const QString &text, const QString &title, ui::Icon icon) override { m_ui.message(text, title, icon); }
-    ui::Answer question(const QString &text, const QString &title, ui::Buttons buttons, ui::Icon icon, ui::Answer defaultButton) override {
+    ui::Answer question(const QString &text, const QString &title, ui::Buttons buttons, ui::Icon icon, ui::Answer defaultButton,
+                        const QString &detail) override {
         if (m_meanwhile) std::exchange(m_meanwhile, {})();
-        return m_ui.question(text, title, buttons, icon, defaultButton);
+        return m_ui.question(text, title, buttons, icon, defaultButton, detail);
     }
     std::optional<QString> input(const QString &prompt, const QString &title, const QString &initial, bool secret) override {
         return m_ui.input(prompt, title, initial, secret);

@@ -17,8 +17,9 @@ void ScriptedUi::clear() {
 
 void ScriptedUi::message(const QString &text, const QString &title, ui::Icon icon) { messages.append({text, title, icon}); }
 
-ui::Answer ScriptedUi::question(const QString &text, const QString &title, ui::Buttons buttons, ui::Icon icon, ui::Answer defaultButton) {
-    questions.append({text, title, icon, defaultButton});
+ui::Answer ScriptedUi::question(const QString &text, const QString &title, ui::Buttons buttons, ui::Icon icon, ui::Answer defaultButton,
+                                const QString &detail) {
+    questions.append({text, title, icon, defaultButton, detail});
     if (!answers.isEmpty()) return answers.dequeue();
     if (pressEnter) return defaultButton;
     return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::Ok;

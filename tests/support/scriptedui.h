@@ -19,6 +19,8 @@ struct Shown {
     ui::Icon icon;
     // A question's button that Enter presses; messages and input boxes leave it Ok.
     ui::Answer defaultButton = ui::Answer::Ok;
+    // What a question is about, shown beneath its words (the row a list's Delete removes).
+    QString detail;
 };
 
 class ScriptedUi : public ui::Service {
@@ -40,7 +42,8 @@ public:
     void clear();
 
     void message(const QString &text, const QString &title, ui::Icon icon) override;
-    ui::Answer question(const QString &text, const QString &title, ui::Buttons buttons, ui::Icon icon, ui::Answer defaultButton) override;
+    ui::Answer question(const QString &text, const QString &title, ui::Buttons buttons, ui::Icon icon, ui::Answer defaultButton,
+                        const QString &detail) override;
     std::optional<QString> input(const QString &prompt, const QString &title, const QString &initial, bool secret) override;
     QString openFileName(const QString &title, const QString &folder, const QString &filter) override;
     QString saveFileName(const QString &title, const QString &suggested, const QString &filter) override;

@@ -223,7 +223,7 @@ bool DocumentDesk::editLineWithCode(const QString &code) {
 
 bool DocumentDesk::deleteLine(int number, const QString &question, const QString &title) {
     if (number < 1 || number > m_lines.lineCount() || !m_policy.mayRemove(number)) return false;
-    if (!question.isEmpty() && ui::questionDefaultNo(question, title) != ui::Answer::Yes) return false;
+    if (!question.isEmpty() && !askToDeleteRow(m_controls.m_grid, m_lines.rowOfNumber(number) + 1, question, title)) return false;
     m_lines.remove(number);
     m_editedNumber = 0;
     showNextNumber();

@@ -156,7 +156,8 @@ public:
     // when the policy refuses it (DeskPolicy::mayEdit).
     bool editLine(int number);
     bool editLineWithCode(const QString &code);
-    // Line `number` removed after the question; true when removed. The policy may refuse first
+    // Line `number` removed after the question, which names the line as the grid shows it
+    // (frame::askToDeleteRow); true when removed. The policy may refuse first
     // (DeskPolicy::mayRemove), before anything is asked.
     bool deleteLine(int number, const QString &question, const QString &title = {});
     // The line the user chose on the grid, for a Delete (frame::chosenRow): none chosen, or a

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/storedcells.h"
 
 namespace frame {
@@ -37,6 +38,7 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setHighlightSections(false);
+    makeOneTabStop(this);
     setColumnCount(2);
     // Cells the model makes itself (a text set on an empty cell) are the grid's own kind too.
     setItemPrototype(new FlexCell);

@@ -20,6 +20,7 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/storedtext.h"
 #include "frame/widgets/valuelabel.h"
 #include "platform/ui/clock.h"
@@ -88,6 +89,7 @@ QListWidget *Form::listBox(const QString &name, const Caption &caption) { return
 QTableWidget *Form::table(const QString &name, const Caption &caption, int columns) {
     QTableWidget *table = input<QTableWidget>(name, caption);
     table->setColumnCount(columns);
+    makeOneTabStop(table);
     return table;
 }
 

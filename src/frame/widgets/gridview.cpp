@@ -7,6 +7,7 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/linesmodel.h"
+#include "frame/widgets/listdelete.h"
 #include "frame/widgets/storedcells.h"
 
 namespace frame {
@@ -36,6 +37,7 @@ GridView::GridView(QWidget *parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setHighlightSections(false);
+    makeOneTabStop(this);
 }
 
 void GridView::setModel(QAbstractItemModel *model) {

@@ -1,7 +1,9 @@
 #include "frame/widgets/listdelete.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QTableView>
 
 #include "platform/ui/ui.h"
 
@@ -24,6 +26,26 @@ int rowToDelete(const QAbstractItemView *grid, const QString &title) {
     if (row == 0) sayNothingChosen(title);
     return row;
 }
+
+QString rowAsShown(const QAbstractItemView *grid, int row) {
+    const QAbstractItemModel *model = grid->model();
+    if (!model || row < 1 || row > model->rowCount()) return {};
+    const auto *table = qobject_cast<const QTableView *>(grid);
+    QStringList cells;
+    for (int visual = 0; visual < model->columnCount(); ++visual) {
+        const int column = table ? table->horizontalHeader()->logicalIndex(visual) : visual;
+        if (column < 0 || (table && table->isColumnHidden(column))) continue;
+        const QString text = model->index(row - 1, column).data(Qt::DisplayRole).toString().simplified();
+        if (!text.isEmpty()) cells << text;
+    }
+    return cells.join(QStringLiteral(", "));
+}
+
+bool askToDeleteRow(const QAbstractItemView *grid, int row, const QString &question, const QString &title) {
+    return ui::questionDefaultNo(question, title, ui::Icon::Question, rowAsShown(grid, row)) == ui::Answer::Yes;
+}
+
+void makeOneTabStop(QAbstractItemView *grid) { grid->setTabKeyNavigation(false); }
 
 void forgetChosenRow(QAbstractItemView *grid) {
     if (QItemSelectionModel *selection = grid->selectionModel()) selection->clear();

@@ -1,11 +1,14 @@
 #pragma once
 // A Delete on a list acts only on a row the user chose: never the first row, nor the heading,
-// when none is chosen (the list refilled since the user chose one, or it is empty). One rule for
-// every grid of the program, a list (FlexGrid), a document's lines (GridView) or a voucher's.
+// when none is chosen (the list refilled since the user chose one, or it is empty), and asks
+// about that row by what it shows. One rule for every grid of the program, a list (FlexGrid), a
+// document's lines (GridView) or a voucher's; and every grid is one stop in the tab order, so a
+// keyboard reaches the Delete with the row its arrow keys chose.
 //
 //   const int row = frame::rowToDelete(MSD);
 //   if (row == 0) return;          // said so; nothing asked, nothing deleted
-//   ... the question, then the delete of that row by the name it shows ...
+//   if (!frame::askToDeleteRow(MSD, row, "Do you want to delete this record?")) return;
+//   ... the delete of that row by the name it shows ...
 #include <QString>
 
 class QAbstractItemView;
@@ -26,6 +29,21 @@ int rowToDelete(const QAbstractItemView *grid, const QString &title = QStringLit
 
 // Says that nothing was deleted because no row is chosen (`title`).
 void sayNothingChosen(const QString &title = QStringLiteral("Delete"));
+
+// What the grid's data row `row` (1 the first) shows, as a question names it: the texts of its
+// shown cells in the order shown, blank ones left out, each on one line, joined by ", "
+// ("1, Cardiology").
+QString rowAsShown(const QAbstractItemView *grid, int row);
+
+// Asks `question` about the grid's data row `row`, No the default: the question's words as they
+// are, the row as the list shows it (rowAsShown) beneath them. True on Yes.
+bool askToDeleteRow(const QAbstractItemView *grid, int row, const QString &question, const QString &title = QStringLiteral("Delete"));
+
+// The grid made one stop in the tab order: Tab and Shift+Tab leave it in one step, and the row
+// chosen stays chosen when they do; the arrow keys move between its rows. A cell being typed
+// into still hands Tab to the next cell, as a grid of typed lines does. Every grid of the frame
+// is made so as it is built (FlexGrid, GridView, Form::table).
+void makeOneTabStop(QAbstractItemView *grid);
 
 // After a row is removed: nothing is chosen until the user chooses again, whatever row the grid
 // would make current and selected in its place.

@@ -212,8 +212,7 @@ void frmBlood::cmdDelete_Click() {
         const int row = frame::rowToDelete(MSBlood);
         const int sno = row == 0 ? 0 : MSBlood->TextMatrix(row, DonorSerial).toInt();
         if (sno == 0) return;
-        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected record?"), QStringLiteral("Delete?")) != ui::Answer::Yes)
-            return;
+        if (!frame::askToDeleteRow(MSBlood, row, QStringLiteral("Do you want to delete the selected record?"), QStringLiteral("Delete?"))) return;
         if (const std::optional<frame::Refusal> refused = m_store.remove(prNo(), sno))
             ui::message(refused->text, refused->title, ui::Icon::Critical);
         fillGrid();

@@ -314,9 +314,7 @@ void frmRooms::cmdDelete_Click() {
         const std::optional<Refusal> used = tab == TypesTab ? m_store.typeInUse(type) : tab == RoomsTab ? m_store.roomInUse(type, room)
                                                                                             : m_store.bedInUse(type, room, bed);
         if (used) return showRefusal(*used, false);
-        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"), ui::Icon::Question) !=
-            ui::Answer::Yes)
-            return;
+        if (!frame::askToDeleteRow(grid, row, QStringLiteral("Do you want to delete this record?"))) return;
         // The row's name as its grid shows it: never the row another desk made under its number
         // after the one listed was deleted.
         const frame::Shown shown = frame::Shown::as(grid->TextMatrix(row, tab == TypesTab ? 2 : tab == RoomsTab ? 4 : 6));

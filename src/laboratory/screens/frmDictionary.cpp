@@ -127,7 +127,7 @@ void frmDictionary::deletePhrase(GroupControls &controls) {
     // The row the user chose in the list; none: said so, nothing asked.
     const int row = frame::rowToDelete(controls.grid);
     if (row == 0 || controls.grid->TextMatrix(row, PPhrase).isEmpty() && controls.grid->TextMatrix(row, PId).isEmpty()) return;
-    if (ui::questionDefaultNo(QStringLiteral("do you want to delete the selected phrase?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
+    if (!frame::askToDeleteRow(controls.grid, row, QStringLiteral("do you want to delete the selected phrase?"))) return;
     frame::guard([&] {
         const frame::MasterRemoval removal = m_store.remove(controls.grid->TextMatrix(row, PId).toLongLong(), frame::Shown::as(controls.grid->TextMatrix(row, PPhrase)));
         if (removal.refusal) frame::showRefusal(*removal.refusal, this);

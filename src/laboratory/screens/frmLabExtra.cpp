@@ -312,10 +312,11 @@ void frmLabExtra::cmdAddImage_Click() {
 
 void frmLabExtra::cmdDeleteImage_Click() {
     // Only a row the user chose; none: said so, nothing asked.
-    if (frame::rowToDelete(grdImages) == 0) return;
+    const int row = frame::rowToDelete(grdImages);
+    if (row == 0) return;
     const std::optional<TestImageKey> key = selectedImage();
     if (!key) return;
-    if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected test?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
+    if (!frame::askToDeleteRow(grdImages, row, QStringLiteral("Do you want to delete the selected test?"))) return;
     frame::guard([&] {
         m_images.remove(*key);
         hidePicture();

@@ -347,7 +347,7 @@ void frmLabSample::cmdDelete_Click() {
     // The row the user chose in the list; none: said so, nothing asked.
     const int row = frame::rowToDelete(grdSamples);
     if (row == 0 || grdSamples->TextMatrix(row, SId).isEmpty()) return;
-    if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
+    if (!frame::askToDeleteRow(grdSamples, row, QStringLiteral("Do you want to delete the selected record?"))) return;
     frame::guard([&] { m_store.remove(grdSamples->TextMatrix(row, SPrNo), grdSamples->TextMatrix(row, SId).toInt()); });
     RefreshSamples();
 }
@@ -371,8 +371,7 @@ void frmLabSample::grdTests_DblClick() {
 void frmLabSample::cmdDeleteTest_Click() {
     const int row = frame::rowToDelete(grdTests);
     if (row == 0 || grdTests->TextMatrix(row, TRslt) != QLatin1String("No")) return;
-    if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected test entry?"), QStringLiteral("Delete")) != ui::Answer::Yes)
-        return;
+    if (!frame::askToDeleteRow(grdTests, row, QStringLiteral("Do you want to delete the selected test entry?"))) return;
     std::optional<QString> refused;
     const bool ran = frame::guard([&] {
         refused = removeOrderedTest({grdTests->TextMatrix(row, TPrNo), grdTests->TextMatrix(row, TInvNo).toInt(), grdTests->TextMatrix(row, TCode)});

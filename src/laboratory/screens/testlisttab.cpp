@@ -96,7 +96,7 @@ void TestListTab::cmdDelete_Click() {
             ui::message(TestInUseText, QStringLiteral("Delete"), ui::Icon::Critical);
             return;
         }
-        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this test record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
+        if (!frame::askToDeleteRow(grdTests, row, QStringLiteral("Do you want to delete this test record?"))) return;
         // The test as its row shows it: never one another desk made under the code after the one
         // listed was deleted.
         const frame::MasterRemoval removal = m_store.deleteTest(code, frame::Shown::as(grdTests->TextMatrix(row, TestsName)));

@@ -40,7 +40,8 @@ static QMessageBox::StandardButton boxButton(Answer answer) {
 
 Answer firstButton(Buttons buttons) { return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes; }
 
-Answer DesktopService::question(const QString &text, const QString &title, Buttons buttons, Icon icon, Answer defaultButton) {
+Answer DesktopService::question(const QString &text, const QString &title, Buttons buttons, Icon icon, Answer defaultButton,
+                                const QString &detail) {
     QMessageBox::StandardButtons set;
     switch (buttons) {
     case Buttons::Ok: set = QMessageBox::Ok; break;
@@ -50,6 +51,7 @@ Answer DesktopService::question(const QString &text, const QString &title, Butto
     }
     ModalScope scope;
     QMessageBox box(boxIcon(icon), title, text, set, dialogParent());
+    box.setInformativeText(detail);
     if (set.testFlag(boxButton(defaultButton))) box.setDefaultButton(boxButton(defaultButton));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;

@@ -25,8 +25,10 @@ class Service {
 public:
     virtual ~Service() = default;
     virtual void message(const QString &text, const QString &title, Icon icon) = 0;
-    // defaultButton is the one Enter presses; it is one of buttons.
-    virtual Answer question(const QString &text, const QString &title, Buttons buttons, Icon icon, Answer defaultButton) = 0;
+    // defaultButton is the one Enter presses; it is one of buttons. `detail`, when given, is what
+    // the question is about (the row a list's Delete removes), shown beneath its words.
+    virtual Answer question(const QString &text, const QString &title, Buttons buttons, Icon icon, Answer defaultButton,
+                            const QString &detail) = 0;
     // Empty optional when the user cancels.
     virtual std::optional<QString> input(const QString &prompt, const QString &title, const QString &initial, bool secret) = 0;
     virtual QString openFileName(const QString &title, const QString &folder, const QString &filter) = 0;
@@ -46,15 +48,20 @@ QWidget *dialogParent();
 
 inline void message(const QString &text, const QString &title = {}, Icon icon = Icon::Information) { service().message(text, title, icon); }
 inline Answer question(const QString &text, const QString &title = {}, Buttons buttons = Buttons::YesNo, Icon icon = Icon::Question) {
-    return service().question(text, title, buttons, icon, firstButton(buttons));
+    return service().question(text, title, buttons, icon, firstButton(buttons), {});
 }
 inline Answer question(const QString &text, const QString &title, Buttons buttons, Icon icon, Answer defaultButton) {
-    return service().question(text, title, buttons, icon, defaultButton);
+    return service().question(text, title, buttons, icon, defaultButton, {});
 }
 // A Yes/No question whose Yes deletes, discards or goes on at a loss: No is the default, so
 // that Enter pressed by reflex changes nothing.
 inline Answer questionDefaultNo(const QString &text, const QString &title = {}, Icon icon = Icon::Question) {
-    return service().question(text, title, Buttons::YesNo, icon, Answer::No);
+    return service().question(text, title, Buttons::YesNo, icon, Answer::No, {});
+}
+// The same about one thing, `detail` beneath the words: the words stay as they are, whatever
+// they are about.
+inline Answer questionDefaultNo(const QString &text, const QString &title, Icon icon, const QString &detail) {
+    return service().question(text, title, Buttons::YesNo, icon, Answer::No, detail);
 }
 inline std::optional<QString> input(const QString &prompt, const QString &title = {}, const QString &initial = {}, bool secret = false) {
     return service().input(prompt, title, initial, secret);

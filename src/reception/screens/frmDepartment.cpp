@@ -154,9 +154,7 @@ void frmDepartment::WanButton3_Click() {
             ui::message(used->text, used->title, ui::Icon::Critical);
             return;
         }
-        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"),
-                         ui::Icon::Question) != ui::Answer::Yes)
-            return;
+        if (!frame::askToDeleteRow(MSD, row, QStringLiteral("Do you want to delete this record?"))) return;
         // The uses are counted again with the row held: one named meanwhile refuses the delete, and
         // so does a department made under the number after the one listed was deleted.
         if (const std::optional<Refusal> refusal = m_store.remove(depId, frame::Shown::as(MSD->TextMatrix(row, 2)))) {

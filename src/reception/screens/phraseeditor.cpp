@@ -135,7 +135,7 @@ void PhraseEditor::deleteClicked() {
     if (row == 0) return;
     const QString code = m_grid->TextMatrix(row, 2);
     const frame::Shown shown = frame::Shown::as(m_grid->TextMatrix(row, 3));
-    if (ui::questionDefaultNo(m_names.deleteQuestion, QStringLiteral("Delete")) != ui::Answer::Yes) return;
+    if (!frame::askToDeleteRow(m_grid, row, m_names.deleteQuestion)) return;
     frame::guard([&] {
         // Never the row another desk made under the code after the one listed was deleted.
         if (const std::optional<Refusal> refused = m_store.remove(code, shown)) ui::message(refused->text, refused->title, ui::Icon::Critical);

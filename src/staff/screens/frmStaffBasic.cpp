@@ -263,7 +263,7 @@ void frmStaffBasic::WanButton3_Click() {
         if (row == 0) return;
         const qint64 id = grid->TextMatrix(row, 1).toLongLong();
         if (m_store.inUse(list, id)) return;
-        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
+        if (!frame::askToDeleteRow(grid, row, QStringLiteral("Do you want to delete this record?"))) return;
         // After the question nothing that keeps the row is silent: in use by now (another desk
         // named it meanwhile), another row under the number (made after the one listed was
         // deleted), or deleted at another desk already.

@@ -331,8 +331,7 @@ void frmtransport::remove(TransportList list) {
             refused(*refusal);
             return;
         }
-        if (TransportStore::asksBeforeDelete(list)
-            && ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes)
+        if (TransportStore::asksBeforeDelete(list) && !frame::askToDeleteRow(grid, row, QStringLiteral("Do you want to delete this record?")))
             return;
         // The row by the name its grid shows: never one another desk made under the number after
         // the one listed was deleted.

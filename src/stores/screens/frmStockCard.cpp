@@ -285,6 +285,7 @@ void frmStockCard::cmdDelete_Click() {
         const bool onEntry = SSTab1->currentIndex() == 0;
         QString code;
         std::optional<frame::Shown> shown;
+        int listRow = 0;  // the list's row the Delete acts on; none on the entry tab
         if (onEntry) {
             code = txtCode->text().trimmed();
             if (code.isEmpty()) return;
@@ -298,16 +299,19 @@ void frmStockCard::cmdDelete_Click() {
             }
         } else {
             // The list's row the user chose, by the name it shows; never the heading.
-            const int row = frame::rowToDelete(list.grid, QStringLiteral("Delete?"));
-            if (row == 0) return;
-            code = list.grid->TextMatrix(row, ListCodeColumn);
-            shown = frame::Shown::as(list.grid->TextMatrix(row, ListCodeColumn + 1));
+            listRow = frame::rowToDelete(list.grid, QStringLiteral("Delete?"));
+            if (listRow == 0) return;
+            code = list.grid->TextMatrix(listRow, ListCodeColumn);
+            shown = frame::Shown::as(list.grid->TextMatrix(listRow, ListCodeColumn + 1));
         }
         if (const std::optional<frame::Refusal> refusal = m_store.deleteRefusal(code)) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }
-        if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete the selected Item?"), QStringLiteral("Delete?")) != ui::Answer::Yes) return;
+        const QString question = QStringLiteral("Are you sure to delete the selected Item?");
+        if (listRow > 0 ? !frame::askToDeleteRow(list.grid, listRow, question, QStringLiteral("Delete?"))
+                        : ui::questionDefaultNo(question, QStringLiteral("Delete?")) != ui::Answer::Yes)
+            return;
         const frame::MasterRemoval removal = m_store.removeItem(code, *shown);
         if (const std::optional<frame::Refusal> &refusal = removal.refusal) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);

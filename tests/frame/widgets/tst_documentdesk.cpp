@@ -3,6 +3,7 @@
 // taken, edited by number and deleted with the work done by the policy.
 #include <QTest>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -314,6 +315,35 @@ private slots:
         QStringList codes;
         for (int row = 1; row <= policy->lines.lineCount(); ++row) codes << grid->TextMatrix(row, 1);
         QTEST(codes, "left");
+    }
+
+    // With the keys alone: Tab onto the lines, and Down, Down, Up choose the second line; Tab and
+    // Shift+Tab leave the grid in one step, the line kept; back on the grid, Delete asks about
+    // that line by what its row shows and removes it alone.
+    void theKeysChooseTheLineTheDeleteNames() {
+        typeLine("AMX", "3");
+        typeLine("PAN", "2");
+        typeLine("ZIN", "1");
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        QVERIFY(testsupport::tabTo(grid));
+        testsupport::pressOnFocus(Qt::Key_Down);
+        testsupport::pressOnFocus(Qt::Key_Down);
+        testsupport::pressOnFocus(Qt::Key_Up);
+        testsupport::pressOnFocus(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(searchText));
+        testsupport::pressOnFocus(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid));
+        testsupport::pressOnFocus(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(qty));
+        QVERIFY(testsupport::tabTo(grid));
+        QCOMPARE(frame::chosenRow(grid), 2);
+        ui->answers << ui::Answer::Yes;
+        testsupport::pressOnFocus(Qt::Key_Delete);
+        QCOMPARE(ui->questions.size(), 1);
+        QCOMPARE(ui->questions.last().text, frame::DocumentDesk::DeleteLineQuestion);
+        QCOMPARE(ui->questions.last().detail, QStringLiteral("2, PAN, 2"));
+        QCOMPARE(grid->TextMatrix(1, 1) + u'|' + grid->TextMatrix(2, 1), QStringLiteral("ZIN|AMX"));
     }
 
     // A desk without a line-number box, whose Add button completes the entry row; the lines its

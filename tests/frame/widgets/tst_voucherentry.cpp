@@ -2,6 +2,7 @@
 // for a change, Remove renumbers and lowers the totals.
 #include <QTest>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +49,7 @@ private slots:
     }
     void cleanup() {
         qDeleteAll(m_screen.findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        m_screen.hide();  // shown again, it shows the next case's controls
         m_ui.reset();
     }
 
@@ -99,14 +101,17 @@ private slots:
     // again, or once its line is out, none is chosen, whatever line the list makes current by
     // itself: said so, and every line stays.
     void removeTakesOnlyTheChosenLine_data() {
-        QTest::addColumn<QString>("since");     // after the second line was clicked: "", "clear" (typed again), "remove"
+        QTest::addColumn<bool>("byKeys");       // the second line chosen with the arrow keys, the focus then Tabbed on; else clicked
+        QTest::addColumn<QString>("since");     // after the second line was chosen: "", "clear" (typed again), "remove"
         QTest::addColumn<bool>("removes");
         QTest::addColumn<QStringList>("left");  // the explanations left, in order
-        QTest::newRow("clicked") << "" << true << QStringList{"first", "third"};
-        QTest::newRow("the lines cleared and typed again since") << "clear" << false << QStringList{"first", "second", "third"};
-        QTest::newRow("its line removed already") << "remove" << false << QStringList{"first", "third"};
+        QTest::newRow("clicked") << false << "" << true << QStringList{"first", "third"};
+        QTest::newRow("chosen with the keys, Tab on") << true << "" << true << QStringList{"first", "third"};
+        QTest::newRow("the lines cleared and typed again since") << false << "clear" << false << QStringList{"first", "second", "third"};
+        QTest::newRow("its line removed already") << false << "remove" << false << QStringList{"first", "third"};
     }
     void removeTakesOnlyTheChosenLine() {
+        QFETCH(bool, byKeys);
         QFETCH(QString, since);
         QFETCH(bool, removes);
         const auto typeThree = [this] {
@@ -116,7 +121,21 @@ private slots:
         };
         m_screen.show();
         typeThree();
-        testsupport::clickRow(m_grid, 2);
+        if (byKeys) {
+            // The list is one stop: Tab onto it, Down, Down, Up from the line it makes current,
+            // and Tab leaves it at once with that line kept.
+            m_screen.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&m_screen));
+            m_text->setFocus();
+            QVERIFY(testsupport::tabTo(m_grid));
+            testsupport::pressOnFocus(Qt::Key_Down);
+            testsupport::pressOnFocus(Qt::Key_Down);
+            testsupport::pressOnFocus(Qt::Key_Up);
+            testsupport::pressOnFocus(Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != m_grid);
+        } else {
+            testsupport::clickRow(m_grid, 2);
+        }
         if (since == "clear") {
             m_entry->clearLines();
             typeThree();
