@@ -205,7 +205,7 @@ QStringList faultsOf(QWidget *window) {
         // save writes it back as it was; a screen's own shorter limit holds it to that.
         const auto *line = qobject_cast<QLineEdit *>(box);
         if (const auto *combo = qobject_cast<QComboBox *>(box)) line = combo->lineEdit();
-        if (line && line->maxLength() < QLineEdit().maxLength()) continue;
+        if (line && line->maxLength() < width) continue;
         const auto [shown, afterKey] = shownOfLongerText(box, width);
         if (shown != width + 60 || afterKey != shown)
             faults << describe(box) + QStringLiteral(" shows %1 characters of a stored text of %2 (%3 declared %4 wide), then holds %5 after one more is put in")
