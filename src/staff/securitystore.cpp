@@ -72,13 +72,16 @@ std::optional<frame::Refusal> SecurityStore::refusal(const Refund &refund) {
         return frame::Refusal{QStringLiteral("Text1"), QStringLiteral("Employee with this ID does not exist."), QStringLiteral("Staff")};
     if (refund.amount <= db::Money())
         return frame::Refusal{QStringLiteral("Text5"), QStringLiteral("Enter amount please."), QStringLiteral("Amount")};
-    // Something must stay in the deposit: a refund of the whole balance is refused.
+    // Something must stay in the deposit: a refund of the whole balance is refused, weighed
+    // against the balance as the desk shows it (in whole units: 1000.40 shows as 1000, which a
+    // refund of 1000 would empty) as well as the balance itself.
     const db::Money balance = account(refund.eid).balance();
-    if (balance <= refund.amount)
+    const db::Money shown = balance.roundedToUnits();
+    if (balance <= refund.amount || shown <= refund.amount)
         return frame::Refusal{QStringLiteral("Text5"), QStringLiteral("Correct the amount please."), QStringLiteral("Amount")};
     // The amount was weighed against the balance shown; another desk's line since then leaves
-    // it weighed against a balance that is no more.
-    if (refund.shownBalance && *refund.shownBalance != balance)
+    // it weighed against a balance that is no more. The figure shown is compared as it shows.
+    if (refund.shownBalance && refund.shownBalance->roundedToUnits() != shown)
         return frame::Refusal{QStringLiteral("Text5"),
                               QStringLiteral("The security balance changed since it was shown: it is now %1."
                                              " Nothing was saved; check the amount, please.")

@@ -30,8 +30,9 @@ struct SecurityAccount {
 struct Refund {
     qint64 eid = 0;
     db::Money amount;
-    // The balance the desk showed when the amount was typed; a balance that moved since then
-    // refuses the refund. None for a caller that showed none.
+    // The balance the desk showed when the amount was typed, as it shows it: in whole units, as
+    // the statement does. A balance that shows another figure since then refuses the refund.
+    // None for a caller that showed none.
     std::optional<db::Money> shownBalance = std::nullopt;
 };
 

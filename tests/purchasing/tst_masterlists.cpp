@@ -301,6 +301,35 @@ private slots:
         QCOMPARE(focused(), focus);
     }
 
+    // An older release stored addresses of any length: the company's or supplier's address of
+    // 260 characters is loaded whole, the contact changed and saved over it (Yes to replacing),
+    // and the address stays as it was stored.
+    void aSaveOfTheContactKeepsALongStoredAddress_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("company") << 0 << "Text10" << "select Address, Contact from Company where ID = 3";
+        QTest::newRow("supplier") << 1 << "Text14" << "select Address, Contact from Supplier where SID = 7";
+    }
+    void aSaveOfTheContactKeepsALongStoredAddress() {
+        QFETCH(int, tab);
+        QFETCH(QString, contact);
+        QFETCH(QString, query);
+        const QString address = QString("Plot 12, Korangi Industrial Area, ").repeated(8).left(260);
+        conn().execute(QString(query).replace("select Address, Contact from", "update").replace(" where", " set Address = ? where"), {address});
+        auto screen = open();
+        showTab(screen.get(), tab);
+        const QString code = QStringList{"3", "7"}.at(tab);
+        tabDesk(screen.get(), tab, code).load(code);
+        QLineEdit *addressBox = child<QLineEdit>(screen.get(), purchasing::MasterListStore::boxName(purchasing::MasterList(tab), purchasing::MasterField::Address));
+        QCOMPARE(addressBox->text(), address);
+        paste(screen.get(), contact, "0300-1234567");
+        m_ws->ui.answers << ui::Answer::Yes;
+        press(screen.get(), "cCommand1");
+        QCOMPARE(m_ws->ui.lastMessage(), QString("Record Saved "));
+        QCOMPARE(stored(query), address + QStringLiteral("|0300-1234567"));
+    }
+
     void savedStockUnitShowsItsNumberAndTheList() {
         auto screen = open();
         showTab(screen.get(), 3);

@@ -225,6 +225,21 @@ private slots:
         QCOMPARE(unitRows("select sum(DR) - sum(CR) from AccTransactions where AccTID = 140 and PerID = ?", {amina}), QStringList({"300"}));
     }
 
+    // A monthly deduction stored in paisa shows as stored, and an advance saved without touching
+    // it writes it back unchanged.
+    void aDeductionInPaisaIsKeptByAnAdvance() {
+        conn().execute("update PayRoll set Dadv = ? where EID = ?", {db::Money::fromCents(20050).toVariant(), amina});
+        QWidget *screen = openAdvances();
+        find(screen, "1");
+        QCOMPARE(shownText(screen, "Text6"), QStringLiteral("200.50"));
+        type(screen, "Text4", "5000");
+        ws->ui.answers << ui::Answer::Yes;
+        click(screen, "Command2");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Dadv from PayRoll where EID = ?", {amina})), db::Money::fromCents(20050));
+        QCOMPARE(conn().scalar("select count(*) from Advance where EID = ?", {amina}).toInt(), 1);
+    }
+
     // "Monthly Deduction:" stores what it shows, or the save names it before anything is asked
     // or stored. Twenty nines once stored a deduction of 0; "1,000" or "750.50" pasted took the
     // deduction from 200 to 0 with no word while the box still showed what was pasted.

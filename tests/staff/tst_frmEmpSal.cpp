@@ -229,6 +229,28 @@ private slots:
         QCOMPARE(savedRow(2), QString("none"));
     }
 
+    // A structure stored in paisa shows as stored; another box changed and saved, the figures
+    // left as they were are written back unchanged.
+    void aSaveOfAnotherBoxKeepsFiguresInPaisa() {
+        QWidget *w = openStructure();
+        type(w, "Text1", "20000");
+        click(w, "Command1");
+        conn().execute("update PayRoll set Pay = ?, Dother = ? where EID = 1",
+                       {db::Money::fromCents(2000050).toVariant(), db::Money::fromCents(30025).toVariant()});
+        selectRow(w, 2);
+        selectRow(w, 1);
+        QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("20000.50"));
+        QCOMPARE(child<QLineEdit>(w, "Text4")->text(), QString("300.25"));
+        type(w, "Text5", "600");
+        click(w, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), QString("Salary Information Saved"));
+        db::Result r = conn().query("select Pay, PrevC, Dother from PayRoll where EID = 1");
+        QVERIFY(r.next());
+        QCOMPARE(db::Money::fromVariant(r.value(0)), db::Money::fromCents(2000050));
+        QCOMPARE(db::Money::fromVariant(r.value(1)), db::Money::fromUnits(600));
+        QCOMPARE(db::Money::fromVariant(r.value(2)), db::Money::fromCents(30025));
+    }
+
     // What a salary box shows is what Save stores, or Save names the box. An amount beyond what
     // the column holds was once stored as another amount (eighteen nines) or as 0 (twenty nines,
     // with a net payable of -500), and the desk said it saved.

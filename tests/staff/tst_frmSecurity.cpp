@@ -334,6 +334,44 @@ private slots:
         QCOMPARE(shownText(w, "Text4"), QString::number(balance.toInt() - 500));
     }
 
+    // The column keeps paisa: Ali's balance of 1000.50 shows in whole units, as the statement
+    // prints it, and a refund is weighed against that figure read the same way; nothing having
+    // changed, none is said to have. 1000.40 shows as 1000, which a refund of 1000 would empty.
+    void aBalanceInPaisaIsWeighedAsItShows_data() {
+        QTest::addColumn<int>("paisa");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");  // empty: saved
+        QTest::addColumn<QString>("left");
+        QTest::newRow("half of it") << 50 << "1001" << "500" << "" << "501";
+        QTest::newRow("all but the paisa") << 50 << "1001" << "1000" << "" << "1";
+        QTest::newRow("the figure shown") << 50 << "1001" << "1001" << "Correct the amount please." << "1001";
+        QTest::newRow("the figure shown, rounded down") << 40 << "1000" << "1000" << "Correct the amount please." << "1000";
+    }
+    void aBalanceInPaisaIsWeighedAsItShows() {
+        QFETCH(int, paisa);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QString, left);
+        conn().execute("insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (1, 'Feb-2024', '2024-02-20', ?, 0)",
+                       {db::Money::fromCents(paisa).toVariant()});
+        QWidget *w = openDeposits();
+        find(w, "1");
+        QCOMPARE(shownText(w, "Text4"), shown);
+        type(w, "Text5", typed);
+        QApplication::setActiveWindow(w->window());
+        click(w, "Command1");
+        if (refusal.isEmpty()) {
+            QCOMPARE(ws->ui.questions.size(), 1);
+            QCOMPARE(refundLines(), QStringList{"1|0|2024-03-05|0|" + typed});
+        } else {
+            QCOMPARE(ws->ui.lastMessage(), refusal);
+            QVERIFY(refundLines().isEmpty());
+        }
+        QCOMPARE(shownText(w, "Text4"), left);
+    }
+
     // The save itself weighs the balance shown, inside its transaction: a line written between
     // the screen's own check and the save still refuses it.
     void theSaveWeighsTheBalanceShown() {

@@ -296,6 +296,28 @@ private slots:
         QCOMPARE(db::Money::fromVariant(conn().scalar("select CFee from Staff where EID = ?", {eid})).toString(0), QString("800"));
     }
 
+    // An older release stored texts of any length and a fee in paisa: loaded, another box
+    // changed and saved, the address, the remarks and the fee are written back as they were.
+    void aSaveOfAnotherBoxKeepsWhatTheRecordStores() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Dr. Saleem", 1, 1, 1, 2, 1);
+        const QString address = QString("Street 9, House 14, ").repeated(13).trimmed();  // 259, the column 200 wide
+        const QString remarks = QString("On call at night. ").repeated(14) + QString("x").repeated(8);  // 260
+        conn().execute("update Staff set isConsultant = 1, CFee = ?, Address = ?, Remarks = ? where EID = ?",
+                       {db::Money::fromCents(150050).toVariant(), address, remarks, eid});
+        staff::frmEmp *w = openConsultant(eid);
+        QCOMPARE(child<QLineEdit>(w, "Text10")->text(), address);
+        QCOMPARE(child<QLineEdit>(w, "Text11")->text(), remarks);
+        QCOMPARE(child<QLineEdit>(w, "Text14")->text(), QString("1500.50"));
+
+        type(w, "Text5", "0300-2222222");
+        click(w, "WB12");
+        QCOMPARE(ws->ui.lastMessage(), QString("Record Saved."));
+        const QStringList rows = testsupport::textRows({"select Address, Remarks, ContactNo1 from Staff where EID = ?", {eid}});
+        QCOMPARE(rows, QStringList(address + u'|' + remarks + QStringLiteral("|0300-2222222")));
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select CFee from Staff where EID = ?", {eid})), db::Money::fromCents(150050));
+    }
+
     // De-activation is a save of the employee shown: after another desk's change it is refused
     // and he is shown as stored, so that no later save here writes the old fee back.
     void aDeactivationAfterAnotherDesksChange() {

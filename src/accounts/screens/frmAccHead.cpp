@@ -17,6 +17,7 @@
 #include "accounts/screens/screenparts.h"
 #include "accounts/screens/sectionaccountstab.h"
 #include "accounts/storedcolumns.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/core/rights.h"
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/fieldconventions.h"
@@ -219,7 +220,7 @@ bool frmAccHead::loadTitle(qint64 number, const QString &shownName) {
     Text1->setText(stored->name);
     Text3->setText(stored->type);
     // Whole units as the box is typed; cents, where a title has them, kept.
-    Text5->setText(stored->defaultValue.toString(stored->defaultValue.cents() % 100 == 0 ? 0 : 2));
+    frame::showAmount(Text5, stored->defaultValue);
     enableTitleBoxes(!stored->builtIn && hasRight(Right::AccountsSave));
     Command2->setEnabled(!stored->builtIn && hasRight(Right::AccountsEdit));
     Text5->setEnabled(hasRight(Right::AccountsDefaultPrices));

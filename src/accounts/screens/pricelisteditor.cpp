@@ -70,7 +70,7 @@ bool PriceListEditor::load(qint64 number, const QString &shownName) {
     m_item.loaded(std::move(read));
     frame::setNumberBox(m_c.id, QString::number(number));
     m_c.name->setText(stored->name);
-    m_c.charges->setText(stored->amount.toString(stored->amount.cents() % 100 == 0 ? 0 : 2));
+    frame::showAmount(m_c.charges, stored->amount);
     if (m_c.editable) m_c.editable->setChecked(stored->editable);
     m_editing = true;
     return true;

@@ -11,6 +11,10 @@ namespace {
 
 // Set on a line box once holdToOneLine holds it.
 constexpr char OneLineProperty[] = "frameHeldToOneLine";
+// Set on an amount box by showAmount: the text it showed, and the figure in cents.
+constexpr char ShownTextProperty[] = "frameShownAmountText";
+constexpr char ShownCentsProperty[] = "frameShownAmountCents";
+constexpr char SettingShownProperty[] = "frameSettingShownAmount";
 
 // What an integer column holds: the largest count a box takes.
 constexpr qint64 CountMaximum = 2'147'483'647;
@@ -265,6 +269,9 @@ void setKind(QLineEdit *box, Kind kind) {
 }
 
 Reading<db::Money> readAmount(const QLineEdit *box) {
+    // A figure showAmount filled the box with, and nothing has changed the box since.
+    if (const QVariant shown = box->property(ShownTextProperty); shown.isValid() && shown.toString() == box->text())
+        return fits(db::Money::fromCents(box->property(ShownCentsProperty).toLongLong()));
     const Kind kind = readingKind(box, {Kind::Amount, Kind::WholeAmount, Kind::SignedAmount});
     return amountReading(kind, box->text(), captionOf(box), box->objectName());
 }
@@ -302,6 +309,23 @@ void holdToOneLine(QLineEdit *box) {
             if (isLineBreak(c)) c = u' ';
         box->setText(shown);
     });
+}
+
+QString amountShown(db::Money amount) { return amount.toString(amount.cents() % 100 == 0 ? 0 : 2); }
+
+void showAmount(QLineEdit *box, db::Money amount) {
+    // The figure is kept until the box's text changes by anything else: the user, or the
+    // screen's own setting of another text.
+    if (!box->property(ShownCentsProperty).isValid())
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+            if (!box->property(SettingShownProperty).toBool()) box->setProperty(ShownTextProperty, QVariant());
+        });
+    const QString text = amountShown(amount);
+    box->setProperty(SettingShownProperty, true);
+    box->setText(text);
+    box->setProperty(SettingShownProperty, QVariant());
+    box->setProperty(ShownTextProperty, text);
+    box->setProperty(ShownCentsProperty, qint64(amount.cents()));
 }
 
 Reading<db::Money> readAmount(Kind kind, const QString &text, const QString &caption) {

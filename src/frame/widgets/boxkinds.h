@@ -88,6 +88,16 @@ Reading<qint64> readRecordNumber(const QLineEdit *box);
 // is left to its own reading. frame::storeInto calls it for every line box bound to a column.
 void holdToOneLine(QLineEdit *box);
 
+// Fills an amount box with a stored figure as the box reads it back: a whole figure as a whole
+// number ("1500"), any other to the cent ("1500.50"), whatever the box's kind, so that what it
+// shows is what is stored. While the box holds the text it was filled with, readAmount gives
+// that figure (a whole-amount box showing a stored "1500.50" gives 1500.50, not a refusal), so a
+// record loaded and saved again writes back the figure it read; once anything else changed its
+// text (the user, or the screen setting it otherwise), the box is read by its kind.
+void showAmount(QLineEdit *box, db::Money amount);
+// The text showAmount shows for the figure.
+QString amountShown(db::Money amount);
+
 // The same readings of a text that no box holds (a grid's cell being typed), named by a caption.
 Reading<db::Money> readAmount(Kind kind, const QString &text, const QString &caption);
 Reading<qint64> readCount(const QString &text, const QString &caption);

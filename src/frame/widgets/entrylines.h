@@ -21,6 +21,7 @@
 #include "frame/widgets/linecolumn.h"
 #include "frame/widgets/linesmodel.h"
 #include "frame/widgets/storedcells.h"
+#include "frame/widgets/storedtext.h"
 
 namespace frame {
 
@@ -114,7 +115,8 @@ public:
         const int number = numberAtRow(index.row());
         Line edited = line(number);
         QString typed = value.toString().trimmed();
-        if (const int width = column.kind == CellKind::Text ? declaredTextWidth(column.stores) : 0; width > 0) typed.truncate(width);
+        if (const int width = column.kind == CellKind::Text ? declaredTextWidth(column.stores) : 0; width > 0)
+            typed = heldToWidth(data(index, Qt::EditRole).toString(), typed, width);
         if (!column.set(edited, typed)) {
             Q_EMIT editRefused(number, index.column());
             return false;

@@ -4,6 +4,7 @@
 
 #include "frame/widgets/listdelete.h"
 #include "frame/widgets/storedcells.h"
+#include "frame/widgets/storedtext.h"
 
 namespace frame {
 
@@ -23,8 +24,10 @@ public:
         if (role != Qt::EditRole || !grid || row() < 0) return QTableWidgetItem::setData(role, value);
         const int col = column();
         if (!cellsTakeTyping(grid, col)) return;
+        // What the cell shows already stays whole (a stored text longer than its column).
         const int width = cellWidth(grid, col);
-        if (width > 0 && value.toString().size() > width) return QTableWidgetItem::setData(role, value.toString().left(width));
+        if (width > 0 && value.toString().size() > width)
+            return QTableWidgetItem::setData(role, heldToWidth(text(), value.toString(), width));
         QTableWidgetItem::setData(role, value);
     }
 };

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/ledger/savecontext.h"
@@ -173,7 +174,7 @@ void AdmissionTab::Combo9_Click() {
 void AdmissionTab::Combo10_Click() {
     frame::guard([this] {
         const BedChoice c = bedPicked();
-        Text21->setText(StayStore().bedCharge(c.ward, c.room, c.bed).toString(0));
+        frame::showAmount(Text21, StayStore().bedCharge(c.ward, c.room, c.bed));
         BedChoiceChanged();
     });
 }
@@ -259,11 +260,11 @@ void AdmissionTab::showStays(const QString &prNo) {
     showEntry(Combo10, MsStays->TextMatrix(last, 6), MsStays->TextMatrix(last, 7));
     m_filling = false;
     const BedChoice c = bedPicked();
-    Text21->setText(StayStore().bedCharge(c.ward, c.room, c.bed).toString(0));
+    frame::showAmount(Text21, StayStore().bedCharge(c.ward, c.room, c.bed));
     BedChoiceChanged();
     const QList<Stay> stays = StayStore().stays(prNo);
     if (stays.isEmpty()) return;
-    Text22->setText(stays.last().discount.toString(0));
+    frame::showAmount(Text22, stays.last().discount);
     m_screen.setAdmissionDate(stays.last().from);
 }
 

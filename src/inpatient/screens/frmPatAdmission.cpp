@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/core/agetext.h"
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
@@ -449,7 +450,7 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     showEntry(Combo5, v.consultant, a.consultantName);
     showEntry(Combo4, v.department, a.departmentName);
     showEntry(Combo6, a.details.treatment.package, a.details.treatment.name);
-    Text13->setText(a.details.treatment.amount.toString(0));
+    frame::showAmount(Text13, a.details.treatment.amount);
     Text10->setText(v.bp);
     Text5->setText(v.weight);
     Text4->setText(v.age);
@@ -822,7 +823,7 @@ void frmPatAdmission::Combo4_Click() {
 void frmPatAdmission::Combo6_Click() {
     frame::guard([this] {
         const AdmissionStore::PackagePrice price = m_store.packagePrice(int(frame::ComboCode(Combo6->currentText())));
-        Text13->setText(price.amount.toString(0));
+        frame::showAmount(Text13, price.amount);
         Text13->setReadOnly(!price.editable);
     });
 }

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
@@ -359,7 +360,7 @@ void frmRooms::loadRoom(qint64 type, qint64 room) {
     m_roomsType = type;
     frame::setNumberBox(Text3, QString::number(room));
     Text4->setText(row->name);
-    Text5->setText(row->charges.toString(0));
+    frame::showAmount(Text5, row->charges);
 }
 
 void frmRooms::loadBed(qint64 type, qint64 room, qint64 bed) {

@@ -181,7 +181,7 @@ void frmSehatCard::LoadCase(const QString &prNo) {
     lblStatus->setText(statusText(c->admitted));
 
     const CaseTerms terms = m_store.terms(m_prNo);
-    txtCaseAmount->setText(wholeUnits(terms.caseAmount));
+    frame::showAmount(txtCaseAmount, terms.caseAmount);
     frame::setBoxText(txtDeduction, terms.deduction.toString());
     txtNetCaseAmount->setText(wholeUnits(terms.net));
 

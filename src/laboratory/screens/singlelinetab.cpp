@@ -104,7 +104,7 @@ void SingleLineTab::LoadSingleLineTest(const QString &code) {
     txtName2->setText(test->header.name);
     txtUnit->setText(test->unit);
     txtResult->setText(test->result);
-    txtPrice2->setText(test->header.price.toString(0));
+    frame::showAmount(txtPrice2, test->header.price);
     chooseGroup(cmbHead2, test->group);
     chooseLayout(cmbType2, test->header.layout);
     txtRange->setText(test->range);

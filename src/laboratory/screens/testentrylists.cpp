@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/data/dataaccess.h"
 #include "frame/widgets/fillcontrols.h"
 #include "laboratory/cataloguestore.h"
@@ -62,7 +63,7 @@ QStringList changedFields(const frame::RecordCheck &check, const QStringList &al
 
 void showHeaderFields(const TestHeaderBoxes &boxes, const LoadedTest &test, const QStringList &fields, const QString &defaultAccount) {
     if (fields.contains(testfield::Name)) boxes.name->setText(test.header.name);
-    if (fields.contains(testfield::Price)) boxes.price->setText(test.header.price.toString(0));
+    if (fields.contains(testfield::Price)) frame::showAmount(boxes.price, test.header.price);
     if (fields.contains(testfield::Group)) chooseGroup(boxes.group, test.group);
     if (fields.contains(testfield::Layout)) chooseLayout(boxes.layout, test.header.layout);
     if (fields.contains(testfield::Account)) {

@@ -183,7 +183,7 @@ void TestSheetTab::LoadMultiTest(const QString &code) {
     txtCode->setText(test->header.code);
     lblSNo->setText(QString::number(test->sno));
     txtName->setText(test->header.name);
-    txtPrice->setText(test->header.price.toString(0));
+    frame::showAmount(txtPrice, test->header.price);
     chooseLayout(cmbType, test->header.layout);
     chooseGroup(cmbHead, test->group);
     // The account shown is the test's own, so that saving it again keeps its revenue where it

@@ -138,8 +138,8 @@ public:
         const ChargeLine &line = lines().line(number);
         m_view.m_code->setText(line.serial2 ? QString::number(*line.serial2) : QString());
         m_view.m_name->setText(line.details);
-        m_view.m_rate->setText(line.price.toString(0));
-        m_view.m_discount->setText(line.discount.toString(0));
+        frame::showAmount(m_view.m_rate, line.price);
+        frame::showAmount(m_view.m_discount, line.discount);
         const std::optional<GeneralCharge> charge = line.serial2 ? m_list.charge(*line.serial2) : std::nullopt;
         m_view.m_rate->setReadOnly(!(charge && charge->editable && m_view.m_desk->rateOpen()));
         if (m_view.m_lineToken) m_view.m_lineToken->setText(line.token);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/core/rights.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fieldconventions.h"
@@ -188,7 +189,8 @@ void frmAdv::ShowAdvanceGrid(qint64 eid) {
     frame::FillGrid(m_store.ledger(eid), MSG);
     MSG->setColWidths(0, {0, 500, 1000, 1000, 1000, 1000, 1000, 1000});
     const std::optional<db::Money> deduction = m_store.account(eid).monthlyDeduction;
-    Text6->setText(deduction ? deduction->toString(0) : QString());
+    if (deduction) frame::showAmount(Text6, *deduction);
+    else Text6->clear();
 }
 
 void frmAdv::Command1_Click() {

@@ -233,7 +233,7 @@ void frmEmp::show(const Employee &e) {
     if (e.hired.isValid()) DTH->setDate(e.hired);
     showMasters(e.department, e.category, e.staffType, e.designation, e.dutyType);
     Text12->setText(e.dutyRemarks.isEmpty() ? QStringLiteral(".") : e.dutyRemarks);
-    Text14->setText(e.fee.toString(0));
+    frame::showAmount(Text14, e.fee);
     {
         const QSignalBlocker block(mmCC);
         mmCC->setChecked(e.consultant);

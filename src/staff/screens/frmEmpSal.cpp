@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "frame/widgets/boxkinds.h"
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
@@ -236,12 +237,12 @@ void frmEmpSal::LoadSalaryStructure() {
     frame::guard([this, eid] {
         m_read = m_store.structure(eid);
         if (const std::optional<SalaryStructure> &s = m_read) {
-            Text1->setText(wholeFigure(s->pay));
-            Text2->setText(wholeFigure(s->advanceDeduction));
-            Text3->setText(wholeFigure(s->overPayment));
-            Text4->setText(wholeFigure(s->otherDeductions));
-            Text5->setText(wholeFigure(s->bonus));
-            Text6->setText(wholeFigure(s->allowances));
+            frame::showAmount(Text1, s->pay);
+            frame::showAmount(Text2, s->advanceDeduction);
+            frame::showAmount(Text3, s->overPayment);
+            frame::showAmount(Text4, s->otherDeductions);
+            frame::showAmount(Text5, s->bonus);
+            frame::showAmount(Text6, s->allowances);
         }
     });
     frame::guard([this, eid] {

@@ -106,7 +106,7 @@ void frmSalaryAdj::showMonthSalary(qint64 eid, const QString &month) {
     if (!l.figures) return;
     Text2->setText(QString::number(eid));
     showFigures(*l.figures);
-    Text17->setText(units(l.figures->paid));
+    frame::showAmount(Text17, l.figures->paid);
     Text18->setText(units(l.figures->balance));
     Text22->setText(units(l.advanceBalance));
     m_loaded = eid;
@@ -116,13 +116,13 @@ void frmSalaryAdj::showMonthSalary(qint64 eid, const QString &month) {
 
 void frmSalaryAdj::showFigures(const SalaryFigures &f) {
     Text4->setText(QString::number(f.days));
-    Text5->setText(units(f.pay));
-    Text14->setText(units(f.grossPay));
-    Text6->setText(units(f.prevC));
-    Text7->setText(units(f.pother));
-    Text8->setText(units(f.dadv));
-    Text9->setText(units(f.dop));
-    Text11->setText(units(f.dother));
+    frame::showAmount(Text5, f.pay);
+    frame::showAmount(Text14, f.grossPay);
+    frame::showAmount(Text6, f.prevC);
+    frame::showAmount(Text7, f.pother);
+    frame::showAmount(Text8, f.dadv);
+    frame::showAmount(Text9, f.dop);
+    frame::showAmount(Text11, f.dother);
     Text12->setText(units(f.total));
     Text15->setText(units(f.prevT));
     Text16->setText(units(f.grandTotal));

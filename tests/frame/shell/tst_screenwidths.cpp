@@ -1,7 +1,8 @@
 // Every text box a person can type in, on every registered screen and in the frame's own
-// windows, says where its text goes: it holds no more than the declared width of the column it
-// stores into, or it is declared as storing no text (a search, a number, a password). A box added
-// later without either fails here. So does every grid's column that takes typing: the frame's
+// windows, says where its text goes: it takes no more than the declared width of the column it
+// stores into from its user, yet shows a stored text longer than that whole (what an older release
+// stored, which a save then writes back as it was), or it is declared as storing no text (a
+// search, a number, a password). A box added later without either fails here. So does every grid's column that takes typing: the frame's
 // grids open only the columns declared to them, each of which names a column the schema declares
 // (its cells' editor holding no more than it) or stores no text; a document's lines that make a
 // column editable without saying where its text goes, and a grid outside the frame's that takes
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <QAbstractItemDelegate>
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -65,21 +68,55 @@ QList<QWidget *> textBoxes(QWidget *window) {
     return boxes;
 }
 
-// What a box holds at most, found by filling it: a line box's maximum length; for a box of
-// several lines, what is left of a text longer than the width put in through its document (the
-// box is emptied again).
+// What a box takes at most from its user, found by putting a text longer than the width into it
+// emptied, through the accessibility interface (which no validator stops); the box is given its
+// text back. What the program puts in a box is shown whole, so only the user's way tells.
 int heldWidth(QWidget *box, int width) {
-    if (auto *combo = qobject_cast<QComboBox *>(box)) return combo->lineEdit()->maxLength();
-    if (auto *line = qobject_cast<QLineEdit *>(box)) return line->maxLength();
-    QTextDocument *document = nullptr;
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) document = plain->document();
-    else if (auto *rich = qobject_cast<QTextEdit *>(box)) document = rich->document();
-    if (!document) return -1;
-    const QString before = document->toPlainText();
-    document->setPlainText(QString(width + 5, u'x'));
-    const int held = document->toPlainText().size();
-    document->setPlainText(before);
+    if (auto *combo = qobject_cast<QComboBox *>(box)) box = combo->lineEdit();
+    const auto setText = [box](const QString &text) {
+        if (auto *line = qobject_cast<QLineEdit *>(box)) line->setText(text);
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) plain->setPlainText(text);
+        else if (auto *rich = qobject_cast<QTextEdit *>(box)) rich->setPlainText(text);
+    };
+    const auto text = [box]() -> QString {
+        if (auto *line = qobject_cast<QLineEdit *>(box)) return line->text();
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) return plain->toPlainText();
+        if (auto *rich = qobject_cast<QTextEdit *>(box)) return rich->toPlainText();
+        return {};
+    };
+    QAccessibleInterface *accessible = box ? QAccessible::queryAccessibleInterface(box) : nullptr;
+    if (!accessible || !accessible->editableTextInterface()) return -1;
+    const QString before = text();
+    setText(QString());
+    accessible->editableTextInterface()->insertText(0, QString(width + 5, u'x'));
+    const int held = int(text().size());
+    setText(before);
     return held;
+}
+
+// What a box shows of a stored text 60 characters past its width that the program puts in it
+// (an older release's), and what it holds once its user has put one more character at its end;
+// the box is given its text back.
+std::pair<int, int> shownOfLongerText(QWidget *box, int width) {
+    const QString stored(width + 60, u'y');
+    QLineEdit *line = qobject_cast<QLineEdit *>(box);
+    if (auto *combo = qobject_cast<QComboBox *>(box)) line = combo->lineEdit();
+    auto *plain = qobject_cast<QPlainTextEdit *>(box);
+    auto *rich = qobject_cast<QTextEdit *>(box);
+    const auto text = [&]() -> QString { return line ? line->text() : plain ? plain->toPlainText() : rich ? rich->toPlainText() : QString(); };
+    const auto setText = [&](const QString &t) {
+        if (line) line->setText(t);
+        else if (plain) plain->setPlainText(t);
+        else if (rich) rich->setPlainText(t);
+    };
+    const QString before = text();
+    setText(stored);
+    const int shown = int(text().size());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(line ? static_cast<QWidget *>(line) : box);
+    if (accessible && accessible->editableTextInterface()) accessible->editableTextInterface()->insertText(shown, QStringLiteral("y"));
+    const int held = int(text().size());
+    setText(before);
+    return {shown, held};
 }
 
 // The declared width of the column "Table.Column" stores into: 0 for none, -1 for a column the
@@ -164,6 +201,15 @@ QStringList faultsOf(QWidget *window) {
         // A box may hold less (its screen keeps an identity number to 15), never more.
         if (held <= 0 || held > width)
             faults << describe(box) + QStringLiteral(" holds %1 characters; %2 is declared %3 wide").arg(held).arg(column).arg(width);
+        // A stored text longer than the column (an older release's) is shown whole, so that a
+        // save writes it back as it was; a screen's own shorter limit holds it to that.
+        const auto *line = qobject_cast<QLineEdit *>(box);
+        if (const auto *combo = qobject_cast<QComboBox *>(box)) line = combo->lineEdit();
+        if (line && line->maxLength() < width) continue;
+        const auto [shown, afterKey] = shownOfLongerText(box, width);
+        if (shown != width + 60 || afterKey != shown)
+            faults << describe(box) + QStringLiteral(" shows %1 characters of a stored text of %2 (%3 declared %4 wide), then holds %5 after one more is put in")
+                                          .arg(shown).arg(width + 60).arg(column).arg(width).arg(afterKey);
     }
     return faults + gridFaultsOf(window);
 }

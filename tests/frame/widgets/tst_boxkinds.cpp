@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -234,6 +235,39 @@ private slots:
         connect(s.box, &QLineEdit::returnPressed, this, [&] { ++entered; });
         QTest::keyClick(s.box, Qt::Key_Return);
         QCOMPARE(entered, 1);
+    }
+
+    // A box filled from a stored figure shows it as its kind reads it back, whole figures
+    // whole; left as it was, it reads as the figure it was filled with (a whole-amount box too,
+    // whose kind takes no paisa), so a save of the record writes that figure back; once the
+    // user puts another text in, the box is read by its kind.
+    void aStoredFigureIsShownAsItReadsBack_data() {
+        QTest::addColumn<frame::Kind>("kind");
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("retyped");  // the reading of the shown text put in again by the user
+        QTest::newRow("amount with paisa") << frame::Kind::Amount << qint64(150050) << "1500.50" << "1500.50";
+        QTest::newRow("whole amount") << frame::Kind::Amount << qint64(150000) << "1500" << "1500.00";
+        QTest::newRow("signed amount below 0") << frame::Kind::SignedAmount << qint64(-2575) << "-25.75" << "-25.75";
+        QTest::newRow("whole-amount box, paisa stored") << frame::Kind::WholeAmount << qint64(100050) << "1000.50"
+                                                        << "refused: Monthly Salary: the amount is in whole units, without decimals.";
+        QTest::newRow("whole-amount box, whole figure") << frame::Kind::WholeAmount << qint64(100000) << "1000" << "1000.00";
+    }
+    void aStoredFigureIsShownAsItReadsBack() {
+        QFETCH(frame::Kind, kind);
+        QFETCH(qint64, cents);
+        QFETCH(QString, shown);
+        QFETCH(QString, retyped);
+        KindBox s(kind);
+        frame::showAmount(s.box, db::Money::fromCents(cents));
+        QCOMPARE(s.box->text(), shown);
+        QCOMPARE(reading(kind, s.box), db::Money::fromCents(cents).toString());
+        // Put in again through the accessibility interface, which no validator stops.
+        QAccessibleEditableTextInterface *editable = accessible(s.box)->editableTextInterface();
+        editable->deleteText(0, int(shown.size()));
+        editable->insertText(0, shown);
+        QCOMPARE(s.box->text(), shown);
+        QCOMPARE(reading(kind, s.box), retyped);
     }
 
     // Read under the handler guard, a refused box says why in words that name it, takes the focus

@@ -6,6 +6,8 @@
 // and a column that says nothing takes no typing at all.
 #include <QTest>
 
+#include <functional>
+
 #include <QLineEdit>
 #include <optional>
 
@@ -162,6 +164,44 @@ private slots:
         const QString stored = numbered(NameWidth + 20);
         grid->setTextMatrix(1, 1, stored);
         QCOMPARE(grid->TextMatrix(1, 1), stored);
+    }
+
+    // A cell showing a stored text longer than its column (an older release's) keeps it when its
+    // editor commits it with a character taken away; a text set in its place is held to the column.
+    void aCellsStoredTextIsKeptByAnEdit_data() {
+        QTest::addColumn<bool>("lines");
+        QTest::newRow("flex grid") << false;
+        QTest::newRow("lines") << true;
+    }
+    void aCellsStoredTextIsKeptByAnEdit() {
+        QFETCH(bool, lines);
+        const QString stored = numbered(NameWidth + 60);
+        QAbstractItemView *grid = nullptr;
+        std::function<QString()> cell;
+        if (lines) {
+            frame::GridView *view = gridView();
+            m_lines->replace(1, Line{stored, {}});
+            view->setCurrentIndex(m_lines->index(0, 1));
+            grid = view;
+            cell = [this] { return m_lines->line(1).name; };
+        } else {
+            frame::FlexGrid *flex = flexGrid();
+            flex->setTextMatrix(1, 1, stored);
+            flex->setCurrentCell(0, 1);
+            grid = flex;
+            cell = [flex] { return flex->TextMatrix(1, 1); };
+        }
+        QLineEdit *editor = testsupport::openCellEditor(grid);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), stored);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(cell(), stored.chopped(1));
+        putIn(grid, CellSet, QString(NameWidth + 10, u'x'));
+        QCOMPARE(cell(), QString(NameWidth, u'x'));
     }
 
     void aColumnStoringNoTextTakesAnyLength_data() {

@@ -85,22 +85,26 @@ private slots:
     }
     void cleanup() { m_window.reset(); }
 
-    void eachWayIsHeldToTheWidth_data() {
+    // A row for each kind of box and each way: the box's kind, its column, the column's width.
+    static void eachBoxEachWay(const QList<std::pair<const char *, Way>> &ways) {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<frame::StoredColumn>("column");
         QTest::addColumn<int>("width");
         QTest::addColumn<Way>("way");
-        const QList<std::pair<const char *, Way>> ways{{"keys", Way::Keys},
-                                                       {"paste", Way::Paste},
-                                                       {"drop", Way::Drop},
-                                                       {"accessible set", Way::AccessibleSet},
-                                                       {"accessible insert", Way::AccessibleInsert},
-                                                       {"accessible replace", Way::AccessibleReplace}};
         for (const auto &[name, way] : ways) {
             QTest::addRow("line, %s", name) << "line" << Name << 100 << way;
             QTest::addRow("several lines, %s", name) << "lines" << Remarks << 500 << way;
             QTest::addRow("editable combo, %s", name) << "combo" << Month << 20 << way;
         }
+    }
+
+    void eachWayIsHeldToTheWidth_data() {
+        eachBoxEachWay({{"keys", Way::Keys},
+                        {"paste", Way::Paste},
+                        {"drop", Way::Drop},
+                        {"accessible set", Way::AccessibleSet},
+                        {"accessible insert", Way::AccessibleInsert},
+                        {"accessible replace", Way::AccessibleReplace}});
     }
     void eachWayIsHeldToTheWidth() {
         QFETCH(QString, kind);
@@ -141,6 +145,35 @@ private slots:
         QCOMPARE(textOf(box), full);
         putIn(box, Way::AccessibleInsert, QStringLiteral("inserted"));
         QCOMPARE(textOf(box).size(), width);
+    }
+
+    // A text the program puts in a box is shown whole, however far past the width an older
+    // release let it grow: a record loaded and saved again keeps it. The width holds what the
+    // user puts in: nothing more goes into the long text, whichever way it comes; a key that
+    // takes a character away is taken; a text that replaces it whole is held to the width.
+    void aLongerTextTheProgramSetsIsKept_data() {
+        eachBoxEachWay({{"keys", Way::Keys}, {"paste", Way::Paste}, {"drop", Way::Drop}, {"accessible insert", Way::AccessibleInsert}});
+    }
+    void aLongerTextTheProgramSetsIsKept() {
+        QFETCH(QString, kind);
+        QFETCH(frame::StoredColumn, column);
+        QFETCH(int, width);
+        QFETCH(Way, way);
+        QWidget *box = make(kind);
+        frame::storeInto({{box, column}});
+        const QString stored = numbered(width + 60);
+        if (auto *combo = qobject_cast<QComboBox *>(box)) combo->setEditText(stored);
+        else if (auto *line = qobject_cast<QLineEdit *>(box)) line->setText(stored);
+        else static_cast<QPlainTextEdit *>(box)->setPlainText(stored);
+        QCOMPARE(textOf(box), stored);
+
+        putIn(box, way, QStringLiteral("more"));
+        QCOMPARE(textOf(box), stored);
+        QTest::keyClick(focusOf(box), Qt::Key_End);
+        QTest::keyClick(focusOf(box), Qt::Key_Backspace);
+        QCOMPARE(textOf(box).size(), stored.size() - 1);
+        putIn(box, Way::AccessibleSet, QString(width + 10, u'x'));
+        QCOMPARE(textOf(box), QString(width, u'x'));
     }
 
     // In a box of several lines a line break counts as one character, as it is stored; what was

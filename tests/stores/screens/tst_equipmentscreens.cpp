@@ -196,6 +196,24 @@ private slots:
         QCOMPARE(count("select count(*) from EQSections"), 0);
     }
 
+    // An older release stored a description of 260 characters (the column now 200): the item
+    // shown by a double-click, renamed and saved, keeps it whole.
+    void aRenameKeepsALongStoredDescription() {
+        const QString description = QString("Volumetric pump, 0.1 to 999 ml per hour, with drip sensor; ").repeated(5).left(259) + u'.';
+        QVERIFY(stores::EquipmentStore().saveItem(std::nullopt, "Infusion pump", "").isSaved());
+        db::mainConnection().execute("update EQAssets set FDesc = ? where FID = 1", {description});
+        ws->actAs(7, {Right::Equipment});
+        stores::frmFAss w;
+        auto *grid = child<frame::FlexGrid>(&w, "grdEquipment");
+        grid->setCurrentCell(0, 1);
+        emit grid->cellDoubleClicked(0, 1);
+        QCOMPARE(child<QLineEdit>(&w, "txtFDesc")->text(), description);
+        type(&w, "txtFAName", "Syringe pump");
+        click(&w, "cmdSaveEq");
+        QCOMPARE(db::mainConnection().scalar("select FAName from EQAssets where FID = 1").toString(), QStringLiteral("Syringe pump"));
+        QCOMPARE(db::mainConnection().scalar("select FDesc from EQAssets where FID = 1").toString(), description);
+    }
+
     // A section or an item shown by a double-click that another desk renamed or deleted (as its
     // own tab writes it) before this desk's save: refused, naming it and what differs, nothing
     // written and a deleted row never made again; the tab shows the row as stored, or the next

@@ -248,6 +248,32 @@ private Q_SLOTS:
         QCOMPARE(intAt("select count(*) from StockIssued where Name = 'Panadol Extra' and Retail = 120 and Stax = 1.25"), 2);
     }
 
+    // An older release stored a name of 130 and a packing of 80 characters (the columns now
+    // 100 and 50): loaded, the retail changed and saved, both stay whole, and so does the name
+    // copied into the item's rows at its points.
+    void aSaveOfTheRetailKeepsALongStoredNameAndPacking() {
+        auto w = open();
+        typeItem(w.get(), "P500");
+        click(w.get(), "cmdSave");
+        pointRow(2, "P500");
+        pointRow(3, "P500");
+        const QString name = QString("Paracetamol 500mg film coated tablets, ").repeated(4).left(130);
+        const QString packing = QString("10 strips of 10 tablets in a carton, ").repeated(3).left(80);
+        conn().execute("update Stock set Name = ?, Packing = ? where Code = 'P500'", {name, packing});
+        conn().execute("update StockIssued set Name = ? where Code = 'P500'", {name});
+        click(w.get(), "cmdClear");
+        type(w.get(), "txtCode", "P500");
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtName")->text(), name);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtPacking")->text(), packing);
+        type(w.get(), "txtRetail", "120");
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
+        QCOMPARE(testsupport::textRows({"select Name, Packing from Stock where Code = 'P500'", {}}), QStringList(name + u'|' + packing));
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Retail from Stock where Code = 'P500'")), db::Money::fromUnits(120));
+        QCOMPARE(testsupport::textRows({"select Name from StockIssued where Code = 'P500'", {}}), QStringList({name, name}));
+    }
+
     // The item loaded, its code typed again in another letter case and its name changed: Save
     // lands where the server finds the code typed. The item loaded, where the server takes the
     // two for one code (ASCII letters on both servers, every letter where it folds them all);

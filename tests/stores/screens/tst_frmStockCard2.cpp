@@ -140,6 +140,22 @@ private Q_SLOTS:
     // The card shows A1 at point 2; another desk writes the row's retail (its own point card, or
     // the main card, which copies its retail to every point) before this card saves a location:
     // refused, nothing written, the row shown as stored.
+    // An older release stored a location of 71 characters (the column now 50): loaded, the
+    // minimum changed and saved, the location stays whole.
+    void aSaveOfTheMinimumKeepsALongStoredLocation() {
+        const QString location = QString("Store room B, cold shelf 3, ").repeated(3).left(71);
+        conn().execute("update StockIssued set Location = ? where IssID = 2", {location});
+        auto w = open();
+        choosePoint(child<QComboBox>(w.get(), "cboPoint"), 2);
+        load(w.get(), "A1");
+        QCOMPARE(child<QLineEdit>(w.get(), "txtLocation")->text(), location);
+        type(w.get(), "txtMinQty", "15");
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
+        QCOMPARE(intAt("select count(*) from StockIssued where IssID = 2 and MinQty = 15"), 1);
+        QCOMPARE(conn().scalar("select Location from StockIssued where IssID = 2").toString(), location);
+    }
+
     void aRowChangedMeanwhileIsRefused_data() {
         QTest::addColumn<bool>("mainCard");
         QTest::newRow("at another point card") << false;
