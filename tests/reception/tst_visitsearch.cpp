@@ -59,13 +59,18 @@ void addNewerVisitsOfAnother() {
 class TestVisitSearch : public QObject {
     Q_OBJECT
 
-    // The plan cases only read their eight thousand patients: made once for all of them.
-    bool m_plansFixtureMade = false;
+    // The function whose rows stand in the database: its rows only read what its first row made
+    // (thousands of patients and visits for some), so the rows after the first read it as made.
+    QString m_madeFor;
+
+    // Made by the first row of a function that only reads; the rows after it find it made.
+    bool alreadyMade() const { return m_madeFor == QLatin1String(QTest::currentTestFunction()); }
+    void made() { m_madeFor = QLatin1String(QTest::currentTestFunction()); }
 
 private slots:
     void init() {
-        if (QTest::currentTestFunction() == QLatin1String("plans") && m_plansFixtureMade) return;
-        m_plansFixtureMade = false;
+        if (alreadyMade()) return;
+        m_madeFor.clear();
         testdb::fresh();
         db::Transaction tx(conn());
         conn().execute("insert into Departments (DepID, DepName) values (1, 'Medicine')");
@@ -122,6 +127,7 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QString, typed);
         QFETCH(int, visits);
+        made();
         reception::VisitSearch s;
         s.nameMatch = reception::Match::Anywhere;
         (column == "Address" ? s.address : column == "PName" ? s.name : s.contact) = typed;
@@ -148,14 +154,15 @@ private slots:
     void aPartTheIndexFoldsFromBeyondASCII() {
         QFETCH(QString, typed);
         QFETCH(int, visits);
-        db::Transaction tx(conn());
-        qint64 folded = 0;
-        for (const QString &name : {QString::fromUtf8("Karim Yuſuf"), QStringLiteral("Karim Yusuf")}) {
-            folded = conn().insertReturningKey("insert into Patients (PName, Gender) values (?, 'Male')", {name}, "PID");
-            addVisits(folded, 2);
+        if (!alreadyMade()) {
+            db::Transaction tx(conn());
+            for (const QString &name : {QString::fromUtf8("Karim Yuſuf"), QStringLiteral("Karim Yusuf")})
+                addVisits(conn().insertReturningKey("insert into Patients (PName, Gender) values (?, 'Male')", {name}, "PID"), 2);
+            tx.commit();
+            made();
         }
-        folded -= 1;  // the first: the name of the Kelvin sign and the long s
-        tx.commit();
+        // The first of the two, the name of the Kelvin sign and the long s.
+        const qint64 folded = conn().scalar("select max(PID) - 1 from Patients").toLongLong();
         reception::VisitSearch s;
         s.nameMatch = reception::Match::Anywhere;
         s.name = typed;
@@ -202,18 +209,21 @@ private slots:
     void partOfPrNumberAsLike() {
         QFETCH(QString, typed);
         QFETCH(int, visits);
-        db::Transaction tx(conn());
-        QList<QDate> months{QDate(2000, 12, 1)};
-        for (int m = 0; m < 24; ++m) months << QDate(2023, 1, 1).addMonths(m);
-        const qint64 pid = conn().scalar("select min(PID) from Patients").toLongLong();
-        const auto visit = [&](const QDate &month, int serial) {
-            conn().execute("insert into PHistory (Mont, MSNO, PRNO, PID, DepID) values (?, ?, ?, ?, 1)",
-                           {reception::monthKey(month), serial, reception::prNumber(month, serial), pid});
-        };
-        for (const QDate &month : months)
-            for (int serial : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 100, 120, 1012}) visit(month, serial);
-        visit(QDate(2024, 1, 1), 100012);
-        tx.commit();
+        if (!alreadyMade()) {
+            db::Transaction tx(conn());
+            QList<QDate> months{QDate(2000, 12, 1)};
+            for (int m = 0; m < 24; ++m) months << QDate(2023, 1, 1).addMonths(m);
+            const qint64 pid = conn().scalar("select min(PID) from Patients").toLongLong();
+            const auto visit = [&](const QDate &month, int serial) {
+                conn().execute("insert into PHistory (Mont, MSNO, PRNO, PID, DepID) values (?, ?, ?, ?, 1)",
+                               {reception::monthKey(month), serial, reception::prNumber(month, serial), pid});
+            };
+            for (const QDate &month : months)
+                for (int serial : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 100, 120, 1012}) visit(month, serial);
+            visit(QDate(2024, 1, 1), 100012);
+            tx.commit();
+            made();
+        }
         reception::VisitSearch s;
         s.prNo = typed;
         s.prNoMatch = reception::Match::Anywhere;
@@ -292,12 +302,17 @@ private slots:
     void commonNameStartGivesTheNewestVisits() {
         QFETCH(QString, typed);
         QFETCH(int, visits);
-        conn().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 8200) "
-                       "insert into Patients (PName, Gender) select 'Ali ' || i, 'Male' from n");
-        // One visit of every seventh of them, spread among visits of other patients.
-        conn().execute("insert into PHistory (PRNO, PID, DepID) select 'A' || PID, PID, 1 from Patients where PName like 'Ali %' and PID % 7 = 0 "
-                       "union all select 'B' || PID, (select min(PID) from Patients), 1 from Patients where PName like 'Ali %' and PID % 7 = 3");
-        conn().execute("insert into PHistory (PRNO, PID, DepID) select 'C' || PID, PID, 1 from Patients where PName = 'Ali 8123'");
+        // The first row makes them, and its part of an address below gives them the addresses
+        // that the rows after it find.
+        const bool first = !alreadyMade();
+        if (first) {
+            conn().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 8200) "
+                           "insert into Patients (PName, Gender) select 'Ali ' || i, 'Male' from n");
+            // One visit of every seventh of them, spread among visits of other patients.
+            conn().execute("insert into PHistory (PRNO, PID, DepID) select 'A' || PID, PID, 1 from Patients where PName like 'Ali %' and PID % 7 = 0 "
+                           "union all select 'B' || PID, (select min(PID) from Patients), 1 from Patients where PName like 'Ali %' and PID % 7 = 3");
+            conn().execute("insert into PHistory (PRNO, PID, DepID) select 'C' || PID, PID, 1 from Patients where PName = 'Ali 8123'");
+        }
         reception::VisitSearch s;
         s.name = typed;
         const QStringList expected =
@@ -306,7 +321,10 @@ private slots:
         if (visits >= 0) QCOMPARE(expected.size(), visits);
         QVERIFY(!expected.isEmpty() || visits == 0);
         // A part of an address most of them hold, and one a few hold.
-        conn().execute("update Patients set Address = 'Bahria Town, house ' || PID where PName like 'Ali %'");
+        if (first) {
+            conn().execute("update Patients set Address = 'Bahria Town, house ' || PID where PName like 'Ali %'");
+            made();
+        }
         for (const QString &part : {QStringLiteral("bahria"), QStringLiteral("house 81")}) {
             reception::VisitSearch a;
             a.address = part;
@@ -339,16 +357,19 @@ private slots:
         QFETCH(QString, contact);
         QFETCH(QString, address);
         QFETCH(int, visits);
-        db::Transaction tx(conn());
-        conn().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 60) "
-                       "insert into Patients (PName, Gender, PContactNo, Address) select 'Zubair ' || i, 'Male', "
-                       "case when i % 2 = 0 then '0300-7788-' || i else '0300-5566-' || i end, "
-                       "case when i % 6 = 0 then 'Bahria Town' when i % 6 = 1 then 'ÜNAL Town' else 'Mall Road' end from n");
-        conn().execute("with recursive r(i) as (select 1 union all select i + 1 from r where i < 10) "
-                       "insert into PHistory (PRNO, PID, DepID) select 'Z' || r.i || '-' || p.PID, p.PID, case when p.PID % 3 = 0 then null else 1 end "
-                       "from r cross join Patients p where p.PName like 'Zubair %' or p.PName = 'Amina' order by r.i, p.PID desc");
-        addNewerVisitsOfAnother();
-        tx.commit();
+        if (!alreadyMade()) {
+            db::Transaction tx(conn());
+            conn().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 60) "
+                           "insert into Patients (PName, Gender, PContactNo, Address) select 'Zubair ' || i, 'Male', "
+                           "case when i % 2 = 0 then '0300-7788-' || i else '0300-5566-' || i end, "
+                           "case when i % 6 = 0 then 'Bahria Town' when i % 6 = 1 then 'ÜNAL Town' else 'Mall Road' end from n");
+            conn().execute("with recursive r(i) as (select 1 union all select i + 1 from r where i < 10) "
+                           "insert into PHistory (PRNO, PID, DepID) select 'Z' || r.i || '-' || p.PID, p.PID, case when p.PID % 3 = 0 then null else 1 end "
+                           "from r cross join Patients p where p.PName like 'Zubair %' or p.PName = 'Amina' order by r.i, p.PID desc");
+            addNewerVisitsOfAnother();
+            tx.commit();
+            made();
+        }
         reception::VisitSearch s;
         s.name = name;
         s.contact = contact;
@@ -395,23 +416,26 @@ private slots:
         QFETCH(int, offset);
         QFETCH(int, rows);
         const QDate today(2026, 6, 2);
-        db::Transaction tx(conn());
-        for (int i = 1; i <= 40; ++i)
-            conn().execute("insert into Patients (PName, Gender, PContactNo, Address) values (?, 'Male', ?, ?)",
-                           {QStringLiteral("Imran Durrani %1").arg(i), i % 2 ? QStringLiteral("0300-7788-%1").arg(i) : QStringLiteral("0311-%1").arg(i),
-                            i % 4 ? QStringLiteral("Mall Road") : QStringLiteral("Bahria Town")});
-        // Five visits each, a round of the newest patient first; the sixth patient only ever admitted.
-        for (int k = 0; k < 5; ++k)
-            for (int i = 40; i >= 1; --i) {
-                const int state = i == 6 ? 1 : (i + k) % 3;
-                const QVariant day = (i + k) % 7 == 0 ? QVariant(today) : (i + k) % 11 == 0 ? QVariant() : QVariant(today.addDays(-i - 40 * k));
-                conn().execute("insert into PHistory (PRNO, PID, DepID, admitted, RgDate) "
-                               "select ?, PID, ?, ?, ? from Patients where PName = ?",
-                               {QStringLiteral("D%1-%2").arg(i).arg(k), i % 5 ? QVariant(1) : QVariant(), state, day,
-                                QStringLiteral("Imran Durrani %1").arg(i)});
-            }
-        addNewerVisitsOfAnother();
-        tx.commit();
+        if (!alreadyMade()) {
+            db::Transaction tx(conn());
+            for (int i = 1; i <= 40; ++i)
+                conn().execute("insert into Patients (PName, Gender, PContactNo, Address) values (?, 'Male', ?, ?)",
+                               {QStringLiteral("Imran Durrani %1").arg(i), i % 2 ? QStringLiteral("0300-7788-%1").arg(i) : QStringLiteral("0311-%1").arg(i),
+                                i % 4 ? QStringLiteral("Mall Road") : QStringLiteral("Bahria Town")});
+            // Five visits each, a round of the newest patient first; the sixth patient only ever admitted.
+            for (int k = 0; k < 5; ++k)
+                for (int i = 40; i >= 1; --i) {
+                    const int state = i == 6 ? 1 : (i + k) % 3;
+                    const QVariant day = (i + k) % 7 == 0 ? QVariant(today) : (i + k) % 11 == 0 ? QVariant() : QVariant(today.addDays(-i - 40 * k));
+                    conn().execute("insert into PHistory (PRNO, PID, DepID, admitted, RgDate) "
+                                   "select ?, PID, ?, ?, ? from Patients where PName = ?",
+                                   {QStringLiteral("D%1-%2").arg(i).arg(k), i % 5 ? QVariant(1) : QVariant(), state, day,
+                                    QStringLiteral("Imran Durrani %1").arg(i)});
+                }
+            addNewerVisitsOfAnother();
+            tx.commit();
+            made();
+        }
         reception::FinderBoxes typed;
         typed.name = name;
         typed.contact = contact;
@@ -499,7 +523,7 @@ private slots:
         QFETCH(QString, setting);
         db::Connection &c = conn();
         const bool pg = c.backend() == db::Backend::Postgres;
-        if (!m_plansFixtureMade) {
+        if (!alreadyMade()) {
             c.execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 8200) "
                       "insert into Patients (PName, Gender) select 'Ali ' || i, 'Male' from n");
             c.execute("insert into PHistory (PRNO, PID, DepID, MSNO) select 'A' || PID, PID, 1, PID from Patients");
@@ -507,7 +531,7 @@ private slots:
             // On PostgreSQL a vacuum as well, as the server's own upkeep does: it moves the rows just
             // added from the trigram indexes' pending lists into the indexes proper.
             c.executeDirect(pg ? "vacuum analyze" : "analyze");
-            m_plansFixtureMade = true;
+            made();
         }
         reception::VisitSearch v;
         v.nameMatch = search == "name part" ? reception::Match::Anywhere : reception::Match::Start;

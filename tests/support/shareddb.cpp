@@ -51,7 +51,7 @@ const QString PlannerFiguresSql = QStringLiteral(
 
 SharedDatabase::SharedDatabase(Server server) : m_server(std::move(server)) {}
 
-db::ConnectionSettings SharedDatabase::openAsMade(db::Connection &main) {
+db::ConnectionSettings SharedDatabase::openAsMade(db::Connection &main, const QList<qint64> &kept) {
     if (m_name.isEmpty()) {
         makeNew(main);
         return main.settings();
@@ -62,7 +62,7 @@ db::ConnectionSettings SharedDatabase::openAsMade(db::Connection &main) {
     {
         const QSqlDatabase db = main.database();
         try {
-            if (endOtherSessions(db) && !schemaChanged(db)) {
+            if (endOtherSessions(db, kept) && !schemaChanged(db)) {
                 putBack(db, writtenTables(db), changedSequences(db));
                 asMade = true;
             }
@@ -154,9 +154,12 @@ void SharedDatabase::readWrites(const QSqlDatabase &db) {
 
 // Sessions an earlier case left (a second desk, a connection it closed, the server's own upkeep)
 // end before anything is looked at: what they held or were writing is settled by then.
-bool SharedDatabase::endOtherSessions(const QSqlDatabase &db) {
-    const QString others = QStringLiteral("select pid from pg_stat_get_activity(null) a where a.pid <> pg_backend_pid() "
-                                          "and a.datid = (select oid from pg_database where datname = current_database())");
+bool SharedDatabase::endOtherSessions(const QSqlDatabase &db, const QList<qint64> &kept) {
+    QStringList spared{QStringLiteral("pg_backend_pid()")};
+    for (qint64 pid : kept) spared << QString::number(pid);
+    const QString others = QStringLiteral("select pid from pg_stat_get_activity(null) a where a.pid not in (%1) "
+                                          "and a.datid = (select oid from pg_database where datname = current_database())")
+                               .arg(spared.join(QStringLiteral(", ")));
     QDeadlineTimer deadline(30000);
     for (bool asked = false; !deadline.hasExpired(); asked = true) {
         QSqlQuery q = run(db, asked ? others : QStringLiteral("select pid, pg_terminate_backend(pid) from (%1) o").arg(others));

@@ -26,8 +26,9 @@ public:
         std::function<db::ConnectionSettings(const QString &)> settings;  // to open a database of that name
     };
     explicit SharedDatabase(Server server);
-    // Opens `main` on the database as the template made it and returns its settings.
-    db::ConnectionSettings openAsMade(db::Connection &main);
+    // Opens `main` on the database as the template made it and returns its settings. The
+    // sessions `kept` (idle, holding nothing, their counts handed in) stay; every other ends.
+    db::ConnectionSettings openAsMade(db::Connection &main, const QList<qint64> &kept = {});
 
 private:
     struct Table {
@@ -54,7 +55,7 @@ private:
     void makeNew(db::Connection &main);
     void recordAsMade(const QSqlDatabase &db);
     void readWrites(const QSqlDatabase &db);
-    bool endOtherSessions(const QSqlDatabase &db);
+    bool endOtherSessions(const QSqlDatabase &db, const QList<qint64> &kept);
     bool schemaChanged(const QSqlDatabase &db);
     QList<int> writtenTables(const QSqlDatabase &db);
     QList<int> changedSequences(const QSqlDatabase &db);

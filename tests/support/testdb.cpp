@@ -173,6 +173,19 @@ static SharedDatabase &sharedDatabase(const QString &tpl, Contents contents) {
     return *it;
 }
 
+// The other desk's connection and, while it is open on the server, its session there.
+static db::Connection &otherDeskConnection() {
+    static db::Connection desk(QStringLiteral("otherdesk"));
+    return desk;
+}
+static qint64 g_otherDeskSession = 0;
+
+// Its session on the server, asked without a statement kept: the desk starts as new.
+static qint64 sessionOf(db::Connection &desk) {
+    db::Result r = desk.queryUnprepared(QStringLiteral("select pg_backend_pid()"));
+    return r.next() ? r.value(0).toLongLong() : 0;
+}
+
 db::ConnectionSettings fresh(db::Backend backend, Contents contents) {
     // Tests seed and sign in users by the hundred; the full cost of a hash is tested on its own.
     frame::testing::useLeastPasswordCost();
@@ -185,7 +198,8 @@ db::ConnectionSettings fresh(db::Backend backend, Contents contents) {
         QFile::setPermissions(g_current.sqliteFile, QFile::ReadOwner | QFile::WriteOwner);
         db::mainConnection().open(g_current);
     } else {
-        g_current = sharedDatabase(tpl, contents).openAsMade(db::mainConnection());
+        const bool deskKept = g_otherDeskSession != 0 && otherDeskConnection().isOpen();
+        g_current = sharedDatabase(tpl, contents).openAsMade(db::mainConnection(), deskKept ? QList<qint64>{g_otherDeskSession} : QList<qint64>{});
     }
     return g_current;
 }
@@ -193,6 +207,43 @@ db::ConnectionSettings fresh(db::Backend backend, Contents contents) {
 db::ConnectionSettings current() { return g_current; }
 
 void open(db::Connection &connection) { connection.open(g_current); }
+
+static bool onCurrent(const db::ConnectionSettings &s) {
+    return s.backend == g_current.backend && s.host == g_current.host && s.port == g_current.port && s.user == g_current.user &&
+           s.database == g_current.database && s.sqliteFile == g_current.sqliteFile;
+}
+
+db::Connection &otherDesk() {
+    db::Connection &desk = otherDeskConnection();
+    if (g_current.backend == db::Backend::Postgres && g_otherDeskSession != 0 && desk.isOpen() && onCurrent(desk.settings())) {
+        try {
+            // Still there: a case may have ended the server's sessions, or the database with them.
+            if (sessionOf(desk) == g_otherDeskSession) return desk;
+        } catch (const db::Error &) {
+        }
+    }
+    g_otherDeskSession = 0;
+    desk.open(g_current);
+    if (g_current.backend == db::Backend::Postgres) g_otherDeskSession = sessionOf(desk);
+    return desk;
+}
+
+void otherDeskDone() {
+    db::Connection &desk = otherDeskConnection();
+    if (g_otherDeskSession != 0 && desk.isOpen()) {
+        try {
+            // As a session that ended: no lock, setting, temporary table or statement left, and
+            // the rows it wrote counted on the server, where the next case looks for them.
+            desk.resetSession();
+            desk.executeDirect(QStringLiteral("select pg_stat_force_next_flush()"));
+            return;
+        } catch (const db::Error &) {
+            // Left inside a transaction, or gone: closed, as every use once was.
+        }
+    }
+    g_otherDeskSession = 0;
+    desk.close();
+}
 
 void killMainConnection() {
     db::Connection &main = db::mainConnection();

@@ -5,6 +5,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "support/otherdesk.h"
 #include "support/testdb.h"
 
 class tst_freshdatabase : public QObject {
@@ -131,6 +132,42 @@ private Q_SLOTS:
             QCOMPARE(c().scalar("select current_setting(?)", {setting}), fresh.scalar("select current_setting(?)", {setting}));
         QCOMPARE(fresh.scalar("select pg_try_advisory_lock(?)", {4242}).toBool(), true);
         QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 0);
+    }
+
+    // The other desk ends each piece of its work as a closed connection would, though on the
+    // server its session is kept for the next: what it left in its session reaches neither this
+    // desk, nor its own next piece of work, nor the next case.
+    void anotherDeskChangesItsSession() {
+        const bool server = c().backend() == db::Backend::Postgres;
+        testsupport::atOtherDesk([server](db::Connection &desk) {
+            desk.executeDirect("create temporary table DeskNote (Note integer)");
+            if (server) {
+                desk.executeDirect("set lock_timeout = 4321");
+                QVERIFY(desk.scalar("select pg_advisory_lock(?)", {4343}).isValid());
+            }
+            desk.execute("insert into Patients (PName) values (?)", {"Saved at another desk"});
+        });
+        if (server) {
+            QVERIFY(c().scalar("select pg_try_advisory_lock(?)", {4343}).toBool());
+            c().scalar("select pg_advisory_unlock(?)", {4343});
+        }
+        QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 1);
+        testsupport::atOtherDesk([](db::Connection &desk) {
+            QVERIFY_THROWS_EXCEPTION(db::Error, desk.query("select count(*) from DeskNote").rows());
+            QCOMPARE(desk.cachedStatementCount(), 0);
+        });
+    }
+    void theNextCasesOtherDeskIsAsNew() {
+        QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 0);
+        db::Connection fresh("AsNew");
+        testdb::open(fresh);
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            QCOMPARE(desk.scalar("select count(*) from Patients").toLongLong(), 0);
+            QVERIFY_THROWS_EXCEPTION(db::Error, desk.query("select count(*) from DeskNote").rows());
+            if (c().backend() == db::Backend::Postgres)
+                for (const char *setting : {"statement_timeout", "lock_timeout", "jit", "client_min_messages"})
+                    QCOMPARE(desk.scalar("select current_setting(?)", {setting}), fresh.scalar("select current_setting(?)", {setting}));
+        });
     }
 
     void aCaseOpensItsConnectionWithItsOwnWaits() {
