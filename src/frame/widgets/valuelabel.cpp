@@ -130,8 +130,9 @@ int ValueLabel::heightForWidth(int width) const {
 }
 
 void ValueLabel::paintEvent(QPaintEvent *event) {
+    // QLabel draws a whole line as it would; what the label cuts, wraps or puts on one line, it draws itself.
     const Drawn shown = drawn();
-    if (!m_held || text().isEmpty() || !shown.cut && !wordWrap()) {
+    if (!m_held || shown.text == text()) {
         QLabel::paintEvent(event);
         return;
     }
