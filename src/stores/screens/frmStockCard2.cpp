@@ -216,7 +216,10 @@ bool frmStockCard2::eventFilter(QObject *watched, QEvent *event) {
     if (watched == txtPack && event->type() == QEvent::FocusOut) txtPack_LostFocus();
     if (event->type() != QEvent::KeyPress) return frame::Screen::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
-    if (watched == list.filter) return true;  // chosen only, never typed into
+    // Tab and Shift+Tab move the focus on from every box: none holds a keyboard user in it.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return frame::Screen::eventFilter(watched, event);
+    // The list's filter is chosen with the arrow keys, never typed into.
+    if (watched == list.filter) return key != Qt::Key_Up && key != Qt::Key_Down;
     if (watched == cboPoint && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         cboPoint_Enter();
         return true;
