@@ -361,8 +361,8 @@ std::optional<frame::Refusal> MasterListStore::inUse(MasterList list, qint64 cod
 
 Question MasterListStore::deleteQuestion(MasterList list) { return {tableOf(list).deleteText, QStringLiteral("Delete")}; }
 
-frame::Refusal MasterListStore::notSavedRefusal(MasterList list) {
-    return refused(list, MasterField::Code, frame::notSavedText(tableOf(list).recordNoun.toLower()), QStringLiteral("Delete"));
+frame::Refusal MasterListStore::nothingToDeleteRefusal(MasterList list, const frame::MasterOnScreen &onScreen, qint64 code) {
+    return refused(list, MasterField::Code, onScreen.nothingToDeleteText({code}, tableOf(list).recordNoun.toLower()), QStringLiteral("Delete"));
 }
 
 std::optional<frame::Refusal> MasterListStore::remove(MasterList list, qint64 code, const frame::Shown &shown) {

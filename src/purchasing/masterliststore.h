@@ -20,6 +20,10 @@
 #include "platform/db/statement.h"
 #include "reports/frame/reportrequest.h"
 
+namespace frame {
+class MasterOnScreen;
+}
+
 namespace purchasing {
 
 enum class MasterList { Company, Supplier, IssuePoint, StockUnit };
@@ -116,8 +120,10 @@ public:
     // which no row stands (another desk deleted it already, or none was saved): nothing refused
     // means the row was deleted.
     std::optional<frame::Refusal> remove(MasterList list, qint64 code, const frame::Shown &shown);
-    // A code that names no row of the list: "This supplier is not saved, so nothing was deleted."
-    static frame::Refusal notSavedRefusal(MasterList list);
+    // Why a Delete of the code has nothing to delete (the tab's toDelete gave nothing), said before
+    // any question: the row the tab loaded was deleted at another desk meanwhile, or the code names
+    // no row ("This supplier is not saved, so nothing was deleted.").
+    static frame::Refusal nothingToDeleteRefusal(MasterList list, const frame::MasterOnScreen &onScreen, qint64 code);
 
     // Copies every company whose name (in capitals) no supplier has, numbered on after the
     // highest supplier code in company order, and ensures the default supplier 0 "General";

@@ -329,6 +329,8 @@ private slots:
         // Once stored and posted as 77662796314522416, or read as 0 with the button left off and no word.
         QTest::newRow("eighteen nines") << QString(18, u'9') << true << true << "Received: the amount is too large to be stored." << "Invalid entry";
         QTest::newRow("twenty nines") << QString(20, u'9') << true << true << "Received: the amount is too large to be stored." << "Invalid entry";
+        // Typed with the keys: without its point it would post 550.
+        QTest::newRow("paisa") << "5.50" << true << true << "Received: the amount is in whole units, without decimals." << "Invalid entry";
     }
     void receiptRefused() {
         QFETCH(QString, received);

@@ -246,6 +246,26 @@ private slots:
         QCOMPARE(child<QLineEdit>(w.get(), "Text6")->text(), QString("6"));
     }
 
+    // "Beds", Clear: the room type the list shows, chosen, lists its rooms, and a bed typed is saved
+    // in the first of them; the type chosen again keeps the room and the bed it shows.
+    void theTypeShownListsItsRoomsWhenChosen() {
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(2);
+        click(w.get(), "cmdClear");
+        auto *rooms = child<QComboBox>(w.get(), "Combo3");
+        QCOMPARE(frame::ComboCode(child<QComboBox>(w.get(), "Combo2")->currentText()), 1);
+        pickCode(w.get(), "Combo2", 1);
+        QCOMPARE(rooms->count(), 1);
+        QCOMPARE(frame::ComboCode(rooms->currentText()), 1);
+        type(w.get(), "Text7", "A-4");
+        click(w.get(), "cmdSave");
+        QVERIFY2(!ws->ui.lastMessage().contains(QStringLiteral("valid Room")), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(count("select count(*) from Beds where RTID = 1 and RoomID = 1 and BedID = 6 and BedRefName = 'A-4'"), 1);
+        pickCode(w.get(), "Combo2", 1);
+        QCOMPARE(frame::ComboCode(rooms->currentText()), 1);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text6")->text(), QString("6"));
+    }
+
     // A row loaded for editing (double-click), renamed on the screen; another desk changes or
     // deletes it meanwhile: Save is refused naming what changed, nothing is written, and the
     // screen shows the row as stored, or a new one when it is gone.

@@ -718,7 +718,8 @@ private slots:
 
     // The row a code names is deleted at another desk while Delete asks about it: nothing is
     // deleted, and the tab says so, naming the row the question was about, typed or loaded; made
-    // anew under the code meanwhile, the other desk's row is kept and named. A code typed whose
+    // anew under the code meanwhile, the other desk's row is kept and named. The row loaded and
+    // deleted before Delete is pressed: said so by its name before any question. A code typed whose
     // row is gone before Delete is pressed names none: said so before any question.
     void aRowDeletedElsewhereIsSaidToBe_data() {
         QList<testsupport::GoneRows> rows;
@@ -730,6 +731,7 @@ private slots:
                 .name = nouns[tab],
                 .typedSays = meanwhile,
                 .loadedSays = meanwhile,
+                .when = {testsupport::GoneWhen::WhileAsked, testsupport::GoneWhen::BeforeDelete},
                 .typedNoneSays = QStringLiteral("This %1 is not saved, so nothing was deleted.").arg(nouns[tab]),
                 .typedMadeAnewSays = rowNames[tab] + QStringLiteral(" was deleted at another desk; %1 is now Theirs. Nothing was deleted.").arg(heldCode(tab))};
         }

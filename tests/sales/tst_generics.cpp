@@ -397,9 +397,11 @@ private slots:
         testsupport::checkNumberBox(namesDesk(screen.get()));
     }
 
-    // The name Delete asks about is deleted at another desk while the question waits.
+    // The name Delete asks about is deleted at another desk while the question waits, or before
+    // Delete is pressed: said so, then before any question.
     void aNameDeletedWhileAskedIsSaidToBeGone_data() {
-        testsupport::addGoneRows({{.loadedSays = "Generic name 2 Ibuprofen was deleted at another desk meanwhile, so nothing was deleted."}});
+        testsupport::addGoneRows({{.loadedSays = "Generic name 2 Ibuprofen was deleted at another desk meanwhile, so nothing was deleted.",
+                                   .when = {testsupport::GoneWhen::WhileAsked, testsupport::GoneWhen::BeforeDelete}}});
     }
     void aNameDeletedWhileAskedIsSaidToBeGone() {
         generic(1, "Paracetamol");

@@ -541,9 +541,9 @@ private slots:
         testsupport::checkNumberBox(registerDesk(w, ws->ui, testsupport::startsStored(held)));
     }
 
-    // The employee Delete asks about is deleted at another desk while the question waits, or,
-    // loaded, before Delete is pressed: said so; a number typed with nobody under it any more is
-    // not saved, said before any question.
+    // The employee Delete asks about is deleted at another desk while the question waits: said so;
+    // loaded and deleted before Delete is pressed: said so before any question; a number typed with
+    // nobody under it any more is not saved, said before any question.
     void anEmployeeDeletedWhileAskedIsSaidToBeGone_data() {
         testsupport::addGoneRows({{.loadedSays = "Employee 2 Bilal was deleted at another desk meanwhile, so nothing was deleted.",
                                    .when = {testsupport::GoneWhen::WhileAsked, testsupport::GoneWhen::BeforeDelete},

@@ -384,9 +384,11 @@ private slots:
         testsupport::checkNumberBox(holidayDesk(w, ws->ui));
     }
 
-    // The holiday Delete asks about is deleted at another desk while the question waits.
+    // The holiday Delete asks about is deleted at another desk while the question waits, or before
+    // Delete is pressed: said so, then before any question.
     void aHolidayDeletedWhileAskedIsSaidToBeGone_data() {
-        testsupport::addGoneRows({{.loadedSays = "Holiday 2 Winter (2024-25) was deleted at another desk meanwhile, so nothing was deleted."}});
+        testsupport::addGoneRows({{.loadedSays = "Holiday 2 Winter (2024-25) was deleted at another desk meanwhile, so nothing was deleted.",
+                                   .when = {testsupport::GoneWhen::WhileAsked, testsupport::GoneWhen::BeforeDelete}}});
     }
     void aHolidayDeletedWhileAskedIsSaidToBeGone() {
         addHoliday("2024-25", 1, "Autumn", QDate(2024, 10, 1), QDate(2024, 10, 3));

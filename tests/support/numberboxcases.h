@@ -9,8 +9,8 @@
 // number, where the screen never gives a typed number another), the other desk's left as it is.
 // A Delete of a number that names no record says so before any question. And the record the
 // boxes name, deleted at another desk while Delete asks (or before it is pressed): nothing is
-// removed, and the screen says so (checkGone); a number typed whose record is gone before Delete
-// is pressed names none, and that is said before any question. A number is typed with the keys,
+// removed, and the screen says so (checkGone); a number typed or a record loaded whose record is
+// gone before Delete is pressed names none, and that is said before any question. A number is typed with the keys,
 // and in rows of their own through the accessibility interface (its editable text, its value),
 // which changes the box as the program's own setText does and is the user's all the same;
 // whatever the screen itself puts in the box (Clear, a load, a save) is never the user's.
@@ -337,7 +337,8 @@ inline void checkNumberBox(const NumberBoxDesk &desk) {
 // The rows of a screen's record deleted at another desk while its Delete asks (or before it is
 // pressed): the number typed and the record loaded, with what the screen then says of each
 // (empty: no such row). A number typed whose record is gone before Delete is pressed names no
-// record: the screen says so before any question (`typedNoneSays`).
+// record: the screen says so before any question (`typedNoneSays`); so does the record loaded
+// and gone before Delete is pressed (`loadedSays`).
 struct GoneRows {
     QString name = {};        // the screen or tab, before each row's name; empty: none
     QString typedSays = {};   // the number typed, its record deleted while Delete asks
@@ -377,7 +378,7 @@ inline void addGoneRows(const QList<GoneRows> &screens) {
                                                                 : QStringLiteral(", made anew while Delete asks");
             if (!says.isEmpty())
                 QTest::newRow(rowName(rows.name, (loaded ? QStringLiteral("loaded") : QStringLiteral("typed")) + at).constData())
-                    << screen << loaded << when << says << (loaded || when != GoneWhen::BeforeDelete);
+                    << screen << loaded << when << says << (when != GoneWhen::BeforeDelete);
         };
         add(false, GoneWhen::WhileAsked, rows.typedSays);
         add(false, GoneWhen::BeforeDelete, rows.typedNoneSays);

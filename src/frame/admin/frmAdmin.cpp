@@ -481,9 +481,13 @@ void frmAdmin::Command5_Click() {
         // The user loaded is known by the name shown: never one made under his id after he was
         // deleted; an id typed names the user standing under it. An id Clear offered, freed by
         // this screen's delete or typed with no user under it names none, whoever saves under it
-        // since: said so, and nothing asked.
+        // since, and neither does the user loaded once another desk deleted him: said so, and
+        // nothing asked.
         const std::optional<Shown> shown = m_user.toDelete({userId});
-        if (!shown) return ui::message(notSavedText(QStringLiteral("user")), QStringLiteral("Delete"), ui::Icon::Information);
+        if (!shown) {
+            ui::message(m_user.nothingToDeleteText({userId}, QStringLiteral("user")), QStringLiteral("Delete"), ui::Icon::Information);
+            return ListUsers();
+        }
         if (const std::optional<Refusal> owned = users.deleteRefusal(userId)) return showRefusal(*owned);
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this user?"), QString(), ui::Icon::Question) != ui::Answer::Yes)
             return;

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "frame/data/namedrecords.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/connection.h"
 
 namespace frame {
@@ -64,6 +65,13 @@ MasterTarget MasterOnScreen::target(const QVariantList &key) const {
 
 std::optional<Shown> MasterOnScreen::toDelete(const QVariantList &key) const {
     return standingRecord(*m_master, key, shown(key), db::mainConnection());
+}
+
+QString MasterOnScreen::nothingToDeleteText(const QVariantList &key, const QString &what) const {
+    // A shown record with a name is the one loaded, as read.
+    const Shown asked = shown(key);
+    if (asked.isOffered() || asked.name().isEmpty()) return notSavedText(what);
+    return deletedMeanwhileText(withShownName(m_read.shape().name, asked.name()));
 }
 
 QString notSavedText(const QString &what) { return QStringLiteral("This %1 is not saved, so nothing was deleted.").arg(what); }

@@ -71,9 +71,15 @@ public:
     // record loaded or typed) names none (offered).
     Shown shown(const QVariantList &key) const;
     // What a Delete of `key` acts on, read before its question (frame::standingRecord): the record
-    // as read, or standing under a number typed; nothing when the number names no stored record,
-    // which the Delete says before any question.
+    // as read, or standing under a number typed; nothing when the number names no stored record
+    // (the record loaded among them, deleted at another desk since), which the Delete says before
+    // any question, in the words nothingToDeleteText gives.
     std::optional<Shown> toDelete(const QVariantList &key) const;
+    // Why toDelete gave nothing: the record loaded was deleted at another desk meanwhile
+    // (deletedMeanwhileText, naming it as its read does, with the name shown: "User 63 Ali was
+    // deleted at another desk meanwhile, so nothing was deleted."); else the number names no record
+    // (notSavedText(what)).
+    QString nothingToDeleteText(const QVariantList &key, const QString &what) const;
     const RecordRead &read() const { return m_read; }
     // The key offered for a new record, empty when the boxes hold a record read.
     const QVariantList &offered() const { return m_offered; }

@@ -284,12 +284,15 @@ MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const 
 
 std::optional<Shown> standingRecord(const MasterTable &master, const QVariantList &key, const Shown &shown, db::Connection &c) {
     if (shown.isOffered()) return std::nullopt;
-    if (!shown.name().isEmpty()) return shown;
     const RecordKey record = master.keyOf(key);
     db::Result r = c.query(QStringLiteral("select %1 from %2 where %3")
                                .arg(db::checkedIdentifier(master.nameColumn), db::checkedIdentifier(record.table), record.condition()),
                            record.values);
+    // Nothing under the key: the record shown was deleted at another desk, or none was typed.
     if (!r.next()) return std::nullopt;
+    // A record shown stays the one asked about, whatever stands under its key now: one made anew
+    // there is refused by the delete, naming both.
+    if (!shown.name().isEmpty()) return shown;
     return Shown::as(r.value(0).toString());
 }
 

@@ -110,12 +110,13 @@ MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &connectio
 // its question (frame/data/masteruses.h).
 std::optional<Refusal> usesRefusal(const MasterDelete &doomed, db::Connection &connection);
 // What a Delete of the record under `key` acts on, read before its question, from what the screen
-// showed (`shown`, MasterOnScreen::shown): a record shown by its name is that record; a number
-// typed alone names the record standing under it now, by the name it has now, so that a Delete
-// whose record another desk deletes while the question waits says so, and one made anew under the
-// number meanwhile is refused by name; a number offered, freed by this desk's delete, or typed with
-// no record under it names no stored record: nothing, and the Delete says so before any question
-// (notSavedText) and asks nothing.
+// showed (`shown`, MasterOnScreen::shown): a record shown by its name is that record while a record
+// stands under its key; a number typed alone names the record standing under it now, by the name
+// it has now, so that a Delete whose record another desk deletes while the question waits says so,
+// and one made anew under the number meanwhile is refused by name; a number offered, freed by this
+// desk's delete, or typed with no record under it, and a record shown that another desk deleted
+// since, name no stored record: nothing, and the Delete says so before any question
+// (MasterOnScreen::nothingToDeleteText) and asks nothing.
 std::optional<Shown> standingRecord(const MasterTable &master, const QVariantList &key, const Shown &shown, db::Connection &connection);
 // The delete's removal, with a refusal that says why when it removed nothing without one
 // (frame::nothingDeletedText; `what`: "user"): a delete never removes nothing in silence.

@@ -25,7 +25,7 @@ constexpr int QuantityWholeDigits = 10;
 
 struct NumberRule {
     bool sign = false;   // a minus in front
-    bool whole = false;  // no decimals (a point only before zeros)
+    bool whole = false;  // read without decimals (a point only before zeros); its shape takes them
     int places = 0;      // decimal places kept
 };
 
@@ -250,7 +250,12 @@ T valueOrThrow(const Reading<T> &reading, const QLineEdit *box) {
 }  // namespace
 
 bool takes(Kind kind, const QString &text) {
-    if (const std::optional<NumberRule> rule = numberRule(kind)) return numberShape(text, *rule);
+    if (std::optional<NumberRule> rule = numberRule(kind)) {
+        // A whole kind takes decimals as a letter goes: dropped, "1.5" would become 15. They stay
+        // in the box, and its reading refuses them in words (NotWhole).
+        rule->whole = false;
+        return numberShape(text, *rule);
+    }
     if (kind == Kind::Code) return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
     return std::none_of(text.cbegin(), text.cend(), isLineBreak);
 }

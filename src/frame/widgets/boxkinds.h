@@ -8,8 +8,9 @@
 //   Line          one line of text: no line breaks (a box whose rule names no kind); one that
 //                 stores text holds what it shows (holdToOneLine)
 //   Code          a code or batch: no blanks, tabs or line breaks
-//   Count         a whole number from 0 that an integer column holds (keys: digits only)
-//   WholeAmount   money in whole units (keys: digits only)
+//   Count         a whole number from 0 that an integer column holds (keys: digits, and the
+//                 point, which the box shows and its reading refuses: "1.5" is never 15)
+//   WholeAmount   money in whole units (keys: as a count's)
 //   Amount        money, at most two decimal places (keys: digits and the point)
 //   SignedAmount  money that may be below 0: a minus sign in front (keys: any)
 //   Percent       a percent of a price, 0 to 100, at most four decimal places (keys: digits and the point)

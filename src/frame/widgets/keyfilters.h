@@ -10,7 +10,8 @@
 //   KeyTextSafeSlash   as KeyTextSafe, the slash allowed
 //
 // Fields get them through frame::applyFieldConventions (fieldconventions.h), a number box from its
-// kind. A filter sees typed keys only; what a box takes by paste, drop and the accessibility
+// kind; there no filter drops the point, whose dropping would change what the digits after it are
+// worth (frame::isNumberPoint). A filter sees typed keys only; what a box takes by paste, drop and the accessibility
 // interface, and how it is read, is its kind's.
 
 namespace frame {

@@ -184,12 +184,19 @@ std::pair<qint64, qint64> frmRooms::bedsRoomShown() const {
     return {frame::ComboCode(Combo2->currentText()), frame::ComboCode(Combo3->currentText())};
 }
 
+void frmRooms::listRoomsOf(qint64 type) {
+    Combo3->clear();
+    frame::FillCombo(RoomStore::roomsOfType(type), Combo3, true, false);
+    m_roomsListed = type;
+}
+
 void frmRooms::Combo2_Click() {
-    // The type of the bed's room chosen again: its rooms and the bed loaded or typed stay.
-    if (frame::ComboCode(Combo2->currentText()) == m_bedsRoom.first) return;
-    frame::guard([this] {
-        Combo3->clear();
-        frame::FillCombo(RoomStore::roomsOfType(frame::ComboCode(Combo2->currentText())), Combo3, true, false);
+    // The type of the bed's room chosen again while its rooms are listed: they and the bed loaded
+    // or typed stay. Its rooms not listed yet (as the screen opens, after Clear), they are.
+    const qint64 type = frame::ComboCode(Combo2->currentText());
+    if (type == m_bedsRoom.first && type == m_roomsListed) return;
+    frame::guard([this, type] {
+        listRoomsOf(type);
         Combo3_Click();
     });
 }
@@ -370,8 +377,7 @@ void frmRooms::loadBed(qint64 type, qint64 room, qint64 bed) {
     m_bed.loaded(std::move(read));
     const std::optional<RoomTypeRow> kind = m_store.roomType(type);
     showEntry(Combo2, QString::number(type), kind ? kind->name : QString());
-    Combo3->clear();
-    frame::FillCombo(RoomStore::roomsOfType(type), Combo3, true, false);
+    listRoomsOf(type);
     showEntry(Combo3, QString::number(room), row->roomShown);
     m_bedsRoom = {type, room};
     frame::setNumberBox(Text6, QString::number(bed));

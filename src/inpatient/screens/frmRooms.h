@@ -60,6 +60,8 @@ private:
     void offerNew(int tab);
     // The type and room the "Beds" tab's lists show.
     std::pair<qint64, qint64> bedsRoomShown() const;
+    // The "Beds" tab's list of rooms filled with the type's.
+    void listRoomsOf(qint64 type);
 
     RoomStore m_store;
     // Each tab's row as read for editing, or the number it offers for a new one.
@@ -69,6 +71,8 @@ private:
     // leaves the number, and the record it names, as they were.
     qint64 m_roomsType = -1;
     std::pair<qint64, qint64> m_bedsRoom{-1, -1};
+    // The type whose rooms the "Beds" tab's list of rooms holds (-1: none yet).
+    qint64 m_roomsListed = -1;
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr;                   // type id, type name
     QComboBox *Combo1 = nullptr;                                    // room type

@@ -135,10 +135,12 @@ void frmAdd::cCommand2_Click() {
     frame::guard([&] {
         // The row the tab shows as read, or the one standing under a code typed; a code the tab
         // proposed for a new row, freed by its own delete, or typed with no row under it names
-        // none, whoever saves under it since: nothing to delete, said before any question.
+        // none, whoever saves under it since, and neither does the row shown once another desk
+        // deleted it: nothing to delete, said before any question.
         const std::optional<frame::Shown> shown = tab->toDelete(*code);
         if (!shown) {
-            refuse(MasterListStore::notSavedRefusal(list), tab);
+            refuse(tab->nothingToDelete(*code), tab);
+            tab->fill();
             return;
         }
         if (auto used = m_store.inUse(list, *code)) {

@@ -55,6 +55,8 @@ public:
     // What a Delete of the code acts on, read before its question: the row as the tab showed it,
     // or the one standing under a code typed; nothing when no row is stored under the code.
     std::optional<frame::Shown> toDelete(qint64 code) const { return m_onScreen.toDelete({code}); }
+    // Why toDelete gave nothing, as the Delete says it before any question.
+    frame::Refusal nothingToDelete(qint64 code) const { return MasterListStore::nothingToDeleteRefusal(m_list, m_onScreen, code); }
     // After a refused save of the code: the row as stored, or a new entry when it is gone; the
     // list as stored.
     void showAfterRefusal(std::optional<qint64> code);

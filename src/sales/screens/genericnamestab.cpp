@@ -113,7 +113,7 @@ void GenericNamesTab::Command3_Click() {
         // none, whoever saves under it since: said so, and nothing asked.
         const std::optional<frame::Shown> shown = m_name.toDelete({gid});
         if (!shown) {
-            ui::message(frame::notSavedText(QStringLiteral("generic name")), QStringLiteral("Delete"), ui::Icon::Information);
+            ui::message(m_name.nothingToDeleteText({gid}, QStringLiteral("generic name")), QStringLiteral("Delete"), ui::Icon::Information);
             return;
         }
         if (auto used = m_store.inUse(gid, *shown)) {

@@ -392,7 +392,7 @@ void frmEmp::WB15_Click() {
         const qint64 eid = shownNumber();
         const std::optional<frame::Shown> shown = m_employee.toDelete({eid});
         if (!shown) {
-            ui::message(frame::notSavedText(QStringLiteral("employee")), QStringLiteral("Delete"), ui::Icon::Information);
+            ui::message(m_employee.nothingToDeleteText({eid}, QStringLiteral("employee")), QStringLiteral("Delete"), ui::Icon::Information);
             return;
         }
         // Asked only of an employee nothing names; the delete counts again with his row held.

@@ -235,7 +235,7 @@ void frmManageHoliday::Command3_Click() {
         // names no holiday, whoever saves under it since: said so, and nothing asked.
         const std::optional<frame::Shown> shown = m_holiday.toDelete(key);
         if (!shown) {
-            ui::message(frame::notSavedText(QStringLiteral("holiday")), QStringLiteral("Delete"), ui::Icon::Information);
+            ui::message(m_holiday.nothingToDeleteText(key, QStringLiteral("holiday")), QStringLiteral("Delete"), ui::Icon::Information);
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this holiday?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;

@@ -269,7 +269,7 @@ void frmFAss::deleteRow(const QString &what, const QLineEdit *numberBox, const f
     // under it names none, whoever saves under it since.
     const std::optional<frame::Shown> shown = held.toDelete({*n});
     if (!shown) {
-        ui::message(frame::notSavedText(what), QStringLiteral("Delete"), ui::Icon::Information);
+        ui::message(held.nothingToDeleteText({*n}, what), QStringLiteral("Delete"), ui::Icon::Information);
         return;
     }
     EquipmentStore store;

@@ -294,7 +294,7 @@ void frmStockCard::cmdDelete_Click() {
             // none, whoever saves an item under it since: said so, and nothing asked.
             shown = m_item.toDelete({code});
             if (!shown) {
-                ui::message(frame::notSavedText(QStringLiteral("item")), QStringLiteral("Delete?"), ui::Icon::Information);
+                ui::message(m_item.nothingToDeleteText({code}, QStringLiteral("item")), QStringLiteral("Delete?"), ui::Icon::Information);
                 return;
             }
         } else {

@@ -705,8 +705,8 @@ private slots:
         testsupport::checkNumberBox(usersDesk(admin, "6", screen == 1));
     }
 
-    // User 5 loaded from the grid, deleted at another desk before this one's Delete held him:
-    // after the question the screen says so. His id typed: deleted while the question waits, said
+    // User 5 loaded from the grid, deleted at another desk before Delete is pressed: the screen
+    // says so by his name before any question. His id typed: deleted while the question waits, said
     // so by his name; made anew under the id meanwhile, the other user is kept and named; deleted
     // before Delete, the id names nobody, said before any question.
     void aUserDeletedElsewhereIsSaidToBe_data() {

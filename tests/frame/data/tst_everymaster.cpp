@@ -228,8 +228,10 @@ private Q_SLOTS:
     }
 
     // Shown as First; meanwhile another desk deleted it and made Second under its key, or renamed
-    // it Second. A save naming First, a save of First as loaded and a delete of First are each
-    // refused naming both, nothing written; renamed, each goes through.
+    // it Second. While it is deleted, a Delete pressed on the screen that loaded it finds nothing
+    // to delete and says so before any question, naming it as read. A save naming First, a save
+    // of First as loaded and a delete of First are each refused naming both, nothing written;
+    // renamed, each goes through.
     void madeAnewOrRenamedElsewhere() {
         QFETCH(int, master);
         QFETCH(bool, madeAnew);
@@ -237,15 +239,22 @@ private Q_SLOTS:
         const QVariantList key = keyOf(m);
         make(m, key, First, c());
         const frame::RecordRead read = frame::RecordRead::of(loaded(m, key), c());
+        frame::MasterOnScreen screen(m);
+        screen.loaded(read);
+        const frame::RecordKey record = m.keyOf(key);
         testsupport::atOtherDesk([&](db::Connection &desk) {
-            const frame::RecordKey record = m.keyOf(key);
-            if (madeAnew) {
-                desk.execute(QStringLiteral("delete from %1 where %2").arg(m.table, record.condition()), key);
-                make(m, key, Second, desk);
-            } else {
+            if (!madeAnew) {
                 desk.execute(QStringLiteral("update %1 set %2 = ? where %3").arg(m.table, m.nameColumn, record.condition()), QVariantList{Second} + key);
+                return;
             }
+            desk.execute(QStringLiteral("delete from %1 where %2").arg(m.table, record.condition()), key);
+            QVERIFY(!screen.toDelete(key));
+            QCOMPARE(screen.nothingToDeleteText(key, QStringLiteral("record")), frame::deletedMeanwhileText(QStringLiteral("Record ") + First));
+            make(m, key, Second, desk);
         });
+        if (QTest::currentTestFailed()) return;
+        // Something stands under the key: Delete asks about the record as read.
+        QCOMPARE(screen.toDelete(key), std::optional<frame::Shown>(frame::Shown::as(First)));
         const bool told = madeAnew;
         const QString both = QStringLiteral("was deleted at another desk; %1 is now %2.").arg(frame::shownKey(key), Second);
 

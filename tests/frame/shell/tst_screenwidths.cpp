@@ -6,7 +6,8 @@
 // grids open only the columns declared to them, each of which names a column the schema declares
 // (its cells' editor holding no more than it) or stores no text; a document's lines that make a
 // column editable without saying where its text goes, and a grid outside the frame's that takes
-// typing, fail.
+// typing, fail. And every box and grid cell of a whole number (a count, a whole amount) keeps a
+// point typed into it with the keys, for its reading to refuse in words: dropped, "1.5" would be 15.
 // The screens are made without being shown: their boxes and bindings are there from the start,
 // and nothing of their showing is needed to read them.
 #include <QTest>
@@ -27,6 +28,7 @@
 
 #include "frame/core/modules.h"
 #include "frame/data/storedcolumn.h"
+#include "frame/widgets/boxkinds.h"
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
@@ -214,6 +216,60 @@ QStringList faultsOf(QWidget *window) {
     return faults + gridFaultsOf(window);
 }
 
+// Whether a box holds a whole number: a count or a whole amount.
+bool holdsWholeNumber(const QLineEdit *box) {
+    const frame::Kind kind = frame::kindOf(box);
+    return kind == frame::Kind::Count || kind == frame::Kind::WholeAmount;
+}
+
+// What the box shows once `text` is typed over it with the keys; the box then holds what it held.
+QString typedOver(QLineEdit *box, const QString &text) {
+    const QString before = box->text();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    const QString shown = box->text();
+    box->setText(before);
+    return shown;
+}
+
+// "1.5" typed with the keys into a box of a whole number that takes "15" so typed: what is wrong,
+// or nothing when the box shows what was typed and its reading refuses it in words that name the
+// box (never 15, nor 1). A box its screen keeps from every key for now (a discount with no
+// charges to take it off) drops no key of a number.
+QString pointFault(QLineEdit *box, const QString &caption) {
+    if (typedOver(box, QStringLiteral("15")) != QLatin1String("15")) return {};
+    const QString shown = typedOver(box, QStringLiteral("1.5"));
+    const QString refusal = frame::kindOf(box) == frame::Kind::Count ? frame::readCount(shown, caption).refusal.text
+                                                                      : frame::readAmount(frame::kindOf(box), shown, caption).refusal.text;
+    if (shown != QLatin1String("1.5")) return QStringLiteral("shows \"%1\" for 1.5 typed").arg(shown);
+    if (!refusal.startsWith(caption + u':') || !refusal.contains(QStringLiteral("whole"))) return QStringLiteral("reads 1.5 without refusing it");
+    return {};
+}
+
+// Every box and grid cell of a whole number that a person types in keeps the point typed into it,
+// and its reading refuses it: a key dropped would change what the digits after it are worth.
+QStringList pointFaultsOf(QWidget *window) {
+    QStringList faults;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (box->isReadOnly() || !box->isEnabled() || !holdsWholeNumber(box) || qobject_cast<QAbstractSpinBox *>(box->parentWidget())) continue;
+        const QString caption = box->accessibleName().isEmpty() ? box->objectName() : box->accessibleName();
+        if (const QString fault = pointFault(box, caption); !fault.isEmpty()) faults << describe(box) + u' ' + fault;
+    }
+    for (QAbstractItemView *grid : window->findChildren<QAbstractItemView *>()) {
+        for (int c : frame::declaredCellColumns(grid)) {
+            QStandardItemModel scratch(1, 1);
+            scratch.setData(scratch.index(0, 0), QString());
+            QAbstractItemDelegate *delegate = grid->itemDelegateForColumn(c);
+            std::unique_ptr<QWidget> editor(delegate ? delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), scratch.index(0, 0)) : nullptr);
+            auto *line = qobject_cast<QLineEdit *>(editor.get());
+            if (!line || !holdsWholeNumber(line)) continue;
+            if (const QString fault = pointFault(line, QStringLiteral("Cell")); !fault.isEmpty())
+                faults << describe(grid) + QStringLiteral(" column %1's editor ").arg(c) + fault;
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 class TestScreenWidths : public QObject {
@@ -260,7 +316,7 @@ private slots:
             if (!window) QSKIP("makes no screen");
             if (!window->parentWidget() && !before.contains(window)) made.reset(window);
         }
-        const QStringList faults = faultsOf(window);
+        const QStringList faults = faultsOf(window) + pointFaultsOf(window);
         made.reset();
         testsupport::closeEveryScreen(*m_ws);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1:\n  ").arg(screen.isEmpty() ? QStringLiteral("frmMD") : screen) +

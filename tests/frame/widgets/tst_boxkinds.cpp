@@ -79,8 +79,9 @@ private slots:
         QTest::newRow("count: letters") << K::Count << "12abc" << "12" << "" << "refused: Monthly Salary: \"12abc\" is not a number.";
         QTest::newRow("count: a comma in a number") << K::Count << "1,5" << "15" << "1,5" << "refused: Monthly Salary: \"1,5\" is not a number.";
         QTest::newRow("count: thousands") << K::Count << "1,200" << "1200" << "1,200" << "1200";
-        QTest::newRow("count: two points") << K::Count << "12.5.3" << "1253" << "" << "refused: Monthly Salary: \"12.5.3\" is not a number.";
-        QTest::newRow("count: a decimal") << K::Count << "2.5" << "25" << "" << "refused: Monthly Salary: only a whole number is taken.";
+        // A point is kept, for the reading to refuse: dropped, the digits after it would change their value.
+        QTest::newRow("count: two points") << K::Count << "12.5.3" << "12.53" << "" << "refused: Monthly Salary: \"12.5.3\" is not a number.";
+        QTest::newRow("count: a decimal") << K::Count << "2.5" << "2.5" << "2.5" << "refused: Monthly Salary: only a whole number is taken.";
         QTest::newRow("count: a sign") << K::Count << "-5" << "5" << "" << "refused: Monthly Salary: the number cannot be below 0.";
         QTest::newRow("count: past the column") << K::Count << "2147483648" << "2147483648" << "2147483648"
                                                 << "refused: Monthly Salary: the number is too large to be stored.";
@@ -88,12 +89,12 @@ private slots:
         QTest::newRow("count: a line break") << K::Count << "1\n2" << skip << "" << "refused: Monthly Salary: what it holds is not a number.";
         QTest::newRow("count: empty") << K::Count << "" << "" << "" << "0";
 
-        // An amount in whole units (the salary boxes): digits only.
+        // An amount in whole units (the salary boxes): digits, and a point for the reading to refuse.
         QTest::newRow("whole amount: letters") << K::WholeAmount << "5e3" << "53" << "" << "refused: Monthly Salary: \"5e3\"" + notANumber;
         QTest::newRow("whole amount: thousands") << K::WholeAmount << "1,000" << "1000" << "1,000" << "1000.00";
-        QTest::newRow("whole amount: decimals") << K::WholeAmount << "750.50" << "75050" << ""
+        QTest::newRow("whole amount: decimals") << K::WholeAmount << "750.50" << "750.50" << "750.50"
                                                 << "refused: Monthly Salary: the amount is in whole units, without decimals.";
-        QTest::newRow("whole amount: zero decimals") << K::WholeAmount << "750.00" << "75000" << "750.00" << "750.00";
+        QTest::newRow("whole amount: zero decimals") << K::WholeAmount << "750.00" << "750.00" << "750.00" << "750.00";
         QTest::newRow("whole amount: a sign") << K::WholeAmount << "-500" << "500" << "" << "refused: Monthly Salary: the amount cannot be below 0.";
         QTest::newRow("whole amount: eighteen nines") << K::WholeAmount << nines18 << nines18 << nines18
                                                       << "refused: Monthly Salary: the amount is too large to be stored.";
@@ -182,8 +183,9 @@ private slots:
             KindBox keys(kind);
             QTest::keyClicks(keys.box, text);
             QCOMPARE(keys.box->text(), typed);
-            // What the keys left reads as the box shows it.
-            QVERIFY2(!reading(kind, keys.box).startsWith(QStringLiteral("refused")) || typed == text, qPrintable(reading(kind, keys.box)));
+            // What the keys left reads as the box shows it, or is refused as the text typed is.
+            QVERIFY2(!reading(kind, keys.box).startsWith(QStringLiteral("refused")) || typed == text || read.startsWith(QStringLiteral("refused")),
+                     qPrintable(reading(kind, keys.box)));
         }
 
         KindBox paste(kind);

@@ -83,9 +83,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&s.window));
         QVERIFY(focusOn(s.number));
         QTest::keyClicks(s.number, "12a.3");
-        QCOMPARE(s.number->text(), "123");
+        QCOMPARE(s.number->text(), "12.3");  // the point kept for the count's reading to refuse, never 123
         QTest::keyClick(s.number, Qt::Key_Backspace);
-        QCOMPARE(s.number->text(), "12");
+        QCOMPARE(s.number->text(), "12.");
 
         QVERIFY(focusOn(s.amount));
         QTest::keyClicks(s.amount, "1.2.5x");

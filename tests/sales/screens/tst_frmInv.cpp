@@ -376,12 +376,13 @@ private slots:
         const QString tooLarge = QStringLiteral("Pack Qty: the number is too large to be stored.");
         for (const auto &[way, typing] : testsupport::replacingWays()) {
             QTest::addRow("packs past the column, %s", way) << "txtQty" << typing << "99999999999" << tooLarge;
-            if (typing == Typing::Keys) continue;  // the keys give digits only
+            // The point stays, typed too: without it the digits would be 15 packs.
+            QTest::addRow("part of a pack, %s", way) << "txtQty" << typing << "1.5" << "Pack Qty: only a whole number is taken.";
+            if (typing == Typing::Keys) continue;  // the keys give digits and the point only
             QTest::addRow("packs with a comma, %s", way) << "txtQty" << typing << "1,5" << "Pack Qty: \"1,5\" is not a number.";
             QTest::addRow("loose units with a comma, %s", way) << "txtUnit" << typing << "1,5" << "Unit Qty: \"1,5\" is not a number.";
             if (typing != Typing::AccessibleReplace && typing != Typing::AccessibleInsert) continue;  // past the box's rule only
             QTest::addRow("packs and a letter, %s", way) << "txtQty" << typing << "2x" << "Pack Qty: \"2x\" is not a number.";
-            QTest::addRow("part of a pack, %s", way) << "txtQty" << typing << "0.5" << "Pack Qty: only a whole number is taken.";
         }
     }
     void countsAreReadByTheirRule() {

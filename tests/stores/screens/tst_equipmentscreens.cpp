@@ -361,8 +361,8 @@ private slots:
     }
 
     // The row Delete asks about, loaded or its number typed, is deleted at another desk while the
-    // question waits: said so by the name it had; made anew under its number meanwhile, the other
-    // row is kept and named.
+    // question waits: said so by the name it had; loaded and deleted before Delete is pressed, said
+    // so before any question; made anew under its number meanwhile, the other row is kept and named.
     void aRowDeletedWhileAskedIsSaidToBeGone_data() {
         QList<testsupport::GoneRows> rows;
         for (const QString kind : {"Section", "Equipment"}) {

@@ -577,11 +577,12 @@ private Q_SLOTS:
     // The item Delete asks about, loaded or its code typed, is deleted at another desk while the
     // question waits: said so by the name it had; made anew under its code meanwhile, the other
     // item is kept and named. A code typed whose item is gone before Delete names none: said so,
-    // nothing asked.
+    // nothing asked; the item loaded and gone before Delete: said so by its name, nothing asked.
     void anItemDeletedWhileAskedIsSaidToBeGone_data() {
         const QString meanwhile = QStringLiteral("Item 2 Brufen was deleted at another desk meanwhile, so nothing was deleted.");
         testsupport::addGoneRows({{.typedSays = meanwhile,
                                    .loadedSays = meanwhile,
+                                   .when = {testsupport::GoneWhen::WhileAsked, testsupport::GoneWhen::BeforeDelete},
                                    .typedNoneSays = "This item is not saved, so nothing was deleted.",
                                    .typedMadeAnewSays = "Item 2 Brufen was deleted at another desk; 2 is now Theirs. Nothing was deleted."}});
     }

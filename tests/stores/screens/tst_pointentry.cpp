@@ -85,7 +85,8 @@ void typeLine(Controls *w, const QString &code, const QString &packs, const QStr
     QTest::keyClicks(w->txtCode, code);
     QTest::keyClick(w->txtCode, Qt::Key_Return);
     if (!batchNo.isNull()) w->txtBatch->setText(batchNo);
-    w->txtQty->setText(packs);
+    w->txtQty->clear();
+    QTest::keyClicks(w->txtQty, packs);
     QTest::keyClick(w->txtQty, Qt::Key_Return);
 }
 
@@ -220,6 +221,8 @@ private slots:
         QTest::addRow("above paid and bonus") << "AMX" << QString() << "13" << "The given Batch of item has Qty : 12. Please re-verify and try again.";
         QTest::addRow("mistyped batch") << "AMX" << "A9" << "1" << "The given Batch of item has Qty : 0. Please re-verify and try again.";
         QTest::addRow("no packs") << "AMX" << QString() << "0" << "Enter Quantity Please";
+        // Typed with the keys: without its point, 15 packs would go out.
+        QTest::addRow("part of a pack") << "AMX" << QString() << "1.5" << "Qty: only a whole number is taken.";
         QTest::addRow("twice") << "PAN" << QString() << "1" << "This Item is already entered.";
         QTest::addRow("unknown item") << "XYZ" << QString() << "1" << "Item Not found. Please add the item in stock card first.";
     }
