@@ -12,6 +12,17 @@
 #include "platform/db/connection.h"
 #include "support/testdb.h"
 
+namespace testdb {
+
+// The other desk's connection on the current database, for one piece of its work;
+// otherDeskDone() ends that piece as a closed connection would. On the server its session is
+// kept from piece to piece and case to case, as new each time (a new server session costs more
+// here than most cases); on SQLite it is opened anew each time. (Defined in support/testdb.cpp.)
+db::Connection &otherDesk();
+void otherDeskDone();
+
+}  // namespace testdb
+
 namespace testsupport {
 
 // Gives what the work gives.

@@ -12,6 +12,7 @@
 #include "frame/core/passwords.h"
 #include "platform/db/error.h"
 #include "support/allschemas.h"
+#include "support/otherdesk.h"
 #include "support/shareddb.h"
 
 namespace testdb {

@@ -29,12 +29,6 @@ db::ConnectionSettings serverSettings(const QString &database);
 db::ConnectionSettings current();
 // Opens another connection on the current database.
 void open(db::Connection &connection);
-// The other desk's connection on the current database (support/otherdesk.h), for one piece of
-// its work; otherDeskDone() ends that piece as a closed connection would. On the server its
-// session is kept from piece to piece and case to case, as new each time (a new server session
-// costs more here than most cases); on SQLite it is opened anew each time.
-db::Connection &otherDesk();
-void otherDeskDone();
 // Ends the connections of the current database on the server, as a failing network would
 // (PostgreSQL only; on SQLite it closes the main connection's file underneath).
 void killMainConnection();
