@@ -252,7 +252,8 @@ private slots:
         QTest::newRow("twenty nines typed") << "typed" << QString(20, u'9') << QString(20, u'9')
                                             << "Monthly Deduction: the amount is too large to be stored." << "200";
         QTest::newRow("thousands pasted") << "pasted" << "1,000" << "1,000" << "" << "1000";
-        QTest::newRow("decimals pasted are not taken") << "pasted" << "750.50" << "200" << "" << "200";
+        QTest::newRow("decimals pasted") << "pasted" << "750.50" << "750.50"
+                                         << "Monthly Deduction: the amount is in whole units, without decimals." << "200";
         QTest::newRow("decimals put in") << "accessible" << "750.50" << "750.50"
                                          << "Monthly Deduction: the amount is in whole units, without decimals." << "200";
         QTest::newRow("a comma that groups nothing put in") << "accessible" << "1,00" << "1,00"

@@ -273,7 +273,8 @@ private slots:
         QTest::newRow("fourteen digits typed") << "Text1" << "typed" << "10000000000000" << "10000000000000"
                                                << "Monthly Salary: the amount is too large to be stored." << kept;
         QTest::newRow("thousands pasted") << "Text5" << "pasted" << "1,000" << "1,000" << "" << "20000 1000 0 500 0 0 by 7";
-        QTest::newRow("decimals pasted are not taken") << "Text5" << "pasted" << "750.50" << "0" << "" << kept;
+        QTest::newRow("decimals pasted") << "Text5" << "pasted" << "750.50" << "750.50"
+                                         << "Bonus: the amount is in whole units, without decimals." << kept;
         QTest::newRow("decimals put in") << "Text5" << "accessible" << "750.50" << "750.50"
                                          << "Bonus: the amount is in whole units, without decimals." << kept;
         QTest::newRow("a sign put in") << "Text2" << "accessible" << "-500" << "-500" << "Deduction in Advance: the amount cannot be below 0."

@@ -71,7 +71,8 @@ QString MasterOnScreen::nothingToDeleteText(const QVariantList &key, const QStri
     // A shown record with a name is the one loaded, as read.
     const Shown asked = shown(key);
     if (asked.isOffered() || asked.name().isEmpty()) return notSavedText(what);
-    return deletedMeanwhileText(withShownName(m_read.shape().name, asked.name()));
+    const QString record = m_read.shape().name;
+    return deletedMeanwhileText(record.contains(asked.name(), Qt::CaseInsensitive) ? record : withShownName(record, asked.name()));
 }
 
 QString notSavedText(const QString &what) { return QStringLiteral("This %1 is not saved, so nothing was deleted.").arg(what); }
