@@ -267,6 +267,18 @@ std::optional<Refusal> RoomStore::bedInUse(qint64 type, qint64 room, qint64 bed)
 }
 
 
+std::optional<Refusal> RoomStore::typeGone(qint64 type, const frame::Shown &shown) {
+    return frame::goneBeforeDelete(typeDelete(type, shown), m_connection);
+}
+
+std::optional<Refusal> RoomStore::roomGone(qint64 type, qint64 room, const frame::Shown &shown) {
+    return frame::goneBeforeDelete(roomDelete(type, room, shown), m_connection);
+}
+
+std::optional<Refusal> RoomStore::bedGone(qint64 type, qint64 room, qint64 bed, const frame::Shown &shown) {
+    return frame::goneBeforeDelete(bedDelete(type, room, bed, shown), m_connection);
+}
+
 frame::MasterRemoval RoomStore::removeType(qint64 type, const frame::Shown &shown) {
     return frame::removeMasterOrSayWhy(typeDelete(type, shown), QStringLiteral("room type"), m_connection);
 }

@@ -120,6 +120,11 @@ public:
     frame::MasterRemoval removeType(qint64 type, const frame::Shown &shown);
     frame::MasterRemoval removeRoom(qint64 type, qint64 room, const frame::Shown &shown);
     frame::MasterRemoval removeBed(qint64 type, qint64 room, qint64 bed, const frame::Shown &shown);
+    // Before the delete's question: the refusal its removal gives when the row shown is gone
+    // (another desk deleted it since it was listed); nothing while it stands.
+    std::optional<Refusal> typeGone(qint64 type, const frame::Shown &shown);
+    std::optional<Refusal> roomGone(qint64 type, qint64 room, const frame::Shown &shown);
+    std::optional<Refusal> bedGone(qint64 type, qint64 room, qint64 bed, const frame::Shown &shown);
 
     enum class List { Types, Rooms, Beds };
     static reports::ReportRequest report(List list, const QDate &today, bool heading);

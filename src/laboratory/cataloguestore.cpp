@@ -379,6 +379,10 @@ db::Statement CatalogueStore::sheet(const QString &code) {
 
 bool CatalogueStore::inUse(const QString &code) { return frame::usesRefusal(testDelete(code, frame::Shown::typedAlone()), m_db).has_value(); }
 
+std::optional<frame::Refusal> CatalogueStore::testGone(const QString &code, const frame::Shown &shown) {
+    return frame::goneBeforeDelete(testDelete(code.trimmed(), shown), m_db);
+}
+
 frame::MasterRemoval CatalogueStore::deleteTest(const QString &code, const frame::Shown &shown) {
     const QString c = code.trimmed();
     // The row is held before the count: an order saving this test holds it until its result

@@ -190,6 +190,9 @@ public:
     // the test's row held before the count; refused too when the test now under the code is one
     // made after the shown one was deleted.
     frame::MasterRemoval deleteTest(const QString &code, const frame::Shown &shown);
+    // Before the delete's question: the refusal its removal gives when the row shown is gone
+    // (another desk deleted it since it was listed); nothing while it stands.
+    std::optional<frame::Refusal> testGone(const QString &code, const frame::Shown &shown);
 
     // Report groups.
     static db::Statement groups();       // HID, HeadName by number

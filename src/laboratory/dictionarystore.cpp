@@ -30,9 +30,18 @@ bool DictionaryStore::add(PhraseGroup group, const QString &phrase) {
     return added;
 }
 
-frame::MasterRemoval DictionaryStore::remove(qint64 id, const frame::Shown &shown) {
-    return frame::removeMaster({.master = phraseTable(), .key = {id}, .shown = shown, .shownRecordName = QStringLiteral("Phrase ") + shown.name()},
-                               m_db);
+namespace {
+
+frame::MasterDelete phraseDelete(qint64 id, const frame::Shown &shown) {
+    return {.master = phraseTable(), .key = {id}, .shown = shown, .shownRecordName = QStringLiteral("Phrase ") + shown.name()};
+}
+
+}  // namespace
+
+frame::MasterRemoval DictionaryStore::remove(qint64 id, const frame::Shown &shown) { return frame::removeMaster(phraseDelete(id, shown), m_db); }
+
+std::optional<frame::Refusal> DictionaryStore::gone(qint64 id, const frame::Shown &shown) {
+    return frame::goneBeforeDelete(phraseDelete(id, shown), m_db);
 }
 
 }  // namespace laboratory

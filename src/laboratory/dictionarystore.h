@@ -27,6 +27,9 @@ public:
     // Removes the phrase of that ID as its list showed it (`shown`), held first: nothing names a
     // phrase. Refused, nothing removed, when the ID names another phrase now.
     frame::MasterRemoval remove(qint64 id, const frame::Shown &shown);
+    // Before the delete's question: the refusal its removal gives when the row shown is gone
+    // (another desk deleted it since it was listed); nothing while it stands.
+    std::optional<frame::Refusal> gone(qint64 id, const frame::Shown &shown);
 
 private:
     db::Connection &m_db;

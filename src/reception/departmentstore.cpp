@@ -83,6 +83,10 @@ std::optional<Refusal> DepartmentStore::remove(qint64 depId, const frame::Shown 
     return frame::removeMasterOrSayWhy(departmentDelete(depId, shown), QStringLiteral("department"), m_connection).refusal;
 }
 
+std::optional<Refusal> DepartmentStore::gone(qint64 depId, const frame::Shown &shown) {
+    return frame::goneBeforeDelete(departmentDelete(depId, shown), m_connection);
+}
+
 std::optional<Refusal> DepartmentStore::inUse(qint64 depId) { return frame::usesRefusal(departmentDelete(depId, frame::Shown::typedAlone()), m_connection); }
 
 db::Statement DepartmentStore::consultantsOf(qint64 depId) {

@@ -48,6 +48,9 @@ public:
     // in silence).
     std::optional<Refusal> remove(qint64 depId, const frame::Shown &shown);
     std::optional<Refusal> inUse(qint64 depId);
+    // Before the delete's question: the refusal its removal gives when the row shown is gone
+    // (another desk deleted it since it was listed); nothing while it stands.
+    std::optional<Refusal> gone(qint64 depId, const frame::Shown &shown);
 
     // The consultants of a department: EID, EmpName, CFee in number order.
     static db::Statement consultantsOf(qint64 depId);

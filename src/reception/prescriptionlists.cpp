@@ -64,13 +64,23 @@ SavedEntry PhraseListStore::save(const QString &code, const QString &phrase, con
     return saved;
 }
 
-std::optional<Refusal> PhraseListStore::remove(const QString &code, const frame::Shown &shown) {
+namespace {
+
+frame::MasterDelete phraseDelete(const PhraseList &list, const QString &code, const frame::Shown &shown) {
     const QString c = code.trimmed();
+    return {.master = phraseMaster(list.table), .key = {c}, .shown = shown, .shownRecordName = list.entry + u' ' + c + u' ' + shown.name()};
+}
+
+}  // namespace
+
+std::optional<Refusal> PhraseListStore::remove(const QString &code, const frame::Shown &shown) {
     // Nothing under the code when the delete held it (the row listed was deleted at another desk
     // after the list was read): the editor is told so, never left to say nothing.
-    return frame::removeMasterOrSayWhy({.master = phraseMaster(m_list.table), .key = {c}, .shown = shown, .shownRecordName = m_list.entry + u' ' + c + u' ' + shown.name()},
-                                       m_list.entry.toLower(), m_connection)
-        .refusal;
+    return frame::removeMasterOrSayWhy(phraseDelete(m_list, code, shown), m_list.entry.toLower(), m_connection).refusal;
+}
+
+std::optional<Refusal> PhraseListStore::gone(const QString &code, const frame::Shown &shown) {
+    return frame::goneBeforeDelete(phraseDelete(m_list, code, shown), m_connection);
 }
 
 }  // namespace reception

@@ -63,6 +63,9 @@ public:
     // when the row now under the code is one made after the shown one was deleted, and when none
     // is (another desk deleted it already: a delete never removes nothing in silence).
     std::optional<Refusal> remove(const QString &code, const frame::Shown &shown);
+    // Before the delete's question: the refusal its removal gives when the row shown is gone
+    // (another desk deleted it since it was listed); nothing while it stands.
+    std::optional<Refusal> gone(const QString &code, const frame::Shown &shown);
 
 private:
     PhraseList m_list;

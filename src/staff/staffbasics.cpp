@@ -150,6 +150,10 @@ frame::NamedRecord namedEntry(BasicList list, qint64 id, const frame::Shown &sho
     return frame::namedAsShown(basicsMaster(list), {id}, shown, rowName(t, id, shown.name()), field);
 }
 
+std::optional<frame::Refusal> StaffBasicsStore::gone(BasicList list, qint64 id, const frame::Shown &shown) {
+    return frame::goneBeforeDelete(basicDelete(list, id, shown), m_connection);
+}
+
 frame::MasterRemoval StaffBasicsStore::remove(BasicList list, qint64 id, const frame::Shown &shown) {
     return frame::removeMaster(basicDelete(list, id, shown), m_connection);
 }

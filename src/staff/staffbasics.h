@@ -63,6 +63,9 @@ public:
     // tells it), held first, unless it is in use or the row now under the number is one made
     // after the shown one was deleted.
     frame::MasterRemoval remove(BasicList list, qint64 id, const frame::Shown &shown);
+    // Before the delete's question: the refusal its removal gives when the row shown is gone
+    // (another desk deleted it since it was listed); nothing while it stands.
+    std::optional<frame::Refusal> gone(BasicList list, qint64 id, const frame::Shown &shown);
 
     static db::Statement grid(BasicList list);
     static reports::ReportRequest report(BasicList list, const QDate &today, bool heading);

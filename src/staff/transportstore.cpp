@@ -303,6 +303,10 @@ std::optional<frame::Refusal> TransportStore::inUse(TransportList list, qint64 i
     return frame::usesRefusal(transportDelete(list, id, frame::Shown::typedAlone()), m_connection);
 }
 
+std::optional<frame::Refusal> TransportStore::gone(TransportList list, qint64 id, const frame::Shown &shown) {
+    return frame::goneBeforeDelete(transportDelete(list, id, shown), m_connection);
+}
+
 TransportRemoved TransportStore::remove(TransportList list, qint64 id, const frame::Shown &shown) {
     return frame::removeMaster(transportDelete(list, id, shown), m_connection);
 }

@@ -74,6 +74,9 @@ public:
     // refused while another record names it, counted with the row held, and when the row now
     // under the number is one made after the shown one was deleted.
     TransportRemoved remove(TransportList list, qint64 id, const frame::Shown &shown);
+    // Before the delete's question: the refusal its removal gives when the row shown is gone
+    // (another desk deleted it since it was listed); nothing while it stands.
+    std::optional<frame::Refusal> gone(TransportList list, qint64 id, const frame::Shown &shown);
     // Whether the delete of this list asks first (a vehicle type goes without a question).
     static bool asksBeforeDelete(TransportList list) { return list != TransportList::VehicleType; }
 

@@ -34,6 +34,17 @@ frame::Refusal inUse() {
     return {itembox::Code, QStringLiteral("Unable to delete the Item. Some records are associated with the Code"), QStringLiteral("Can not Delete")};
 }
 
+frame::MasterDelete itemDelete(const QString &code, const frame::Shown &shown) {
+    const QString item = storedKey(code);
+    return {.master = itemTable(),
+            .key = {item},
+            .shown = shown,
+            .shownRecordName = frame::shownRecord(QStringLiteral("Item"), item, shown.name()),
+            .inUse = inUse(),
+            .title = QStringLiteral("Delete?"),
+            .field = itembox::Code};
+}
+
 }  // namespace
 
 void ItemStore::fillMissingQuantities() {
@@ -160,16 +171,10 @@ std::optional<frame::Refusal> ItemStore::deleteRefusal(const QString &code) {
 
 std::optional<frame::Refusal> ItemStore::deleteItem(const QString &code, const frame::Shown &shown) { return removeItem(code, shown).refusal; }
 
-frame::MasterRemoval ItemStore::removeItem(const QString &code, const frame::Shown &shown) {
-    const QString item = storedKey(code);
-    return frame::removeMaster(frame::MasterDelete{.master = itemTable(),
-                                                   .key = {item},
-                                                   .shown = shown,
-                                                   .shownRecordName = frame::shownRecord(QStringLiteral("Item"), item, shown.name()),
-                                                   .inUse = inUse(),
-                                                   .title = QStringLiteral("Delete?"),
-                                                   .field = itembox::Code},
-                               m_db);
+frame::MasterRemoval ItemStore::removeItem(const QString &code, const frame::Shown &shown) { return frame::removeMaster(itemDelete(code, shown), m_db); }
+
+std::optional<frame::Refusal> ItemStore::itemGone(const QString &code, const frame::Shown &shown) {
+    return frame::goneBeforeDelete(itemDelete(code, shown), m_db);
 }
 
 void ItemStore::refreshQuantities() { refreshMainStoreQuantities(m_db); }

@@ -128,6 +128,9 @@ public:
     // The same, telling a delete that removed nothing (a code that names no item the card showed,
     // or one another desk deleted already) from one that removed the item.
     frame::MasterRemoval removeItem(const QString &code, const frame::Shown &shown);
+    // Before the delete's question: the refusal its removal gives when the item a list showed is
+    // gone (another desk deleted it since it was listed); nothing while it stands.
+    std::optional<frame::Refusal> itemGone(const QString &code, const frame::Shown &shown);
     // "Refresh Quantity": every item's and batch's main-store packs.
     void refreshQuantities();
     // One typed cell of the minimum-quantity grid.

@@ -643,8 +643,8 @@ private slots:
                                      .stored = [] { return testsupport::textRows({"select DepID, DepName from Departments order by DepID", {}}); }});
     }
 
-    // The department listed, deleted at another desk before this one's Delete held it: after the
-    // question the screen says so, and the list shows it gone.
+    // The department listed, deleted at another desk before this one's Delete: the screen says so
+    // before any question, and the list shows it gone.
     void aDepartmentDeletedElsewhereIsSaidToBe() {
         conn().execute("insert into Departments (DepID, DepName) values (3, 'Eye')");
         ws->actAs(7, {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsDelete});
@@ -654,7 +654,7 @@ private slots:
         testsupport::atOtherDesk([](db::Connection &desk) { QVERIFY(!reception::DepartmentStore(desk).remove(3, frame::Shown::as("Eye"))); });
         ws->ui.answers << ui::Answer::Yes;
         click(&w, "WanButton3");
-        QCOMPARE(ws->ui.questions.size(), 1);
+        QCOMPARE(ws->ui.questions.size(), 0);
         QCOMPARE(ws->ui.lastMessage(), QString("Department 3 Eye was deleted at another desk meanwhile, so nothing was deleted."));
         QCOMPARE(ws->ui.messages.last().title, QString("Delete"));
         QCOMPARE(grid->Rows(), 3);

@@ -296,6 +296,11 @@ std::optional<Shown> standingRecord(const MasterTable &master, const QVariantLis
     return Shown::as(r.value(0).toString());
 }
 
+std::optional<Refusal> goneBeforeDelete(const MasterDelete &doomed, db::Connection &c) {
+    if (doomed.shown.isOffered() || standingRecord(doomed.master, doomed.key, doomed.shown, c)) return std::nullopt;
+    return Refusal{doomed.field, deletedMeanwhileText(doomed.shownRecordName), doomed.title, -1, Meanwhile::Gone};
+}
+
 MasterRemoval removeMasterOrSayWhy(const MasterDelete &doomed, const QString &what, db::Connection &c, const std::function<void()> &alsoRemove) {
     MasterRemoval removal = removeMaster(doomed, c, alsoRemove);
     if (removal.refusal || removal.removed) return removal;

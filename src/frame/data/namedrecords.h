@@ -118,6 +118,12 @@ std::optional<Refusal> usesRefusal(const MasterDelete &doomed, db::Connection &c
 // since, name no stored record: nothing, and the Delete says so before any question
 // (MasterOnScreen::nothingToDeleteText) and asks nothing.
 std::optional<Shown> standingRecord(const MasterTable &master, const QVariantList &key, const Shown &shown, db::Connection &connection);
+// Before a Delete's question: the refusal its removal would give (deletedMeanwhileText naming
+// `shownRecordName`, Meanwhile::Gone) when no record stands under the key shown any more (another
+// desk deleted it since the screen showed it), so that the Delete says so and asks nothing;
+// nothing while one stands (one made anew there is refused by the delete, naming both), or when
+// the screen only offered the number.
+std::optional<Refusal> goneBeforeDelete(const MasterDelete &doomed, db::Connection &connection);
 // The delete's removal, with a refusal that says why when it removed nothing without one
 // (frame::nothingDeletedText; `what`: "user"): a delete never removes nothing in silence.
 MasterRemoval removeMasterOrSayWhy(const MasterDelete &doomed, const QString &what, db::Connection &connection,

@@ -45,6 +45,17 @@ bool askToDeleteRow(const QAbstractItemView *grid, int row, const QString &quest
     return ui::questionDefaultNo(question, title, ui::Icon::Question, rowAsShown(grid, row)) == ui::Answer::Yes;
 }
 
+bool askToDeleteRow(const QAbstractItemView *grid, int row, const QString &question, const RowStanding &standing, const QString &title) {
+    // Asked before the question, not learned from the removal after it: a Yes to a row that is
+    // gone would delete nothing.
+    if (const std::optional<Refusal> gone = standing.gone()) {
+        ui::message(gone->text, gone->title.isEmpty() ? title : gone->title, ui::Icon::Information);
+        if (standing.refill) standing.refill();
+        return false;
+    }
+    return question.isEmpty() || askToDeleteRow(grid, row, question, title);
+}
+
 void makeOneTabStop(QAbstractItemView *grid) { grid->setTabKeyNavigation(false); }
 
 void forgetChosenRow(QAbstractItemView *grid) {

@@ -7,9 +7,14 @@
 //
 //   const int row = frame::rowToDelete(MSD);
 //   if (row == 0) return;          // said so; nothing asked, nothing deleted
-//   if (!frame::askToDeleteRow(MSD, row, "Do you want to delete this record?")) return;
+//   if (!frame::askToDeleteRow(MSD, row, "Do you want to delete this record?",
+//                              {[&] { return store.gone(id, shown); }, [&] { fillList(); }})) return;
 //   ... the delete of that row by the name it shows ...
 #include <QString>
+#include <functional>
+#include <optional>
+
+#include "frame/core/refusal.h"
 
 class QAbstractItemView;
 
@@ -38,6 +43,20 @@ QString rowAsShown(const QAbstractItemView *grid, int row);
 // Asks `question` about the grid's data row `row`, No the default: the question's words as they
 // are, the row as the list shows it (rowAsShown) beneath them. True on Yes.
 bool askToDeleteRow(const QAbstractItemView *grid, int row, const QString &question, const QString &title = QStringLiteral("Delete"));
+
+// A row that may no longer stand: `gone` gives the words its removal would say of a row deleted at
+// another desk since the list was filled (the store's own read of the row, as the removal reads
+// it), nothing while it stands; `refill` lists what stands then.
+struct RowStanding {
+    std::function<std::optional<Refusal>()> gone;
+    std::function<void()> refill;
+};
+
+// As above, once the row is known to stand: a row gone is said so in its removal's words, the
+// list refilled, and nothing asked: false. An empty `question` asks nothing of a row that stands
+// (a Delete without a question): true.
+bool askToDeleteRow(const QAbstractItemView *grid, int row, const QString &question, const RowStanding &standing,
+                    const QString &title = QStringLiteral("Delete"));
 
 // The grid made one stop in the tab order: Tab and Shift+Tab leave it in one step, and the row
 // chosen stays chosen when they do; the arrow keys move between its rows. A cell being typed

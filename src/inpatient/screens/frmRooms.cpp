@@ -322,10 +322,18 @@ void frmRooms::cmdDelete_Click() {
         const std::optional<Refusal> used = tab == TypesTab ? m_store.typeInUse(type) : tab == RoomsTab ? m_store.roomInUse(type, room)
                                                                                             : m_store.bedInUse(type, room, bed);
         if (used) return showRefusal(*used, false);
-        if (!frame::askToDeleteRow(grid, row, QStringLiteral("Do you want to delete this record?"))) return;
         // The row's name as its grid shows it: never the row another desk made under its number
         // after the one listed was deleted.
         const frame::Shown shown = frame::Shown::as(grid->TextMatrix(row, tab == TypesTab ? 2 : tab == RoomsTab ? 4 : 6));
+        const auto gone = [&] {
+            return tab == TypesTab ? m_store.typeGone(type, shown) : tab == RoomsTab ? m_store.roomGone(type, room, shown) : m_store.bedGone(type, room, bed, shown);
+        };
+        const auto refill = [&] {
+            if (tab == TypesTab) fillTypes();
+            else if (tab == RoomsTab) fillRooms();
+            else fillBeds();
+        };
+        if (!frame::askToDeleteRow(grid, row, QStringLiteral("Do you want to delete this record?"), {gone, refill})) return;
         const frame::MasterRemoval removal = tab == TypesTab ? m_store.removeType(type, shown)
                                              : tab == RoomsTab ? m_store.removeRoom(type, room, shown)
                                                                : m_store.removeBed(type, room, bed, shown);
@@ -334,9 +342,7 @@ void frmRooms::cmdDelete_Click() {
             // Another desk's row under the number: the grid shows it.
             if (removal.refusal->meanwhile != frame::Meanwhile::Gone) return;
         }
-        if (tab == TypesTab) fillTypes();
-        else if (tab == RoomsTab) fillRooms();
-        else fillBeds();
+        refill();
     });
 }
 

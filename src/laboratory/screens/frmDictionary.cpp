@@ -127,9 +127,13 @@ void frmDictionary::deletePhrase(GroupControls &controls) {
     // The row the user chose in the list; none: said so, nothing asked.
     const int row = frame::rowToDelete(controls.grid);
     if (row == 0 || controls.grid->TextMatrix(row, PPhrase).isEmpty() && controls.grid->TextMatrix(row, PId).isEmpty()) return;
-    if (!frame::askToDeleteRow(controls.grid, row, QStringLiteral("do you want to delete the selected phrase?"))) return;
     frame::guard([&] {
-        const frame::MasterRemoval removal = m_store.remove(controls.grid->TextMatrix(row, PId).toLongLong(), frame::Shown::as(controls.grid->TextMatrix(row, PPhrase)));
+        const qint64 id = controls.grid->TextMatrix(row, PId).toLongLong();
+        const frame::Shown shown = frame::Shown::as(controls.grid->TextMatrix(row, PPhrase));
+        if (!frame::askToDeleteRow(controls.grid, row, QStringLiteral("do you want to delete the selected phrase?"),
+                                   {[&] { return m_store.gone(id, shown); }, [&] { refreshGroup(controls.group); }}))
+            return;
+        const frame::MasterRemoval removal = m_store.remove(id, shown);
         if (removal.refusal) frame::showRefusal(*removal.refusal, this);
         else if (!removal.removed)
             ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("Delete"), ui::Icon::Information);

@@ -96,10 +96,13 @@ void TestListTab::cmdDelete_Click() {
             ui::message(TestInUseText, QStringLiteral("Delete"), ui::Icon::Critical);
             return;
         }
-        if (!frame::askToDeleteRow(grdTests, row, QStringLiteral("Do you want to delete this test record?"))) return;
         // The test as its row shows it: never one another desk made under the code after the one
         // listed was deleted.
-        const frame::MasterRemoval removal = m_store.deleteTest(code, frame::Shown::as(grdTests->TextMatrix(row, TestsName)));
+        const frame::Shown shown = frame::Shown::as(grdTests->TextMatrix(row, TestsName));
+        if (!frame::askToDeleteRow(grdTests, row, QStringLiteral("Do you want to delete this test record?"),
+                                   {[&] { return m_store.testGone(code, shown); }, [this] { RefreshTestList(); }}))
+            return;
+        const frame::MasterRemoval removal = m_store.deleteTest(code, shown);
         if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title, ui::Icon::Critical);
         else if (!removal.removed)
             ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("Delete"), ui::Icon::Information);

@@ -154,10 +154,13 @@ void frmDepartment::WanButton3_Click() {
             ui::message(used->text, used->title, ui::Icon::Critical);
             return;
         }
-        if (!frame::askToDeleteRow(MSD, row, QStringLiteral("Do you want to delete this record?"))) return;
+        const frame::Shown shown = frame::Shown::as(MSD->TextMatrix(row, 2));
+        if (!frame::askToDeleteRow(MSD, row, QStringLiteral("Do you want to delete this record?"),
+                                   {[&] { return m_store.gone(depId, shown); }, [this] { FillDepartmentGrid(); }}))
+            return;
         // The uses are counted again with the row held: one named meanwhile refuses the delete, and
         // so does a department made under the number after the one listed was deleted.
-        if (const std::optional<Refusal> refusal = m_store.remove(depId, frame::Shown::as(MSD->TextMatrix(row, 2)))) {
+        if (const std::optional<Refusal> refusal = m_store.remove(depId, shown)) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             if (refusal->meanwhile == frame::Meanwhile::Gone) FillDepartmentGrid();
             return;

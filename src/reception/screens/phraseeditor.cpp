@@ -135,8 +135,8 @@ void PhraseEditor::deleteClicked() {
     if (row == 0) return;
     const QString code = m_grid->TextMatrix(row, 2);
     const frame::Shown shown = frame::Shown::as(m_grid->TextMatrix(row, 3));
-    if (!frame::askToDeleteRow(m_grid, row, m_names.deleteQuestion)) return;
     frame::guard([&] {
+        if (!frame::askToDeleteRow(m_grid, row, m_names.deleteQuestion, {[&] { return m_store.gone(code, shown); }, [this] { fillGrid(); }})) return;
         // Never the row another desk made under the code after the one listed was deleted.
         if (const std::optional<Refusal> refused = m_store.remove(code, shown)) ui::message(refused->text, refused->title, ui::Icon::Critical);
         fillGrid();

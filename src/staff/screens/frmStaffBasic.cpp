@@ -263,11 +263,14 @@ void frmStaffBasic::WanButton3_Click() {
         if (row == 0) return;
         const qint64 id = grid->TextMatrix(row, 1).toLongLong();
         if (m_store.inUse(list, id)) return;
-        if (!frame::askToDeleteRow(grid, row, QStringLiteral("Do you want to delete this record?"))) return;
+        const frame::Shown shown = frame::Shown::as(grid->TextMatrix(row, 2));
+        if (!frame::askToDeleteRow(grid, row, QStringLiteral("Do you want to delete this record?"),
+                                   {[&] { return m_store.gone(list, id, shown); }, [&] { showChanged(list); }}))
+            return;
         // After the question nothing that keeps the row is silent: in use by now (another desk
         // named it meanwhile), another row under the number (made after the one listed was
         // deleted), or deleted at another desk already.
-        const frame::MasterRemoval removal = m_store.remove(list, id, frame::Shown::as(grid->TextMatrix(row, 2)));
+        const frame::MasterRemoval removal = m_store.remove(list, id, shown);
         if (removal.refusal) frame::showRefusal(*removal.refusal, this);
         else if (!removal.removed)
             ui::message(frame::deletedMeanwhileText(removal.shownRecordName), QStringLiteral("Delete"), ui::Icon::Information);

@@ -331,11 +331,13 @@ void frmtransport::remove(TransportList list) {
             refused(*refusal);
             return;
         }
-        if (TransportStore::asksBeforeDelete(list) && !frame::askToDeleteRow(grid, row, QStringLiteral("Do you want to delete this record?")))
-            return;
         // The row by the name its grid shows: never one another desk made under the number after
         // the one listed was deleted.
-        const TransportRemoved removed = m_store.remove(list, id, frame::Shown::as(grid->TextMatrix(row, nameColumn(list))));
+        const frame::Shown shown = frame::Shown::as(grid->TextMatrix(row, nameColumn(list)));
+        if (!frame::askToDeleteRow(grid, row, TransportStore::asksBeforeDelete(list) ? QStringLiteral("Do you want to delete this record?") : QString(),
+                                   {[&] { return m_store.gone(list, id, shown); }, [&] { showChanged(list); }}))
+            return;
+        const TransportRemoved removed = m_store.remove(list, id, shown);
         if (removed.refusal) {
             refused(*removed.refusal);
             if (removed.refusal->meanwhile == frame::Meanwhile::Gone) showChanged(list);

@@ -309,7 +309,8 @@ void frmStockCard::cmdDelete_Click() {
             return;
         }
         const QString question = QStringLiteral("Are you sure to delete the selected Item?");
-        if (listRow > 0 ? !frame::askToDeleteRow(list.grid, listRow, question, QStringLiteral("Delete?"))
+        if (listRow > 0 ? !frame::askToDeleteRow(list.grid, listRow, question, {[&] { return m_store.itemGone(code, *shown); }, [this] { LoadItemList(); }},
+                                                 QStringLiteral("Delete?"))
                         : ui::questionDefaultNo(question, QStringLiteral("Delete?")) != ui::Answer::Yes)
             return;
         const frame::MasterRemoval removal = m_store.removeItem(code, *shown);
