@@ -157,7 +157,7 @@ private slots:
 
     // What an amount box shows is what its line stores, or Add names the box: an amount its
     // column cannot hold is never posted as another one (eighteen nines once went in as
-    // 77662796314522416), and a sign or an exponent pasted never gets past the box.
+    // 77662796314522416), and a sign or an exponent pasted is never posted.
     void anAmountBeyondTheColumnIsRefusedByName() {
         choose(m_jv.get(), frame::AssetsHead, frame::CashAccount);
         type(m_jv.get(), "txtdr", QString(18, u'9'));
@@ -187,7 +187,8 @@ private slots:
         choose(m_jv.get(), frame::AssetsHead, frame::CashAccount);
         auto *debit = child<QLineEdit>(m_jv.get(), "txtdr");
         if (!testsupport::pasteInto(debit, pasted)) QSKIP("no clipboard on this platform");
-        if (pasted != QLatin1String("1,5")) QCOMPARE(debit->text(), QStringLiteral("0"));   // the paste is not taken
+        // A letter pasted is not taken; the marks of a number are, for Add to name them.
+        QCOMPARE(debit->text(), pasted == QLatin1String("1e3") ? QStringLiteral("0") : pasted);
         // Put in through the accessibility interface, the text reaches the box: Add names it.
         testsupport::replaceAccessibly(debit, pasted);
         QCOMPARE(debit->text(), pasted);

@@ -25,7 +25,7 @@ constexpr int QuantityWholeDigits = 10;
 
 struct NumberRule {
     bool sign = false;   // a minus in front
-    bool whole = false;  // read without decimals (a point only before zeros); its shape takes them
+    bool whole = false;  // read without decimals (a point only before zeros)
     int places = 0;      // decimal places kept
 };
 
@@ -52,8 +52,8 @@ bool isLineBreak(QChar c) {
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// A number's shape as it is typed: a minus in front where the rule takes one, digits and commas,
-// then at most one point and digits (only zeros after it in a whole kind).
+// A number's shape: a minus in front where the rule takes one, digits and commas, then at most
+// one point and digits (only zeros after it in a whole kind).
 bool numberShape(const QString &text, const NumberRule &rule) {
     qsizetype i = rule.sign && text.startsWith(u'-') ? 1 : 0;
     bool point = false;
@@ -249,12 +249,13 @@ T valueOrThrow(const Reading<T> &reading, const QLineEdit *box) {
 
 }  // namespace
 
+bool isNumberMark(Kind kind, QChar c) { return numberRule(kind) && (c == u'.' || c == u',' || c == u'-'); }
+
 bool takes(Kind kind, const QString &text) {
-    if (std::optional<NumberRule> rule = numberRule(kind)) {
-        // A whole kind takes decimals as a letter goes: dropped, "1.5" would become 15. They stay
-        // in the box, and its reading refuses them in words (NotWhole).
-        rule->whole = false;
-        return numberShape(text, *rule);
+    if (numberRule(kind)) {
+        // Only letters and blanks go: a mark dropped would change the digits after it ("1.5" into
+        // 15). Where the marks make no number of the kind, the reading says so in words.
+        return std::all_of(text.cbegin(), text.cend(), [kind](QChar c) { return isAsciiDigit(c) || isNumberMark(kind, c); });
     }
     if (kind == Kind::Code) return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
     return std::none_of(text.cbegin(), text.cend(), isLineBreak);

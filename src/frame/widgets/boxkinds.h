@@ -8,14 +8,14 @@
 //   Line          one line of text: no line breaks (a box whose rule names no kind); one that
 //                 stores text holds what it shows (holdToOneLine)
 //   Code          a code or batch: no blanks, tabs or line breaks
-//   Count         a whole number from 0 that an integer column holds (keys: digits, and the
-//                 point, which the box shows and its reading refuses: "1.5" is never 15)
+//   Count         a whole number from 0 that an integer column holds (keys: digits and the
+//                 marks of a number, which the box shows and its reading refuses: "1.5" is never 15)
 //   WholeAmount   money in whole units (keys: as a count's)
-//   Amount        money, at most two decimal places (keys: digits and the point)
+//   Amount        money, at most two decimal places (keys: digits and the marks of a number)
 //   SignedAmount  money that may be below 0: a minus sign in front (keys: any)
-//   Percent       a percent of a price, 0 to 100, at most four decimal places (keys: digits and the point)
+//   Percent       a percent of a price, 0 to 100, at most four decimal places (keys: as an amount's)
 //   Quantity      a measure with decimals (a chemical's quantity per unit), at most four places,
-//                 ten whole digits (keys: digits and the point)
+//                 ten whole digits (keys: as an amount's)
 //
 // A number is ASCII digits with at most one point; a comma is taken only where it groups
 // thousands ("1,200"); a sign only where the kind takes one; an empty box reads as 0. Money
@@ -23,12 +23,15 @@
 // engine keeps NUMERIC(18,2) as a binary real); nothing is cut, rounded or read as 0 without a
 // word.
 //
-// What the box takes letter by letter (its shape: no letter, no second point, no misplaced sign,
-// no blank or line break where the kind has none) is held by a validator, which stops keys,
-// paste, drop and a value set through the accessibility interface. What only the whole text
-// shows (too large, above 100, past the places, "1,5") is refused by the reading, with a word;
-// and so is text that reached the box past the validator (the accessibility interface's
-// insertText and replaceText set the box's text directly).
+// What the box takes letter by letter is held by a validator, which stops keys, paste, drop and
+// a value set through the accessibility interface: no letter, no blank or line break where the
+// kind has none. A number box takes every mark a number is written with (isNumberMark: the point,
+// a comma, a minus) wherever it stands, since a mark dropped would change what the digits after
+// it are worth ("1,5" would be 15, "-5" 5, "12.5.3" 12.53). What the marks make of the whole text
+// (a second point, a sign where the kind has none or not in front, "1,5", decimals in a whole
+// number) is refused by the reading, with a word, as is what only the whole text shows (too
+// large, above 100, past the places), and text that reached the box past the validator (the
+// accessibility interface's insertText and replaceText set the box's text directly).
 //
 //   frame::applyFieldConventions(this, {{.field = Text1, .kind = frame::Kind::WholeAmount}});
 //   const db::Money pay = frame::amountIn(Text1);   // under frame::guard: a refusal is shown, the handler ends
@@ -48,8 +51,12 @@ namespace frame {
 enum class Kind { Line, Code, Count, WholeAmount, Amount, SignedAmount, Percent, Quantity };
 
 // Whether a box of the kind takes the text as it stands (keys, paste, drop, the accessibility
-// value): its shape, not yet its size.
+// value): its characters, not yet what they make.
 bool takes(Kind kind, const QString &text);
+
+// Whether the character is a mark a number is written with (its point, a comma, a minus) and
+// the kind a number's: a box of it takes the mark wherever it is typed, and no key filter drops it.
+bool isNumberMark(Kind kind, QChar c);
 
 // The kind a box was given (Line when none).
 Kind kindOf(const QLineEdit *box);

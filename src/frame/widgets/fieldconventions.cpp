@@ -52,20 +52,6 @@ KeyFilter keysOf(Kind kind) {
     return KeyFilter::None;
 }
 
-bool isNumberPoint(Kind kind, int code) {
-    switch (kind) {
-    case Kind::Count:
-    case Kind::WholeAmount:
-    case Kind::Amount:
-    case Kind::SignedAmount:
-    case Kind::Percent:
-    case Kind::Quantity: return code == '.';
-    case Kind::Code:
-    case Kind::Line: break;
-    }
-    return false;
-}
-
 void focusNextInTabOrder(QWidget *from) {
     if (!from) return;
     QWidget *window = from->window();
@@ -134,7 +120,7 @@ public:
             auto *key = static_cast<QKeyEvent *>(event);
             const int code = keyCode(key->key(), int(key->modifiers()), key->text());
             if (code == 0) break;
-            if (applyKeyFilter(*rule.filter, code) == 0 && !isNumberPoint(rule.kind, code)) return true;
+            if (applyKeyFilter(*rule.filter, code) == 0 && !isNumberMark(rule.kind, QChar(code))) return true;
             if (code == 13) {
                 if (rule.next) rule.next->setFocus(Qt::OtherFocusReason);
                 else if (rule.enterMovesInTabOrder) focusNextInTabOrder(rule.field);

@@ -5,8 +5,8 @@
 // (boxkinds.h: what it takes by keys, paste, drop and the accessibility interface, and how it
 // is read; one line of text when the rule names none) and may have a key filter (the kind's own
 // when the rule names none: digits only for a count or a whole amount, digits and the point for
-// an amount, a percent or a quantity, every key for the others; the point of a number box passes
-// every filter, isNumberPoint); Enter moves on to a named next control or to the next
+// an amount, a percent or a quantity, every key for the others; the point, comma and minus of a
+// number box pass every filter, isNumberMark); Enter moves on to a named next control or to the next
 // control in tab order.
 //
 //   frame::applyFieldConventions(this, {
@@ -67,12 +67,6 @@ int applyKeyFilter(KeyFilter filter, int code);
 // The key filter of a kind of box: digits only for a count or a whole amount, digits and the
 // point for an amount or a percent, none for the others.
 KeyFilter keysOf(Kind kind);
-
-// Whether a typed key is the point of a number box, which no key filter drops: dropped, the digits
-// after it would change their value ("1.5" typed into a packs box would be 15). The box's kind
-// takes it as the decimal point, or its reading refuses it in words (a whole number, a whole
-// amount), as it refuses one that came by paste or the accessibility interface.
-bool isNumberPoint(Kind kind, int code);
 
 // Moves the focus from a widget to the next control in tab order.
 void focusNextInTabOrder(QWidget *from);

@@ -7,7 +7,8 @@
 // (its cells' editor holding no more than it) or stores no text; a document's lines that make a
 // column editable without saying where its text goes, and a grid outside the frame's that takes
 // typing, fail. And every box and grid cell of a whole number (a count, a whole amount) keeps a
-// point typed into it with the keys, for its reading to refuse in words: dropped, "1.5" would be 15.
+// point, a comma and a minus typed into it with the keys, for its reading to refuse in words:
+// dropped, "1.5" would be 15.
 // The screens are made without being shown: their boxes and bindings are there from the start,
 // and nothing of their showing is needed to read them.
 #include <QTest>
@@ -232,28 +233,38 @@ QString typedOver(QLineEdit *box, const QString &text) {
     return shown;
 }
 
-// "1.5" typed with the keys into a box of a whole number that takes "15" so typed: what is wrong,
-// or nothing when the box shows what was typed and its reading refuses it in words that name the
-// box (never 15, nor 1). A box its screen keeps from every key for now (a discount with no
-// charges to take it off) drops no key of a number.
-QString pointFault(QLineEdit *box, const QString &caption) {
+// A number typed with the keys into a box of a whole number that takes "15" so typed, each with a
+// mark whose dropping would change the digits after it ("1.5", "1,5", "-5" and "1.2.5" would be 15,
+// 15, 5 and 125): what is wrong, or nothing when the box shows what was typed and its reading
+// refuses it in words that name the box and say why. A box its screen keeps from every key for
+// now (a discount with no charges to take it off) drops no key of a number.
+QString markFault(QLineEdit *box, const QString &caption) {
     if (typedOver(box, QStringLiteral("15")) != QLatin1String("15")) return {};
-    const QString shown = typedOver(box, QStringLiteral("1.5"));
-    const QString refusal = frame::kindOf(box) == frame::Kind::Count ? frame::readCount(shown, caption).refusal.text
-                                                                      : frame::readAmount(frame::kindOf(box), shown, caption).refusal.text;
-    if (shown != QLatin1String("1.5")) return QStringLiteral("shows \"%1\" for 1.5 typed").arg(shown);
-    if (!refusal.startsWith(caption + u':') || !refusal.contains(QStringLiteral("whole"))) return QStringLiteral("reads 1.5 without refusing it");
+    static const std::pair<QLatin1String, QLatin1String> typings[] = {
+        {QLatin1String("1.5"), QLatin1String("whole")},
+        {QLatin1String("1,5"), QLatin1String("not a number")},
+        {QLatin1String("-5"), QLatin1String("below 0")},
+        {QLatin1String("1.2.5"), QLatin1String("not a number")},
+    };
+    for (const auto &[typed, why] : typings) {
+        const QString shown = typedOver(box, typed);
+        const QString refusal = frame::kindOf(box) == frame::Kind::Count ? frame::readCount(shown, caption).refusal.text
+                                                                          : frame::readAmount(frame::kindOf(box), shown, caption).refusal.text;
+        if (shown != typed) return QStringLiteral("shows \"%1\" for %2 typed").arg(shown, typed);
+        if (!refusal.startsWith(caption + u':') || !refusal.contains(why)) return QStringLiteral("reads %1 as \"%2\"").arg(typed, refusal);
+    }
     return {};
 }
 
-// Every box and grid cell of a whole number that a person types in keeps the point typed into it,
-// and its reading refuses it: a key dropped would change what the digits after it are worth.
-QStringList pointFaultsOf(QWidget *window) {
+// Every box and grid cell of a whole number that a person types in keeps the point, comma and minus
+// typed into it, and its reading refuses them: a key dropped would change what the digits after it
+// are worth.
+QStringList markFaultsOf(QWidget *window) {
     QStringList faults;
     for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
         if (box->isReadOnly() || !box->isEnabled() || !holdsWholeNumber(box) || qobject_cast<QAbstractSpinBox *>(box->parentWidget())) continue;
         const QString caption = box->accessibleName().isEmpty() ? box->objectName() : box->accessibleName();
-        if (const QString fault = pointFault(box, caption); !fault.isEmpty()) faults << describe(box) + u' ' + fault;
+        if (const QString fault = markFault(box, caption); !fault.isEmpty()) faults << describe(box) + u' ' + fault;
     }
     for (QAbstractItemView *grid : window->findChildren<QAbstractItemView *>()) {
         for (int c : frame::declaredCellColumns(grid)) {
@@ -263,7 +274,7 @@ QStringList pointFaultsOf(QWidget *window) {
             std::unique_ptr<QWidget> editor(delegate ? delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), scratch.index(0, 0)) : nullptr);
             auto *line = qobject_cast<QLineEdit *>(editor.get());
             if (!line || !holdsWholeNumber(line)) continue;
-            if (const QString fault = pointFault(line, QStringLiteral("Cell")); !fault.isEmpty())
+            if (const QString fault = markFault(line, QStringLiteral("Cell")); !fault.isEmpty())
                 faults << describe(grid) + QStringLiteral(" column %1's editor ").arg(c) + fault;
         }
     }
@@ -316,7 +327,7 @@ private slots:
             if (!window) QSKIP("makes no screen");
             if (!window->parentWidget() && !before.contains(window)) made.reset(window);
         }
-        const QStringList faults = faultsOf(window) + pointFaultsOf(window);
+        const QStringList faults = faultsOf(window) + markFaultsOf(window);
         made.reset();
         testsupport::closeEveryScreen(*m_ws);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1:\n  ").arg(screen.isEmpty() ? QStringLiteral("frmMD") : screen) +

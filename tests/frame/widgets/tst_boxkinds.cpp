@@ -75,27 +75,27 @@ private slots:
         const QString nines18(18, u'9'), nines20(20, u'9');
         const QString notANumber = QStringLiteral(" is not a number.");
 
-        // A count: digits only by keys; a comma only where it groups thousands.
+        // A count: digits and the marks of a number by keys; a comma only where it groups thousands.
+        // A mark is kept, for the reading to refuse: dropped, the digits after it would change their value.
         QTest::newRow("count: letters") << K::Count << "12abc" << "12" << "" << "refused: Monthly Salary: \"12abc\" is not a number.";
-        QTest::newRow("count: a comma in a number") << K::Count << "1,5" << "15" << "1,5" << "refused: Monthly Salary: \"1,5\" is not a number.";
-        QTest::newRow("count: thousands") << K::Count << "1,200" << "1200" << "1,200" << "1200";
-        // A point is kept, for the reading to refuse: dropped, the digits after it would change their value.
-        QTest::newRow("count: two points") << K::Count << "12.5.3" << "12.53" << "" << "refused: Monthly Salary: \"12.5.3\" is not a number.";
+        QTest::newRow("count: a comma in a number") << K::Count << "1,5" << "1,5" << "1,5" << "refused: Monthly Salary: \"1,5\" is not a number.";
+        QTest::newRow("count: thousands") << K::Count << "1,200" << "1,200" << "1,200" << "1200";
+        QTest::newRow("count: two points") << K::Count << "12.5.3" << "12.5.3" << "12.5.3" << "refused: Monthly Salary: \"12.5.3\" is not a number.";
         QTest::newRow("count: a decimal") << K::Count << "2.5" << "2.5" << "2.5" << "refused: Monthly Salary: only a whole number is taken.";
-        QTest::newRow("count: a sign") << K::Count << "-5" << "5" << "" << "refused: Monthly Salary: the number cannot be below 0.";
+        QTest::newRow("count: a sign") << K::Count << "-5" << "-5" << "-5" << "refused: Monthly Salary: the number cannot be below 0.";
         QTest::newRow("count: past the column") << K::Count << "2147483648" << "2147483648" << "2147483648"
                                                 << "refused: Monthly Salary: the number is too large to be stored.";
         QTest::newRow("count: the column's largest") << K::Count << "2147483647" << "2147483647" << "2147483647" << "2147483647";
         QTest::newRow("count: a line break") << K::Count << "1\n2" << skip << "" << "refused: Monthly Salary: what it holds is not a number.";
         QTest::newRow("count: empty") << K::Count << "" << "" << "" << "0";
 
-        // An amount in whole units (the salary boxes): digits, and a point for the reading to refuse.
+        // An amount in whole units (the salary boxes): digits, and the marks for the reading to refuse.
         QTest::newRow("whole amount: letters") << K::WholeAmount << "5e3" << "53" << "" << "refused: Monthly Salary: \"5e3\"" + notANumber;
-        QTest::newRow("whole amount: thousands") << K::WholeAmount << "1,000" << "1000" << "1,000" << "1000.00";
+        QTest::newRow("whole amount: thousands") << K::WholeAmount << "1,000" << "1,000" << "1,000" << "1000.00";
         QTest::newRow("whole amount: decimals") << K::WholeAmount << "750.50" << "750.50" << "750.50"
                                                 << "refused: Monthly Salary: the amount is in whole units, without decimals.";
         QTest::newRow("whole amount: zero decimals") << K::WholeAmount << "750.00" << "750.00" << "750.00" << "750.00";
-        QTest::newRow("whole amount: a sign") << K::WholeAmount << "-500" << "500" << "" << "refused: Monthly Salary: the amount cannot be below 0.";
+        QTest::newRow("whole amount: a sign") << K::WholeAmount << "-500" << "-500" << "-500" << "refused: Monthly Salary: the amount cannot be below 0.";
         QTest::newRow("whole amount: eighteen nines") << K::WholeAmount << nines18 << nines18 << nines18
                                                       << "refused: Monthly Salary: the amount is too large to be stored.";
         QTest::newRow("whole amount: twenty nines") << K::WholeAmount << nines20 << nines20 << nines20
@@ -109,26 +109,28 @@ private slots:
 
         // An amount: digits and one point.
         QTest::newRow("amount: letters") << K::Amount << "1e3" << "13" << "" << "refused: Monthly Salary: \"1e3\"" + notANumber;
-        QTest::newRow("amount: a comma in a number") << K::Amount << "1,5" << "15" << "1,5" << "refused: Monthly Salary: \"1,5\"" + notANumber;
-        QTest::newRow("amount: thousands") << K::Amount << "1,234,567.5" << "1234567.5" << "1,234,567.5" << "1234567.50";
-        QTest::newRow("amount: a misplaced comma") << K::Amount << "12,34.5" << "1234.5" << "12,34.5" << "refused: Monthly Salary: \"12,34.5\"" + notANumber;
-        QTest::newRow("amount: two points") << K::Amount << "12.5.3" << "12.53" << "" << "refused: Monthly Salary: \"12.5.3\"" + notANumber;
-        QTest::newRow("amount: a sign") << K::Amount << "-5" << "5" << "" << "refused: Monthly Salary: the amount cannot be below 0.";
+        QTest::newRow("amount: a comma in a number") << K::Amount << "1,5" << "1,5" << "1,5" << "refused: Monthly Salary: \"1,5\"" + notANumber;
+        QTest::newRow("amount: thousands") << K::Amount << "1,234,567.5" << "1,234,567.5" << "1,234,567.5" << "1234567.50";
+        QTest::newRow("amount: a misplaced comma") << K::Amount << "12,34.5" << "12,34.5" << "12,34.5" << "refused: Monthly Salary: \"12,34.5\"" + notANumber;
+        QTest::newRow("amount: two points") << K::Amount << "12.5.3" << "12.5.3" << "12.5.3" << "refused: Monthly Salary: \"12.5.3\"" + notANumber;
+        QTest::newRow("amount: a sign") << K::Amount << "-5" << "-5" << "-5" << "refused: Monthly Salary: the amount cannot be below 0.";
         QTest::newRow("amount: past the cents") << K::Amount << "12.345" << "12.345" << "12.345"
                                                 << "refused: Monthly Salary: an amount has at most two decimal places.";
         QTest::newRow("amount: zeros past the cents") << K::Amount << "12.500" << "12.500" << "12.500" << "12.50";
         QTest::newRow("amount: eighteen nines") << K::Amount << nines18 << nines18 << nines18
                                                 << "refused: Monthly Salary: the amount is too large to be stored.";
-        QTest::newRow("amount: the largest stored") << K::Amount << "9,999,999,999,999.99" << "9999999999999.99" << "9,999,999,999,999.99"
+        QTest::newRow("amount: the largest stored") << K::Amount << "9,999,999,999,999.99" << "9,999,999,999,999.99" << "9,999,999,999,999.99"
                                                     << "9999999999999.99";
+        QTest::newRow("amount: a comma past the point") << K::Amount << "1.5,3" << "1.5,3" << "1.5,3" << "refused: Monthly Salary: \"1.5,3\"" + notANumber;
         QTest::newRow("amount: a point alone") << K::Amount << "." << "." << "." << "refused: Monthly Salary: \".\"" + notANumber;
         QTest::newRow("amount: a line break") << K::Amount << "5\n" << skip << "" << "refused: Monthly Salary: what it holds is not a number.";
         QTest::newRow("amount: a blank") << K::Amount << "5 0" << "50" << "" << "refused: Monthly Salary: \"5 0\"" + notANumber;
 
-        // An amount that takes a sign: a minus in front only.
+        // An amount that takes a sign: a minus in front only; one elsewhere is shown and refused.
         QTest::newRow("signed: a sign") << K::SignedAmount << "-5" << "-5" << "-5" << "-5.00";
-        QTest::newRow("signed: a sign behind") << K::SignedAmount << "5-" << "5" << "" << "refused: Monthly Salary: \"5-\"" + notANumber;
-        QTest::newRow("signed: two points") << K::SignedAmount << "-1.2.3" << "-1.23" << "" << "refused: Monthly Salary: \"-1.2.3\"" + notANumber;
+        QTest::newRow("signed: a sign behind") << K::SignedAmount << "5-" << "5-" << "5-" << "refused: Monthly Salary: \"5-\"" + notANumber;
+        QTest::newRow("signed: two points") << K::SignedAmount << "-1.2.3" << "-1.2.3" << "-1.2.3" << "refused: Monthly Salary: \"-1.2.3\"" + notANumber;
+        QTest::newRow("signed: a sign between") << K::SignedAmount << "5-3" << "5-3" << "5-3" << "refused: Monthly Salary: \"5-3\"" + notANumber;
         QTest::newRow("signed: letters") << K::SignedAmount << "-5x" << "-5" << "" << "refused: Monthly Salary: \"-5x\"" + notANumber;
         QTest::newRow("signed: past the column") << K::SignedAmount << "-" + nines18 << "-" + nines18 << "-" + nines18
                                                  << "refused: Monthly Salary: the amount is too large to be stored.";
@@ -142,9 +144,9 @@ private slots:
                                              << "refused: Monthly Salary: a percent is from 0 to 100.";
         QTest::newRow("percent: far past") << K::Percent << nines20 << nines20 << nines20
                                            << "refused: Monthly Salary: a percent is from 0 to 100.";
-        QTest::newRow("percent: a sign") << K::Percent << "-5" << "5" << "" << "refused: Monthly Salary: a percent cannot be below 0.";
-        QTest::newRow("percent: a comma") << K::Percent << "1,5" << "15" << "1,5" << "refused: Monthly Salary: \"1,5\"" + notANumber;
-        QTest::newRow("percent: two points") << K::Percent << "1.2.5" << "1.25" << "" << "refused: Monthly Salary: \"1.2.5\"" + notANumber;
+        QTest::newRow("percent: a sign") << K::Percent << "-5" << "-5" << "-5" << "refused: Monthly Salary: a percent cannot be below 0.";
+        QTest::newRow("percent: a comma") << K::Percent << "1,5" << "1,5" << "1,5" << "refused: Monthly Salary: \"1,5\"" + notANumber;
+        QTest::newRow("percent: two points") << K::Percent << "1.2.5" << "1.2.5" << "1.2.5" << "refused: Monthly Salary: \"1.2.5\"" + notANumber;
         QTest::newRow("percent: letters") << K::Percent << "10%" << "10" << "" << "refused: Monthly Salary: \"10%\"" + notANumber;
         QTest::newRow("percent: past four places") << K::Percent << "1.23456" << "1.23456" << "1.23456"
                                                    << "refused: Monthly Salary: a percent has at most four decimal places.";
@@ -153,8 +155,8 @@ private slots:
         QTest::newRow("quantity: a measure") << K::Quantity << "2.5" << "2.5" << "2.5" << "2.5000";
         QTest::newRow("quantity: past four places") << K::Quantity << "0.00001" << "0.00001" << "0.00001"
                                                     << "refused: Monthly Salary: a quantity has at most four decimal places.";
-        QTest::newRow("quantity: two points") << K::Quantity << "1.2.5" << "1.25" << "" << "refused: Monthly Salary: \"1.2.5\"" + notANumber;
-        QTest::newRow("quantity: a sign") << K::Quantity << "-1" << "1" << "" << "refused: Monthly Salary: the quantity cannot be below 0.";
+        QTest::newRow("quantity: two points") << K::Quantity << "1.2.5" << "1.2.5" << "1.2.5" << "refused: Monthly Salary: \"1.2.5\"" + notANumber;
+        QTest::newRow("quantity: a sign") << K::Quantity << "-1" << "-1" << "-1" << "refused: Monthly Salary: the quantity cannot be below 0.";
         QTest::newRow("quantity: past what is stored") << K::Quantity << QString(11, u'9') << QString(11, u'9') << QString(11, u'9')
                                                    << "refused: Monthly Salary: the quantity is too large to be stored.";
 

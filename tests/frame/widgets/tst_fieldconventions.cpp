@@ -86,10 +86,13 @@ private slots:
         QCOMPARE(s.number->text(), "12.3");  // the point kept for the count's reading to refuse, never 123
         QTest::keyClick(s.number, Qt::Key_Backspace);
         QCOMPARE(s.number->text(), "12.");
+        s.number->clear();
+        QTest::keyClicks(s.number, "-1,5b");
+        QCOMPARE(s.number->text(), "-1,5");  // a minus and a comma kept too, never 15
 
         QVERIFY(focusOn(s.amount));
         QTest::keyClicks(s.amount, "1.2.5x");
-        QCOMPARE(s.amount->text(), "1.25");   // a second point is refused as a letter is
+        QCOMPARE(s.amount->text(), "1.2.5");  // a second point kept for the reading to refuse, never 1.25
 
         QVERIFY(focusOn(s.text));
         QTest::keyClicks(s.text, "O'Brien, 2/3");

@@ -347,8 +347,8 @@ private Q_SLOTS:
     }
 
     // What an entry box shows is what the line stores, or the line is refused naming the box. A
-    // second point was once let through and cut off ("12.5.3" stored 12.50), a comma read away
-    // ("1,5" a tax of 15.00), and a discount of 150 % made a cost of -50.
+    // second point was once let through and cut off ("12.5.3" stored 12.50), then dropped as typed
+    // (12.53), a comma read away ("1,5" a tax of 15.00), and a discount of 150 % made a cost of -50.
     void theEntryRowStoresWhatItShows() {
         auto w = open();
         pickSupplier(w, "7");
@@ -358,7 +358,12 @@ private Q_SLOTS:
         enter(w->txtBatch);
         enter(w->DTP);
         type(w.get(), "txtRetail", "12.5.3");
-        QCOMPARE(w->txtRetail->text(), QStringLiteral("12.53"));   // the second point is refused as a letter is
+        QCOMPARE(w->txtRetail->text(), QStringLiteral("12.5.3"));   // the second point kept, never read away as 12.53
+        enter(w->txtRetail);
+        m_ws->ui.clear();
+        enter(w->txtCdisc);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Retail: \"12.5.3\" is not a number."));
+        type(w.get(), "txtRetail", "12.53");
         enter(w->txtRetail);
         enter(w->txtCdisc);
         QCOMPARE(w->txtTP->text(), QStringLiteral("11.28"));
