@@ -80,8 +80,8 @@ std::optional<frame::Refusal> SecurityStore::refusal(const Refund &refund) {
     if (balance <= refund.amount || shown <= refund.amount)
         return frame::Refusal{QStringLiteral("Text5"), QStringLiteral("Correct the amount please."), QStringLiteral("Amount")};
     // The amount was weighed against the balance shown; another desk's line since then leaves
-    // it weighed against a balance that is no more. The figure shown is compared as it shows.
-    if (refund.shownBalance && refund.shownBalance->roundedToUnits() != shown)
+    // it weighed against a balance that is no more.
+    if (refund.shownBalance && *refund.shownBalance != balance)
         return frame::Refusal{QStringLiteral("Text5"),
                               QStringLiteral("The security balance changed since it was shown: it is now %1."
                                              " Nothing was saved; check the amount, please.")

@@ -118,6 +118,7 @@ StaffStanding frmSecurity::standing() const {
 void frmSecurity::ClearAll() {
     frame::ClearTextBoxes(this);
     for (QLineEdit *box : {Text4, Text5, Text6}) box->setText(QStringLiteral("0"));
+    m_balanceShown = {};
     m_loaded.reset();
     MSF->setRows(1);
     Label3->setText(QStringLiteral("0"));
@@ -178,6 +179,7 @@ void frmSecurity::LoadSecurityStaff(qint64 eid) {
         Text2->clear();
         Text3->clear();
         for (QLineEdit *box : {Text4, Text5, Text6}) box->setText(QStringLiteral("0"));
+        m_balanceShown = {};
         m_loaded.reset();
         Command1->setEnabled(false);
         return;
@@ -200,13 +202,20 @@ void frmSecurity::ShowSecurityLedger(qint64 eid) {
 }
 
 void frmSecurity::ShowSecurityBalance(qint64 eid) {
-    Text4->setText(m_store.account(eid).balance().toString(0));
+    showBalance(m_store.account(eid).balance());
     Text5->setText(QStringLiteral("0"));
     Text6->setText(Text4->text());
 }
 
-// The balance shown is the screen's own figure; the payment is typed: no payment read, no figure left.
-db::Money frmSecurity::shownBalance() const { return db::Money::fromString(Text4->text().trimmed()); }
+// The balance is shown in whole units; the figure read is kept whole, so that the refund is
+// weighed against what was read, never against the rounded text read back.
+void frmSecurity::showBalance(db::Money balance) {
+    m_balanceShown = balance;
+    Text4->setText(balance.toString(0));
+}
+
+// The payment is typed: no payment read, no figure left.
+db::Money frmSecurity::shownBalance() const { return m_balanceShown; }
 
 void frmSecurity::Text5_Change() {
     const frame::Reading<db::Money> paid = frame::readAmount(Text5);
@@ -220,7 +229,7 @@ void frmSecurity::Command1_Click() {
         // A refusal shows the account as it stands now, the typed amount kept.
         const auto refusedNow = [this, &refund](const frame::Refusal &refused) {
             ShowSecurityLedger(refund.eid);
-            Text4->setText(m_store.account(refund.eid).balance().toString(0));
+            showBalance(m_store.account(refund.eid).balance());
             Text5_Change();
             frame::showRefusal(refused, this);
         };

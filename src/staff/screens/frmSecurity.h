@@ -28,6 +28,7 @@ public:
     void LoadSecurityStaff(qint64 eid);
     void Text5_Change();
     db::Money shownBalance() const;
+    void showBalance(db::Money balance);
     void Command1_Click();  // Save: a refund
     void Command2_Click();  // Clear
     void Command3_Click();  // Report
@@ -42,6 +43,7 @@ private:
     StaffStanding standing() const;
 
     SecurityStore m_store;
+    db::Money m_balanceShown;  // the balance read for the employee loaded, as stored
     std::optional<qint64> m_loaded;  // the employee the search loaded; refunds go to him only
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr;
